@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace block {
+
+enum Side { kLeft = 1, kRight = 2, kAbove = 3, kBelow = 4 };
+inline constexpr int kRows = 30;
+
+// The block screen's table of doubles: side 0..4 by row 0..30, side 0 and
+// row 0 unused. Side varies fastest in storage (element s + 5 * r).
+class AllotmentGrid {
+public:
+    double& operator()(int side, int row) { return cells_[side + 5 * row]; }
+    double operator()(int side, int row) const { return cells_[side + 5 * row]; }
+
+private:
+    std::array<double, 5 * 31> cells_{};
+};
+
+// Figures behind the summary labels of the block screen. The per-house
+// values are meaningful only while perHouseValid; the screen keeps the
+// labels' earlier texts otherwise. Divisions without a divisor hold NaN
+// (the screen shows a plain text instead of a number).
+struct Summary {
+    double maaslengte = 0;  // VA, metres
+    double maasbreedte = 0; // VB, metres
+    double oppervlak = 0;   // hectares
+    double Won = 0;         // houses
+    double dichtheid = 0;   // houses per hectare
+    double fsi = 0;
+    bool perHouseValid = false;
+    double uitgeefbaar = 0;
+    double groengemiddeld = 0;
+    double verhardinggemiddeld = 0;
+    double parkeerplaatsengemiddeld = 0;
+    double pruitgeefbaar = 0;  // percentages
+    double prgroen = 0;
+    double prverharding = 0;
+};
+
+inline constexpr const char* kZeroLotSurfaceMessage =
+    "The plot surface of the western block can not be 0 .\n"
+    "It determines namely the rest of the caculation.\n"
+    "A negligible plot surface however generates length when categories 01-07 in west and east are filled in "
+    "correcly.\n"
+    "This now happens authomatically. Do not change these values anymore, except for the western plot length.\n"
+    "I fill in 0,15m2 now, to get 15m allotment length. This only could be increased.\n";
+
+// The block allotment calculation: the grid, the block variables and the
+// routines that derive them. Lengths in metres unless a name says other.
+class BlockModel {
+public:
+    AllotmentGrid grid;
+
+    // Houses per lot are whole numbers held as doubles on every side, so an
+    // absurd house volume cannot overflow an integer.
+    double housesPerLotLeft = 0;
+    double housesPerLotRight = 0;
+    double housesPerLotAbove = 0;
+    double housesPerLotBelow = 0;
+    int cornerClearance = 5;
+
+    // Parking counts are whole numbers held as doubles for the same reason.
+    double parkingLeft = 0, parkingRight = 0, parkingAbove = 0, parkingBelow = 0;
+    double parkingRestLeft = 0, parkingRestRight = 0, parkingRestAbove = 0, parkingRestBelow = 0;
+    double parkingLengthVertical = 0, parkingLengthHorizontal = 0;
+
+    double totalParking = 0, totalSurface = 0, totalHouses = 0, totalGreen = 0, totalPaved = 0,
+           totalFloorSpace = 0, totalLotSurface = 0;
+
+    // 861 at 1 : 1000, 2152.5 at 1 : 2500.
+    double scaleFactor = 861;
+
+    double VA = 0, VB = 0, oostbreedte = 0, noordbreedte = 0;
+
+    Summary summary;
+
+    // Called by BlockTotals at its end, where the plan is drawn. It must not
+    // change the model.
+    std::function<void()> drawPlan;
+
+    // Defaults, cornerClearance, one RecalculateBlock and the model half of
+    // RefreshGrid; the plan is drawn once, from within RecalculateBlock.
+    void LoadBlockDefaults();
+
+    void DeriveSide(int side);
+    void SideTotals(int side);
+    void BlockTotals();
+    void RecalculateBlock();
+
+    // The model half of the cell refresh: front-garden correction and row 30.
+    void RefreshGrid();
+
+    // Rules of a double-click in the left column, applied after the store.
+    // Returns true when the zero-lot-surface rule applied and its message
+    // is to be shown.
+    bool ApplyLeftColumnRules();
+
+    double& housesPerLot(int side);
+
+private:
+    // Parking and green of the sides above and below; run by their side
+    // totals (before the paved area) and again by BlockTotals.
+    void GreenAbove();
+    void GreenBelow();
+};
+
+// Largest whole number not greater than x.
+double Int(double x);
+
+}  // namespace block

@@ -1,0 +1,32 @@
+#include "shell/Application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "shell/CommandLine.h"
+#include "shell/ScreenSwitcher.h"
+
+namespace shell {
+
+int RunGridvale(int argc, char* argv[]) {
+    if (argc > 1) {
+        // Pictures are painted without a display, so the command runs on any
+        // machine, also without X.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QStringList args = QCoreApplication::arguments();
+        args.removeFirst();
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return RunCommandLine(args, out, err);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gridvale"));
+    ScreenSwitcher screens;
+    screens.Start();
+    return QApplication::exec();
+}
+
+}  // namespace shell

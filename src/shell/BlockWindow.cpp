@@ -1,0 +1,233 @@
+#include "shell/BlockWindow.h"
+
+#include <QEvent>
+#include <QMessageBox>
+
+#include "shell/CanvasWidget.h"
+#include "shell/Twips.h"
+
+namespace shell {
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kOrange(255, 128, 0);
+const QColor kGrey(192, 192, 192);
+
+// Which cells the user fills in; the others are calculated and locked.
+bool IsInput(int side, int row) {
+    if (row <= 5 || (row >= 15 && row <= 19)) return true;
+    if (row == 6 || row == 7) return side == block::kLeft;
+    if (row == 20) return side != block::kRight;
+    return false;
+}
+
+void Paint(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& rect, Qt::Alignment align = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
+
+BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
+    : QWidget(parent), screen_(*this, numbers), messageSink_(this) {
+    setWindowTitle(QStringLiteral("Standaardverkaveling"));
+    setFixedSize(Px(10380), Px(9000));
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    setFont(small);
+
+    Paint(MakeLabel(this, QStringLiteral("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
+          kYellow);
+    Paint(MakeLabel(this, QStringLiteral("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter), kOrange);
+
+    command1_[1] = new QPushButton(QStringLiteral("Save"), this);
+    command1_[1]->setGeometry(TwipsRect(2160, 120, 1365, 255));
+    command1_[0] = new QPushButton(QStringLiteral("Gridvale"), this);
+    command1_[0]->setGeometry(TwipsRect(3600, 120, 1365, 255));
+    connect(command1_[1], &QPushButton::clicked, this, &BlockWindow::saveRequested);
+    connect(command1_[0], &QPushButton::clicked, this, &BlockWindow::networksRequested);
+
+    // Screen order of the columns: left, above, right, below.
+    const int columnLeft[5] = {0, 2160, 3600, 2880, 4320};
+    for (int row = 1; row <= block::kRows; ++row)
+        MakeLabel(this, BlockScreen::RowCaption(row), TwipsRect(120, 720 + 240 * (row - 1), 2000, 240));
+    for (int side = 1; side <= 4; ++side) {
+        for (int row = 0; row <= block::kRows; ++row) {
+            auto* cell = new CellEdit(side, row, this);
+            cell->setGeometry(TwipsRect(columnLeft[side], row == 0 ? 480 : 720 + 240 * (row - 1), 615, 285));
+            cell->setFrame(true);
+            cell->setTextMargins(0, 0, 0, 0);
+            if (row == 0) {
+                cell->setAlignment(Qt::AlignCenter);
+                cell->setReadOnly(true);
+                cell->setFocusPolicy(Qt::ClickFocus);
+                Paint(cell, kGrey);
+            } else {
+                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                const bool input = IsInput(side, row);
+                cell->setReadOnly(!input);
+                // Tab walks the input cells only; calculated cells still take a click.
+                cell->setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);
+                Paint(cell, input ? kYellow : kOrange);
+            }
+            connect(cell, &QLineEdit::textEdited, this,
+                    [this, side, row](const QString& text) { screen_.SetCellText(side, row, text); });
+            connect(cell, &CellEdit::left, this, &BlockWindow::OnLeft);
+            connect(cell, &CellEdit::doubleClicked, this, &BlockWindow::OnDoubleClicked);
+            connect(cell, &QLineEdit::returnPressed, this, [this, side, row] { OnReturn(side, row); });
+            cells_[side][row] = cell;
+        }
+    }
+    // Tab goes down a side's column, then on to the next column on screen.
+    QWidget* previous = nullptr;
+    for (int side : {block::kLeft, block::kAbove, block::kRight, block::kBelow}) {
+        for (int row = 1; row <= block::kRows; ++row) {
+            if (previous) setTabOrder(previous, cells_[side][row]);
+            previous = cells_[side][row];
+        }
+    }
+
+    picture1_ = new CanvasWidget(this);
+    picture1_->setCanvas(&screen_.Picture1());
+    picture1_->move(Px(5160), Px(480));
+
+    // The summary in two lines under the grid and the drawing.
+    auto addLine = [this](int top, const std::vector<std::pair<QString, bool>>& parts) {
+        int x = Px(120);
+        for (const auto& [text, isValue] : parts) {
+            QLabel* label = new QLabel(isValue ? QString() : text, this);
+            if (isValue) {
+                label->setObjectName(text);
+                label->setMinimumWidth(Px(600));
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                summary_.emplace_back(text, label);
+            }
+            label->adjustSize();
+            label->move(x, Px(top));
+            x += label->width() + 4;
+        }
+    };
+    addLine(8040, {{"Number of houses", false},
+                   {"Won", true},
+                   {"Density", false},
+                   {"dichtheid", true},
+                   {"houses/ha.", false},
+                   {"FSI", false},
+                   {"fsi", true},
+                   {"Surface:", false},
+                   {"maaslengte", true},
+                   {"m  x", false},
+                   {"maasbreedte", true},
+                   {"m =", false},
+                   {"oppervlak", true},
+                   {"ha.", false},
+                   {"Scale1 : ", false},
+                   {"schaal", true}});
+    addLine(8280, {{"PER HOUSE", false},
+                   {"parkeerplaatsengemiddeld", true},
+                   {"parking spaces;", false},
+                   {"uitgeefbaar", true},
+                   {"m2 for sale;", false},
+                   {"groengemiddeld", true},
+                   {"m2 green;", false},
+                   {"verhardinggemiddeld", true},
+                   {"m2 paved area;       i.e. resp.", false},
+                   {"pruitgeefbaar", true},
+                   {";", false},
+                   {"prgroen", true},
+                   {"and", false},
+                   {"prverharding", true},
+                   {"%.", false}});
+    schaal_ = summaryLabel(QStringLiteral("schaal"));
+    schaal_->setCursor(Qt::PointingHandCursor);
+    schaal_->setToolTip(QStringLiteral("1 : 1000 / 1 : 2500"));
+    schaal_->installEventFilter(this);
+
+    status_ = new QLabel(this);
+    status_->setGeometry(Px(120), Px(8540), Px(10140), Px(285));
+    status_->setStyleSheet(QStringLiteral("color: #b00000;"));
+
+    screen_.Load();
+    Refresh();
+}
+
+QLabel* BlockWindow::summaryLabel(const QString& name) const {
+    for (const auto& [labelName, label] : summary_)
+        if (labelName == name) return label;
+    return nullptr;
+}
+
+void BlockWindow::ShowMessage(const std::string& text) {
+    if (messageSink_ != this) {
+        messageSink_->ShowMessage(text);
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral("Gridvale"), QString::fromStdString(text));
+}
+
+bool BlockWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == schaal_ && event->type() == QEvent::MouseButtonRelease) {
+        screen_.ClickScale();
+        Refresh();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BlockWindow::Refresh() {
+    for (int side = 1; side <= 4; ++side)
+        for (int row = 0; row <= block::kRows; ++row) {
+            CellEdit* cell = cells_[side][row];
+            if (cell->text() != screen_.CellText(side, row)) cell->setText(screen_.CellText(side, row));
+        }
+    const BlockLabels& l = screen_.Labels();
+    const std::pair<const char*, const QString*> texts[] = {
+        {"maaslengte", &l.maaslengte},
+        {"maasbreedte", &l.maasbreedte},
+        {"oppervlak", &l.oppervlak},
+        {"Won", &l.Won},
+        {"dichtheid", &l.dichtheid},
+        {"fsi", &l.fsi},
+        {"uitgeefbaar", &l.uitgeefbaar},
+        {"groengemiddeld", &l.groengemiddeld},
+        {"verhardinggemiddeld", &l.verhardinggemiddeld},
+        {"parkeerplaatsengemiddeld", &l.parkeerplaatsengemiddeld},
+        {"pruitgeefbaar", &l.pruitgeefbaar},
+        {"prgroen", &l.prgroen},
+        {"prverharding", &l.prverharding},
+        {"schaal", &l.schaal},
+    };
+    for (const auto& [name, text] : texts) summaryLabel(QString::fromLatin1(name))->setText(*text);
+    picture1_->update();
+}
+
+void BlockWindow::ShowStatus(const QString& text) { status_->setText(text); }
+
+void BlockWindow::Report(const Status& status) {
+    ShowStatus(status.ok() ? QString() : QString::fromStdString(status.message()));
+    Refresh();
+}
+
+void BlockWindow::OnLeft(int side, int row) { Report(screen_.LostFocus(side, row)); }
+
+void BlockWindow::OnDoubleClicked(int side, int row) { Report(screen_.DblClick(side, row)); }
+
+void BlockWindow::OnReturn(int side, int row) {
+    Report(screen_.LostFocus(side, row));
+    cells_[side][row]->selectAll();
+}
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTextStream>
+#include <optional>
+
+#include "shell/BlockScreen.h"
+#include "shell/DesignExport.h"
+#include "shell/canvas/Canvas.h"
+
+// Pieces of the command line shared by its two commands.
+namespace shell {
+
+struct Action {
+    QString option;
+    QString value;
+};
+
+// Splits "--opt=value" and "--opt value" into actions; returns an error
+// text for an unknown option or a missing value.
+std::optional<QString> ParseActions(const QStringList& args, const QStringList& valueOptions,
+                                    const QStringList& flagOptions, QList<Action>& actions);
+// Prints why the command line was refused; returns the exit status 2.
+int Refuse(QTextStream& err, const QString& why);
+
+// --edit, --dblclick and --leave: the actions that shape the block.
+bool IsBlockAction(const QString& option);
+// --json, --plan and --shapes, written after all actions.
+bool IsOutput(const QString& option);
+
+// Applies one block-screen action; returns the exit status it ends with
+// (0 to go on).
+int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& numbering, QTextStream& out,
+                     QTextStream& err);
+int WritePictureOutputs(const Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err);
+
+int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// The texts the report takes from the block screen.
+BlockReportTexts ReportTexts(const BlockScreen& screen);
+
+}  // namespace shell

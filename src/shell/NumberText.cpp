@@ -1,0 +1,30 @@
+#include "shell/NumberText.h"
+
+#include <cmath>
+
+namespace shell {
+
+NumberText::NumberText(const QLocale& locale) : locale_(locale) {
+    locale_.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+}
+
+QString NumberText::Format(double value, int decimals) const {
+    if (!std::isfinite(value)) return QStringLiteral("-");
+    QString text = locale_.toString(value, 'f', decimals);
+    // A tiny negative value rounds to a minus zero; show it as plain zero.
+    if (std::signbit(value) && locale_.toDouble(text) == 0.0) text = locale_.toString(0.0, 'f', decimals);
+    return text;
+}
+
+QString NumberText::Fixed2(double value) const { return Format(value, 2); }
+QString NumberText::Whole(double value) const { return Format(value, 0); }
+QString NumberText::Fixed3(double value) const { return Format(value, 3); }
+
+std::optional<double> NumberText::Read(const QString& text) const {
+    bool ok = false;
+    const double value = locale_.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace shell
