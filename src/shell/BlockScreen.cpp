@@ -147,4 +147,29 @@ void BlockScreen::ShowCells() {
     labels_.Won = numbers_.Whole(model_.totalHouses);
 }
 
+BlockReportTexts BlockScreen::ReportTexts() const {
+    BlockReportTexts t;
+    t.maasbreedte = labels_.maasbreedte;
+    t.maaslengte = labels_.maaslengte;
+    t.oppervlak = labels_.oppervlak;
+    t.Won = labels_.Won;
+    t.dichtheid = labels_.dichtheid;
+    t.fsi = labels_.fsi;
+    t.pruitgeefbaar = labels_.pruitgeefbaar;
+    t.prverharding = labels_.prverharding;
+    t.prgroen = labels_.prgroen;
+    t.parkeerplaatsengemiddeld = labels_.parkeerplaatsengemiddeld;
+    t.uitgeefbaar = labels_.uitgeefbaar;
+    t.verhardinggemiddeld = labels_.verhardinggemiddeld;
+    t.groengemiddeld = labels_.groengemiddeld;
+    for (int row = 1; row <= block::kRows; ++row) {
+        t.Label1[row] = RowCaption(row);
+        t.W[row] = cells_[block::kLeft][row];
+        t.O[row] = cells_[block::kRight][row];
+        t.N[row] = cells_[block::kAbove][row];
+        t.Z[row] = cells_[block::kBelow][row];
+    }
+    return t;
+}
+
 }  // namespace shell

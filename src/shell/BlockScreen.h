@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "block/BlockModel.h"
+#include "shell/DesignExport.h"
 #include "shell/MessageSink.h"
 #include "shell/NumberText.h"
 #include "shell/Status.h"
@@ -46,6 +47,8 @@ public:
     void ClickScale();
 
     const BlockLabels& Labels() const { return labels_; }
+    // The shown texts that a save writes into the report.
+    BlockReportTexts ReportTexts() const;
     const block::BlockModel& Model() const { return model_; }
     const Canvas& Picture1() const { return canvas_; }
     const NumberText& Numbers() const { return numbers_; }

@@ -101,7 +101,7 @@ BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
     }
 
     picture1_ = new CanvasWidget(this);
-    picture1_->setCanvas(&screen_.Picture1());
+    picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5160), Px(480));
 
     // The summary in two lines under the grid and the drawing.
@@ -211,7 +211,7 @@ void BlockWindow::Refresh() {
         {"schaal", &l.schaal},
     };
     for (const auto& [name, text] : texts) summaryLabel(QString::fromLatin1(name))->setText(*text);
-    picture1_->update();
+    picture1_->PictureChanged();
 }
 
 void BlockWindow::ShowStatus(const QString& text) { status_->setText(text); }

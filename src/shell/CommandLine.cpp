@@ -244,14 +244,19 @@ int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& n
         return 0;
     }
     if (option == QLatin1String("--save")) {
-        const SaveOutcome outcome = SaveBlock(screen.Picture1(), numbering, ReportTexts(screen), QDir::currentPath());
+        const SaveOutcome outcome = SaveBlock(screen.Picture1(), numbering, screen.ReportTexts(), QDir::currentPath());
         (outcome.ok ? out : err) << outcome.message << '\n';
         out.flush();
         err.flush();
         return outcome.ok ? 0 : 1;
     }
     if (option == QLatin1String("--report")) {
-        const QByteArray report = BuildBlockReport(numbering.Peek(), ReportTexts(screen));
+        // The report carries the number of the last save, or of the next one
+        // when nothing has been saved yet; it uses up no number.
+        const QString number = numbering.saveCounter > 0
+                                   ? numbering.savePrefix + QString::number(numbering.saveCounter)
+                                   : SaveNumbering(numbering).Next();
+        const QByteArray report = BuildBlockReport(number, screen.ReportTexts());
         if (action.value == QLatin1String("-")) return WriteText(action.value, report, out, err) ? 0 : 1;
         const Status status = AppendReport(action.value, report);
         if (!status.ok()) {

@@ -37,7 +37,4 @@ int WritePictureOutputs(const Canvas& canvas, const QList<Action>& actions, QTex
 
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// The texts the report takes from the block screen.
-BlockReportTexts ReportTexts(const BlockScreen& screen);
-
 }  // namespace shell

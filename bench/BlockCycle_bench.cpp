@@ -1,0 +1,48 @@
+// One edit cycle of the block screen as the window runs it, against the
+// floor of painting an empty canvas of the same size.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "shell/BlockScreen.h"
+#include "shell/PictureExport.h"
+
+namespace {
+
+void BM_BlockEditCycle(benchmark::State& state) {
+    shell::RecordingMessageSink messages;
+    const shell::NumberText numbers(QLocale::c());
+    shell::BlockScreen screen(messages, numbers);
+    screen.Load();
+    bool wide = false;
+    for (auto _ : state) {
+        // Alternate two values so every pass really recalculates.
+        screen.SetCellText(block::kLeft, 5, wide ? QStringLiteral("5") : QStringLiteral("5.5"));
+        wide = !wide;
+        screen.LostFocus(block::kLeft, 5);  // store, recalculate, refresh 120 cells, draw
+        QImage image = shell::RenderImage(screen.Picture1());
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_BlockEditCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyCanvasPaint(benchmark::State& state) {
+    const shell::Canvas canvas;
+    for (auto _ : state) {
+        QImage image = shell::RenderImage(canvas);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_EmptyCanvasPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

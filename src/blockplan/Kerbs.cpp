@@ -1,0 +1,165 @@
+#include "blockplan/Kerbs.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace blockplan {
+
+namespace {
+
+constexpr double kChamferMetres = 2.4;
+constexpr double kBayMetres = 9.6;
+constexpr double kBayExtensionMetres = 5.25;
+constexpr double kBayGapMetres = 0.5;
+// From this strip width on the spaces lie crosswise, four to a bay.
+constexpr double kCrosswiseStripMetres = 4.8;
+
+// The bays of one side, drawn alike on both kerbs of its street.
+struct SideBays {
+    double count = 0;  // may be negative or not a number: then no bays
+    double fraction = 0;
+    double middle = 0;  // the bay that takes the extension
+    double depth = 0;
+    double length = 0;
+    double extension = 0;
+    double gap = 0;
+    double leadIn = 0;  // kerb from the end of the chamfer to the first bay
+
+    double Length(double i) const { return i == middle ? length + extension * fraction : length; }
+};
+
+SideBays BaysOfSide(const PlanFrame& f, int side, double parking, double parkingRest) {
+    const double spacesPerBay = f.Grid(side, 18) >= kCrosswiseStripMetres ? 4 : 2;
+    SideBays b;
+    b.count = std::floor(parking / spacesPerBay);
+    b.fraction = parking / spacesPerBay - b.count;
+    b.middle = 1 + std::floor(parking / (2 * spacesPerBay));
+    b.depth = f.Scaled(side, 18);
+    b.length = f.c(kBayMetres);
+    b.extension = f.c(kBayExtensionMetres);
+    b.gap = f.c(kBayGapMetres);
+    const double cornerStraight = f.c(f.model->cornerClearance) - f.c(kChamferMetres);
+    b.leadIn = cornerStraight + f.c(parkingRest) / 2;
+    return b;
+}
+
+enum class Run { Up, Right };
+
+// One kerb chain. Positions along the kerb are y for an upward chain and x
+// for a rightward one; "across" is measured from the kerb line.
+struct KerbChain {
+    Run run;
+    double kerb;      // x of an upward kerb, y of a rightward one
+    double from;      // along position of the chain's start corner
+    double to;        // along position of its end corner
+    double outward;   // +1 or -1: the across direction of the chamfer feet and of the notches
+    bool chamfered;   // the block's own top and bottom kerbs meet the side kerbs' chamfers instead
+};
+
+class ChainPen {
+public:
+    ChainPen(const KerbChain& chain, shell::Canvas& canvas) : chain_(chain), canvas_(canvas) {}
+
+    // +1 when travelling along the chain increases the along coordinate.
+    double Heading() const { return chain_.run == Run::Up ? -1 : 1; }
+    double X(double along, double across) const { return chain_.run == Run::Up ? chain_.kerb + across : along; }
+    double Y(double along, double across) const { return chain_.run == Run::Up ? along : chain_.kerb + across; }
+    double CurrentAlong() const { return chain_.run == Run::Up ? canvas_.CurrentY() : canvas_.CurrentX(); }
+
+    void Line(double along1, double across1, double along2, double across2) {
+        canvas_.Line(X(along1, across1), Y(along1, across1), X(along2, across2), Y(along2, across2));
+    }
+    void LineTo(double along, double across) { canvas_.LineTo(X(along, across), Y(along, across)); }
+    void MoveTo(double along, double across) { canvas_.SetCurrent(X(along, across), Y(along, across)); }
+    // A relative move: forward along the chain's heading, and across.
+    void LineRel(double forward, double across) {
+        if (chain_.run == Run::Up) {
+            canvas_.LineRel(across, -forward);
+        } else {
+            canvas_.LineRel(forward, across);
+        }
+    }
+
+private:
+    const KerbChain& chain_;
+    shell::Canvas& canvas_;
+};
+
+void DrawBays(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, ChainPen& pen) {
+    const double heading = pen.Heading();
+    const double start = pen.CurrentAlong();
+    const double pitch = bays.length + bays.gap;
+    const double shift = bays.extension * bays.fraction;
+    // Bay i starts at start + heading * (i - 1) * pitch, later ones shifted by the extension; a span of a
+    // pitch and twice the extension either way covers each bay wherever the middle one falls.
+    const double slack = std::fabs(pitch) + 2 * std::fabs(shift);
+    const AxisWindow& window = chain.run == Run::Up ? f.yWindow : f.xWindow;
+    const IndexRange drawn =
+        ItemsInWindow(1, bays.count, start - heading * pitch, heading * pitch, -slack, slack, window);
+    if (drawn.count == 0) return;
+
+    if (drawn.first > 1) {
+        // The bays before these lie wholly off the canvas: run the kerb straight past them.
+        const double i = drawn.first;
+        const double offset = (i - 1) * pitch + (i > bays.middle ? shift : 0);
+        pen.LineTo(start + heading * offset, 0);
+    }
+    const double across = chain.outward * bays.depth;
+    for (std::int64_t j = 0; j < drawn.count; ++j) {
+        const double i = drawn.At(j);
+        pen.LineRel(0, across);
+        pen.LineRel(bays.Length(i), 0);
+        pen.LineRel(0, -across);
+        pen.LineRel(bays.gap, 0);
+    }
+}
+
+void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, shell::Canvas& canvas) {
+    ChainPen pen(chain, canvas);
+    const double chamfer = f.c(kChamferMetres);
+    const double heading = pen.Heading();
+    const double foot = chain.outward * chamfer;
+
+    if (chain.chamfered) {
+        pen.Line(chain.from, foot, chain.from + heading * chamfer, 0);
+    } else {
+        pen.MoveTo(chain.from + heading * chamfer, 0);
+    }
+    pen.LineRel(bays.leadIn, 0);
+    DrawBays(f, chain, bays, pen);
+    pen.LineTo(chain.to - heading * chamfer, 0);
+    if (chain.chamfered) pen.LineTo(chain.to, foot);
+}
+
+}  // namespace
+
+void DrawKerbs(const PlanFrame& f, shell::Canvas& canvas) {
+    const block::BlockModel& m = *f.model;
+    const SideBays left = BaysOfSide(f, block::kLeft, m.parkingLeft, m.parkingRestLeft);
+    const SideBays right = BaysOfSide(f, block::kRight, m.parkingRight, m.parkingRestRight);
+    const SideBays above = BaysOfSide(f, block::kAbove, m.parkingAbove, m.parkingRestAbove);
+    const SideBays below = BaysOfSide(f, block::kBelow, m.parkingBelow, m.parkingRestBelow);
+
+    // Street edges: the block's own kerb and the far kerb of each street.
+    const double xLi = f.planLeft + f.Scaled(block::kLeft, 19) / 2;
+    const double xLo = f.planLeft - f.Scaled(block::kLeft, 19) / 2;
+    const double xRi = f.planLeft + f.planWidth - f.Scaled(block::kRight, 19) / 2;
+    const double xRo = f.planLeft + f.planWidth + f.Scaled(block::kRight, 19) / 2;
+    const double yTi = f.planTop + f.Scaled(block::kAbove, 19) / 2;
+    const double yTo = f.planTop - f.Scaled(block::kAbove, 19) / 2;
+    const double yBi = f.planTop + f.planHeight - f.Scaled(block::kBelow, 19) / 2;
+    const double yBo = f.planTop + f.planHeight + f.Scaled(block::kBelow, 19) / 2;
+
+    // The far kerbs span the same stretch as the block's own, so that each
+    // far kerb mirrors its street's block kerb.
+    DrawKerbChain(f, {Run::Up, xLi, yBi, yTi, +1, true}, left, canvas);
+    DrawKerbChain(f, {Run::Up, xLo, yBi, yTi, -1, true}, left, canvas);
+    DrawKerbChain(f, {Run::Up, xRi, yBi, yTi, -1, true}, right, canvas);
+    DrawKerbChain(f, {Run::Up, xRo, yBi, yTi, +1, true}, right, canvas);
+    DrawKerbChain(f, {Run::Right, yTi, xLi, xRi, +1, false}, above, canvas);
+    DrawKerbChain(f, {Run::Right, yTo, xLi, xRi, -1, true}, above, canvas);
+    DrawKerbChain(f, {Run::Right, yBi, xLi, xRi, -1, false}, below, canvas);
+    DrawKerbChain(f, {Run::Right, yBo, xLi, xRi, +1, true}, below, canvas);
+}
+
+}  // namespace blockplan

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "block/BlockModel.h"
+#include "blockplan/VisibleRange.h"
+#include "shell/canvas/Canvas.h"
+
+namespace blockplan {
+
+// What one drawing pass works out before it draws. Lengths are canvas
+// millimetres unless a name says metres.
+struct PlanFrame {
+    const block::BlockModel* model = nullptr;
+
+    // The grid rows the plan reads, converted: rows 5, 7, 8, 9, 12 and 15 to
+    // 20 in canvas millimetres, row 6 (number of lots) copied as it is.
+    block::AllotmentGrid ScaledGrid;
+
+    double scaleWidth = 0;
+    double scaleHeight = 0;
+
+    // The mesh rectangle between the streets' centre lines, centred on the canvas.
+    double planWidth = 0;
+    double planHeight = 0;
+    double planLeft = 0;
+    double planTop = 0;
+
+    AxisWindow xWindow;
+    AxisWindow yWindow;
+
+    // Metres to canvas millimetres at the model's scale.
+    double c(double metres) const { return metres * 1000.0 / model->scaleFactor; }
+    // A side's grid value in metres (or its count).
+    double Grid(int side, int row) const { return model->grid(side, row); }
+    // A side's ScaledGrid value.
+    double Scaled(int side, int row) const { return ScaledGrid(side, row); }
+};
+
+// Refills the ScaledGrid and the plan quantities from the model and the
+// canvas's current size.
+PlanFrame MakePlanFrame(const block::BlockModel& model, const shell::Canvas& canvas);
+
+// The mesh axes, the reference circles, both scale bars with their labels
+// and the corner chevron; leaves the line style solid.
+void DrawReferenceMarks(const PlanFrame& frame, shell::Canvas& canvas);
+
+}  // namespace blockplan

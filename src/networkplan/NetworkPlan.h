@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "networks/NetworkModel.h"
+#include "shell/canvas/Canvas.h"
+
+namespace networkplan {
+
+// Formats the scale bar's length in kilometres with the pattern "#####0.000"
+// (three decimals, the locale's decimal separator, no group separator).
+using ScaleTextFormatter = std::function<std::string(double)>;
+
+// Half the side of the level-1 street patch, metres.
+inline constexpr double kStreetPatchHalfSideM = 300;
+// Radii of the red distance circles, metres, in drawing order.
+inline constexpr double kDistanceCircleRadiiM[] = {300, 100, 1000, 3000, 10000, 30000, 100000, 300000};
+inline constexpr shell::Colour kDistanceCircleColour = shell::RGB(255, 0, 0);
+
+// Repaints the networks canvas from the model: clears it, rebuilds the
+// model's ScaledSizes, draws the ticked water levels 11-16 as band grids,
+// the level-1 street patch, the ticked road levels 2-8 as band grids, the
+// scale bar with its "... km" text and the eight distance circles. Levels are
+// drawn in their LevelColour, so a marked level is black. Levels 9, 10 and
+// 17-30 are never drawn; a level whose scaled mesh is 0 or whose sizes or
+// offsets are not finite is left out. An empty formatter falls back to a
+// point as decimal separator.
+void DrawNetworks(networks::NetworkModel& model, shell::Canvas& canvas, const ScaleTextFormatter& formatScaleText);
+
+}  // namespace networkplan

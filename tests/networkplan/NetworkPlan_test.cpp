@@ -1,0 +1,489 @@
+#include "networkplan/NetworkPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Tolerance.h"
+
+namespace networkplan {
+namespace {
+
+using networks::NetworkModel;
+using shell::Shape;
+
+constexpr double kWidthMm = 100;
+constexpr double kHeightMm = 150;
+constexpr double kCX = 50;
+constexpr double kCY = 75;
+constexpr double kDivisor = 8.61;
+
+std::string PointText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+std::string CommaText(double value) {
+    std::string text = PointText(value);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+const shell::Colour kStreetGrey = shell::RGB(110, 110, 110);
+const shell::Colour kLevel2 = shell::RGB(255, 209, 209);
+const shell::Colour kLevel12 = shell::RGB(175, 175, 255);
+
+// A model reset on a 100 m x 100 m block, drawn onto a 100 mm x 150 mm
+// canvas by its draw hook.
+class NetworkPlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model.drawNetworks = [this] { DrawNetworks(model, canvas, CommaText); };
+        model.Reset(100, 100, 20, 15);
+    }
+
+    // Ticks levels as the program does and draws again.
+    void Tick(std::initializer_list<int> levels) {
+        for (int n : levels) model.SetCheck1(n, true);
+        model.ClickCanvas();
+    }
+
+    std::vector<Shape> OfColour(shell::Colour colour) const {
+        std::vector<Shape> result;
+        for (const Shape& s : canvas.Shapes()) {
+            if (s.colour == colour && s.kind != Shape::Kind::Circle && s.kind != Shape::Kind::Text) result.push_back(s);
+        }
+        return result;
+    }
+
+    // Filled boxes spanning the whole canvas width: horizontal bands.
+    static std::vector<Shape> Horizontal(const std::vector<Shape>& shapes) {
+        std::vector<Shape> result;
+        for (const Shape& s : shapes) {
+            if (s.kind == Shape::Kind::Fill && s.x1 == 0 && s.x2 == kWidthMm) result.push_back(s);
+        }
+        return result;
+    }
+
+    // Filled boxes spanning the whole canvas height: vertical bands.
+    static std::vector<Shape> Vertical(const std::vector<Shape>& shapes) {
+        std::vector<Shape> result;
+        for (const Shape& s : shapes) {
+            if (s.kind == Shape::Kind::Fill && s.y1 == 0 && s.y2 == kHeightMm) result.push_back(s);
+        }
+        return result;
+    }
+
+    std::size_t IndexOfFirst(shell::Colour colour) const {
+        const auto& shapes = canvas.Shapes();
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (shapes[i].colour == colour) return i;
+        }
+        return shapes.size();
+    }
+
+    std::size_t IndexOfLast(shell::Colour colour) const {
+        const auto& shapes = canvas.Shapes();
+        for (std::size_t i = shapes.size(); i > 0; --i) {
+            if (shapes[i - 1].colour == colour) return i - 1;
+        }
+        return shapes.size();
+    }
+
+    const Shape* Text() const {
+        for (const Shape& s : canvas.Shapes()) {
+            if (s.kind == Shape::Kind::Text) return &s;
+        }
+        return nullptr;
+    }
+
+    NetworkModel model;
+    shell::Canvas canvas{kWidthMm, kHeightMm};
+};
+
+// Scale bar: 10 + 4 segments, 4 lines, 1 text; then 8 circles.
+constexpr std::size_t kFrameShapes = 10 + 4 + 4 + 1 + 8;
+
+TEST_F(NetworkPlanTest, WithNoLevelTickedOnlyTheScaleBarAndCirclesAreDrawn) {
+    model.ClickCheck(1);
+    ASSERT_FALSE(model.Check1(1));
+    EXPECT_EQ(canvas.Shapes().size(), kFrameShapes);
+}
+
+TEST_F(NetworkPlanTest, DrawingStartsFromAClearCanvas) {
+    model.ClickCanvas();
+    const std::size_t once = canvas.Shapes().size();
+    model.ClickCanvas();
+    EXPECT_EQ(canvas.Shapes().size(), once);
+}
+
+TEST_F(NetworkPlanTest, StreetPatchOfAHundredMetreMeshHasSixStreetsEachWay) {
+    const double sv = 100 / kDivisor;
+    const double r = 300 / kDivisor;
+    const double nw = 15 / kDivisor;
+    const double sw = 20 / kDivisor;
+    const std::vector<Shape> streets = OfColour(kStreetGrey);
+    ASSERT_EQ(streets.size(), 12u);
+    // Horizontal streets first, for i = -2 to 3: one more below the centre.
+    for (int k = 0; k < 6; ++k) {
+        const int i = k - 2;
+        const Shape& s = streets[k];
+        EXPECT_EQ(s.kind, Shape::Kind::Fill);
+        EXPECT_NEAR(s.x1, kCX - r, kMmTolerance);
+        EXPECT_NEAR(s.x2, kCX + r, kMmTolerance);
+        EXPECT_NEAR(s.y1, kCY + i * sv - nw / 2, kMmTolerance);
+        EXPECT_NEAR(s.y2, kCY + i * sv + nw / 2, kMmTolerance);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const int i = k - 2;
+        const Shape& s = streets[6 + k];
+        EXPECT_NEAR(s.x1, kCX + i * sv - sw / 2, kMmTolerance);
+        EXPECT_NEAR(s.x2, kCX + i * sv + sw / 2, kMmTolerance);
+        EXPECT_NEAR(s.y1, kCY - r, kMmTolerance);
+        EXPECT_NEAR(s.y2, kCY + r, kMmTolerance);
+    }
+}
+
+struct PatchRow {
+    double verticalMesh;  // metres
+    int scaleClicks;
+    int firstStreet;
+    int streets;
+};
+
+// 300 / mesh gives the loop: from floor(-ratio) + 1 while i <= ratio.
+const std::array<PatchRow, 8> kPatchRows = {{
+    {100, 0, -2, 6},
+    {100, 1, -2, 6},
+    {100, 2, -2, 6},
+    {100, 3, -2, 6},
+    {90, 0, -3, 7},   // ratio 3.33
+    {300, 0, 0, 2},   // ratio 1
+    {600, 0, 0, 1},   // ratio 0.5
+    {75, 2, -3, 8},   // ratio 4
+}};
+
+TEST_F(NetworkPlanTest, StreetCountFollowsTheMeshAtEveryScale) {
+    for (const PatchRow& row : kPatchRows) {
+        SCOPED_TRACE(std::to_string(row.verticalMesh) + " m, clicks " + std::to_string(row.scaleClicks));
+        model.Reset(row.verticalMesh, 100, 20, 15);
+        for (int c = 0; c < row.scaleClicks; ++c) model.ClickScale();
+        const double divisor = model.ScaleDivisor();
+        const double r = 300 / divisor;
+        std::vector<Shape> horizontal;
+        for (const Shape& s : OfColour(kStreetGrey)) {
+            if (std::abs((s.x2 - s.x1) - 2 * r) < kMmTolerance) horizontal.push_back(s);
+        }
+        ASSERT_EQ(horizontal.size(), static_cast<std::size_t>(row.streets));
+        const double sv = row.verticalMesh / divisor;
+        EXPECT_NEAR(horizontal.front().y1, kCY + row.firstStreet * sv - 15 / divisor / 2, kMmTolerance);
+    }
+}
+
+TEST_F(NetworkPlanTest, StepsOfLevelOneMoveThePatchInQuartersAndSixths) {
+    model.PressLeft(1);
+    model.PressDown(1);
+    model.PressDown(1);
+    const double sv = 100 / kDivisor;
+    const double dx = -sv / 4;
+    const double dy = 2 * sv / 6;
+    const std::vector<Shape> streets = OfColour(kStreetGrey);
+    ASSERT_EQ(streets.size(), 12u);
+    EXPECT_NEAR(streets[0].x1, kCX - 300 / kDivisor + dx, kMmTolerance);
+    EXPECT_NEAR(streets[0].y1, kCY - 2 * sv - 15 / kDivisor / 2 + dy, kMmTolerance);
+    EXPECT_NEAR(streets[6].x1, kCX - 2 * sv - 20 / kDivisor / 2 + dx, kMmTolerance);
+    EXPECT_NEAR(streets[6].y1, kCY - 300 / kDivisor + dy, kMmTolerance);
+}
+
+TEST_F(NetworkPlanTest, BandGridOfLevelTwo) {
+    Tick({2});
+    // 75 / (300 / 8.61) = 2.15: i = -3 to 2; 50 / (500 / 8.61) = 0.86: i = -1 to 0.
+    const double sv = 300 / kDivisor;
+    const double sh = 500 / kDivisor;
+    const double sw = 30 / kDivisor;
+    const std::vector<Shape> bands = OfColour(kLevel2);
+    ASSERT_EQ(bands.size(), 8u);
+    for (int k = 0; k < 6; ++k) {
+        const int i = k - 3;
+        EXPECT_NEAR(bands[k].x1, 0, kMmTolerance);
+        EXPECT_NEAR(bands[k].x2, kWidthMm, kMmTolerance);
+        EXPECT_NEAR(bands[k].y1, kCY + i * sv - sw / 2, kMmTolerance);
+        EXPECT_NEAR(bands[k].y2, kCY + i * sv + sw / 2, kMmTolerance);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int i = k - 1;
+        EXPECT_NEAR(bands[6 + k].x1, kCX + i * sh - sw / 2, kMmTolerance);
+        EXPECT_NEAR(bands[6 + k].x2, kCX + i * sh + sw / 2, kMmTolerance);
+        EXPECT_NEAR(bands[6 + k].y1, 0, kMmTolerance);
+        EXPECT_NEAR(bands[6 + k].y2, kHeightMm, kMmTolerance);
+    }
+}
+
+struct ExtensionRow {
+    const char* name;
+    int down;   // presses of "v" (negative: "^")
+    int left;   // presses of "<" (negative: ">")
+    int horizontalFirst;
+    std::size_t horizontalBands;
+    int verticalFirst;
+    std::size_t verticalBands;
+};
+
+// The loop gains 2 x |steps| bands at its upper end only, whichever way
+// the level moved.
+const std::array<ExtensionRow, 4> kExtensionRows = {{
+    {"down 3", 3, 0, -3, 12, -1, 2},
+    {"up 3", -3, 0, -3, 12, -1, 2},
+    {"right 2", 0, -2, -3, 6, -1, 6},
+    {"left 1 down 1", 1, 1, -3, 8, -1, 4},
+}};
+
+TEST_F(NetworkPlanTest, StepsExtendTheBandLoopAtItsUpperEnd) {
+    const double sv = 300 / kDivisor;
+    const double sh = 500 / kDivisor;
+    const double sw = 30 / kDivisor;
+    for (const ExtensionRow& row : kExtensionRows) {
+        SCOPED_TRACE(row.name);
+        model.Reset(100, 100, 20, 15);
+        model.SetCheck1(2, true);
+        for (int k = 0; k < std::abs(row.down); ++k) row.down > 0 ? model.PressDown(2) : model.PressUp(2);
+        for (int k = 0; k < std::abs(row.left); ++k) row.left > 0 ? model.PressLeft(2) : model.PressRight(2);
+        // Level 2 moves by meshes of level 1 (100 m).
+        const double offsetY = row.down * 100 / kDivisor;
+        const double offsetX = -row.left * 100 / kDivisor;
+
+        const std::vector<Shape> horizontal = Horizontal(OfColour(kLevel2));
+        ASSERT_EQ(horizontal.size(), row.horizontalBands);
+        EXPECT_NEAR(horizontal.front().y1, kCY + row.horizontalFirst * sv - sw / 2 + offsetY, kMmTolerance);
+        const int horizontalLast = row.horizontalFirst + static_cast<int>(row.horizontalBands) - 1;
+        EXPECT_NEAR(horizontal.back().y1, kCY + horizontalLast * sv - sw / 2 + offsetY, kMmTolerance);
+
+        const std::vector<Shape> vertical = Vertical(OfColour(kLevel2));
+        ASSERT_EQ(vertical.size(), row.verticalBands);
+        EXPECT_NEAR(vertical.front().x1, kCX + row.verticalFirst * sh - sw / 2 + offsetX, kMmTolerance);
+    }
+}
+
+TEST_F(NetworkPlanTest, ScaleBarAtTenThousand) {
+    const double segment = (10000.0 / 100) / kDivisor;  // 11.614
+    const double base = kHeightMm - 1.3;
+    const std::vector<Shape>& shapes = canvas.Shapes();
+    const std::size_t start = shapes.size() - kFrameShapes;
+    for (int k = 0; k < 10; ++k) {
+        const Shape& s = shapes[start + k];
+        EXPECT_EQ(s.kind, Shape::Kind::Fill);
+        EXPECT_EQ(s.colour, k % 2 == 0 ? shell::kBlack : shell::kWhite);
+        EXPECT_NEAR(s.x1, 0, kMmTolerance);
+        EXPECT_NEAR(s.x2, 1.0, kMmTolerance);
+        EXPECT_NEAR(s.y1, base - (k + 1) * segment, kMmTolerance);
+        EXPECT_NEAR(s.y2, base - k * segment, kMmTolerance);
+    }
+    const Shape& up = shapes[start + 10];
+    const Shape& across = shapes[start + 11];
+    EXPECT_EQ(up.kind, Shape::Kind::Line);
+    EXPECT_NEAR(up.y2, base - 10 * segment, kMmTolerance);
+    EXPECT_NEAR(across.x1, 1.0, kMmTolerance);
+    EXPECT_NEAR(across.x2, -1.0, kMmTolerance);
+    EXPECT_NEAR(across.y2, base - 10 * segment, kMmTolerance);
+    for (int k = 0; k < 4; ++k) {
+        const Shape& s = shapes[start + 12 + k];
+        EXPECT_EQ(s.colour, k % 2 == 0 ? shell::kBlack : shell::kWhite);
+        EXPECT_NEAR(s.x1, k * segment, kMmTolerance);
+        EXPECT_NEAR(s.x2, (k + 1) * segment, kMmTolerance);
+        EXPECT_NEAR(s.y1, base, kMmTolerance);
+        EXPECT_NEAR(s.y2, base + 1.0, kMmTolerance);
+    }
+    const Shape& tick = shapes[start + 16];
+    const Shape& bottom = shapes[start + 17];
+    EXPECT_NEAR(tick.x1, 4 * segment, kMmTolerance);
+    EXPECT_NEAR(tick.y2, base + 2.0, kMmTolerance);
+    EXPECT_NEAR(bottom.x1, 0, kMmTolerance);
+    EXPECT_NEAR(bottom.x2, 4 * segment, kMmTolerance);
+
+    const Shape* text = Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "0,400 km");
+    EXPECT_EQ(text->colour, shell::kBlack);
+    EXPECT_NEAR(text->x1, 4 * segment + 1.0, kMmTolerance);
+    EXPECT_NEAR(text->y1, base - 2.0, kMmTolerance);
+}
+
+TEST_F(NetworkPlanTest, ScaleTextUsesTheGivenDecimalSeparator) {
+    DrawNetworks(model, canvas, PointText);
+    ASSERT_NE(Text(), nullptr);
+    EXPECT_EQ(Text()->text, "0.400 km");
+}
+
+struct ScaleTextRow {
+    int label;
+    const char* text;
+};
+
+const std::array<ScaleTextRow, 4> kScaleTextRows = {{
+    {2, "1,000 km"},
+    {6, "40,000 km"},
+    {7, "100,000 km"},
+    {8, "400,000 km"},
+}};
+
+// Every offered scale draws the segments 1 / 0.0861 = 11.614 mm long.
+TEST_F(NetworkPlanTest, ScaleTextAndSegmentAtOtherScales) {
+    for (const ScaleTextRow& row : kScaleTextRows) {
+        SCOPED_TRACE(row.label);
+        model.ClickLevelLabel(row.label);
+        ASSERT_NE(Text(), nullptr);
+        EXPECT_EQ(Text()->text, row.text);
+        EXPECT_NEAR(Text()->x1, 4 / 0.0861 + 1.0, 1e-6);
+    }
+}
+
+TEST_F(NetworkPlanTest, EightRedDistanceCirclesComeLast) {
+    const std::array<double, 8> radii = {300, 100, 1000, 3000, 10000, 30000, 100000, 300000};
+    const std::vector<Shape>& shapes = canvas.Shapes();
+    ASSERT_GE(shapes.size(), 8u);
+    const std::size_t start = shapes.size() - 8;
+    for (std::size_t k = 0; k < 8; ++k) {
+        const Shape& s = shapes[start + k];
+        EXPECT_EQ(s.kind, Shape::Kind::Circle);
+        EXPECT_EQ(s.colour, shell::RGB(255, 0, 0));
+        EXPECT_NEAR(s.x1, kCX, kMmTolerance);
+        EXPECT_NEAR(s.y1, kCY, kMmTolerance);
+        EXPECT_NEAR(s.r, radii[k] / kDivisor, kMmTolerance);
+    }
+}
+
+TEST_F(NetworkPlanTest, RoadsAreDrawnOverWater) {
+    Tick({2, 12, 16});
+    ASSERT_FALSE(OfColour(kLevel12).empty());
+    ASSERT_FALSE(OfColour(kLevel2).empty());
+    const shell::Colour level16 = shell::RGB(75, 75, 255);
+    EXPECT_LT(IndexOfLast(kLevel12), IndexOfFirst(level16));
+    EXPECT_LT(IndexOfLast(level16), IndexOfFirst(kStreetGrey));
+    EXPECT_LT(IndexOfLast(kStreetGrey), IndexOfFirst(kLevel2));
+}
+
+TEST_F(NetworkPlanTest, LevelsNineAndTenAreNeverDrawn) {
+    // Give them a mesh and width, so that drawing them would show.
+    for (int n : {9, 10, 20}) {
+        model.Grid().Set(networks::kVerticalMesh, n, 300.0);
+        model.Grid().Set(networks::kHorizontalMesh, n, 300.0);
+        model.Grid().Set(networks::kWidth, n, 20.0);
+    }
+    Tick({9, 10, 20});
+    EXPECT_TRUE(OfColour(shell::RGB(255, 48, 48)).empty());
+    EXPECT_TRUE(OfColour(shell::RGB(255, 25, 25)).empty());
+    EXPECT_TRUE(OfColour(shell::RGB(125, 255, 125)).empty());
+    EXPECT_EQ(canvas.Shapes().size(), kFrameShapes + 12);
+}
+
+TEST_F(NetworkPlanTest, MarkedLevelIsDrawnBlack) {
+    model.ClickCheck(2);
+    EXPECT_TRUE(OfColour(kLevel2).empty());
+    EXPECT_EQ(Horizontal(OfColour(shell::kBlack)).size(), 6u);
+    EXPECT_EQ(Vertical(OfColour(shell::kBlack)).size(), 2u);
+
+    model.ClickCanvas();
+    EXPECT_EQ(OfColour(kLevel2).size(), 8u);
+}
+
+TEST_F(NetworkPlanTest, ZeroMeshLeavesTheLevelOut) {
+    Tick({2, 3, 12});
+    model.SetVerticalFactor(2, 0.0);
+    EXPECT_TRUE(OfColour(kLevel2).empty());
+    EXPECT_TRUE(OfColour(shell::RGB(255, 186, 186)).empty());
+    EXPECT_FALSE(OfColour(kLevel12).empty());
+    EXPECT_EQ(OfColour(kStreetGrey).size(), 12u);
+    ASSERT_NE(Text(), nullptr);
+}
+
+TEST_F(NetworkPlanTest, BandsAsWideAsTheirMeshFillTheCanvasOnce) {
+    Tick({2});
+    // 400 m bands on a 300 m vertical mesh cover it; the 500 m horizontal
+    // mesh keeps its two bands.
+    model.SetWidth(2, 400.0);
+    const std::vector<Shape> bands = OfColour(kLevel2);
+    ASSERT_EQ(bands.size(), 3u);
+    EXPECT_NEAR(bands[0].x1, 0, kMmTolerance);
+    EXPECT_NEAR(bands[0].y1, 0, kMmTolerance);
+    EXPECT_NEAR(bands[0].x2, kWidthMm, kMmTolerance);
+    EXPECT_NEAR(bands[0].y2, kHeightMm, kMmTolerance);
+    EXPECT_EQ(Vertical(bands).size(), 2u);
+}
+
+TEST_F(NetworkPlanTest, TinyFactorDrawsABoundedPicture) {
+    Tick({2, 3, 4, 5, 6, 7, 8, 11, 12});
+    model.SetVerticalFactor(2, 0.001);
+    model.SetHorizontalFactor(2, 0.001);
+    // Level 2 is 0.1 m by 0.5 m with 30 m roads: solid colour everywhere.
+    const std::vector<Shape> level2 = OfColour(kLevel2);
+    ASSERT_EQ(level2.size(), 2u);
+    for (const Shape& s : level2) {
+        EXPECT_NEAR(s.x1, 0, kMmTolerance);
+        EXPECT_NEAR(s.y1, 0, kMmTolerance);
+        EXPECT_NEAR(s.x2, kWidthMm, kMmTolerance);
+        EXPECT_NEAR(s.y2, kHeightMm, kMmTolerance);
+    }
+    for (int level = 3; level <= 8; ++level) {
+        EXPECT_LE(OfColour(model.Levels().LevelColour(level)).size(), 2u) << level;
+    }
+}
+
+TEST_F(NetworkPlanTest, HugeStepsAreClippedToTheCanvas) {
+    Tick({2});
+    model.Grid().Set(networks::kStepsDown, 2, 1e9);
+    model.RecalculateNetworks();
+    model.ClickCanvas();
+    // Moved a billion level-1 meshes down: no horizontal band is left on
+    // the canvas; the two vertical bands stay.
+    EXPECT_TRUE(Horizontal(OfColour(kLevel2)).empty());
+    EXPECT_EQ(Vertical(OfColour(kLevel2)).size(), 2u);
+
+    model.Grid().Set(networks::kStepsDown, 2, -1e9);
+    model.RecalculateNetworks();
+    model.ClickCanvas();
+    // Moved up instead, the extension brings bands back; those that touch
+    // the 150 mm canvas at a 34.8 mm spacing and 3.5 mm width are 4 or 5.
+    const std::vector<Shape> horizontal = Horizontal(OfColour(kLevel2));
+    EXPECT_GE(horizontal.size(), 4u);
+    EXPECT_LE(horizontal.size(), 5u);
+    for (const Shape& s : horizontal) {
+        EXPECT_GE(s.y2, 0);
+        EXPECT_LE(s.y1, kHeightMm);
+    }
+}
+
+TEST_F(NetworkPlanTest, AbsurdBlockValuesDrawABoundedPicture) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::array<double, 7> values = {0, nan, inf, -100, 1e-300, 1e300, 1e-3};
+    for (double va : values) {
+        SCOPED_TRACE(va);
+        model.Reset(va, va, va, va);
+        Tick({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16});
+        model.PressUp(3);
+        // 14 levels of at most a few bands each at these sizes.
+        EXPECT_LE(canvas.Shapes().size(), 1000u);
+        for (const Shape& s : canvas.Shapes()) {
+            if (s.kind == Shape::Kind::Fill) {
+                EXPECT_FALSE(std::isnan(s.x1) || std::isnan(s.y1) || std::isnan(s.x2) || std::isnan(s.y2));
+            }
+        }
+    }
+}
+
+TEST_F(NetworkPlanTest, DrawingRebuildsScaledSizes) {
+    model.Grid().Set(networks::kWidth, 20, 86.1);
+    DrawNetworks(model, canvas, CommaText);
+    EXPECT_NEAR(model.ScaledSizes(20).width, 10, kMmTolerance);
+    EXPECT_NEAR(model.ScaledSizes(2).verticalMesh, 300 / kDivisor, kMmTolerance);
+}
+
+}  // namespace
+}  // namespace networkplan
