@@ -27,6 +27,8 @@ void SwitchScale(block::BlockModel& model) {
     model.scaleFactor = model.scaleFactor == kScaleFactor1000 ? kScaleFactor2500 : kScaleFactor1000;
 }
 
-const char* ScaleCaption(double scaleFactor) { return scaleFactor == kScaleFactor2500 ? "2500" : "1000"; }
+const char* ScaleCaption(double scaleFactor) {
+    return scaleFactor == kScaleFactor2500 ? "2500" : "1000";
+}
 
 }  // namespace blockplan

@@ -49,11 +49,11 @@ enum class Run { Up, Right };
 // for a rightward one; "across" is measured from the kerb line.
 struct KerbChain {
     Run run;
-    double kerb;      // x of an upward kerb, y of a rightward one
-    double from;      // along position of the chain's start corner
-    double to;        // along position of its end corner
-    double outward;   // +1 or -1: the across direction of the chamfer feet and of the notches
-    bool chamfered;   // the block's own top and bottom kerbs meet the side kerbs' chamfers instead
+    double kerb;     // x of an upward kerb, y of a rightward one
+    double from;     // along position of the chain's start corner
+    double to;       // along position of its end corner
+    double outward;  // +1 or -1: the across direction of the chamfer feet and of the notches
+    bool chamfered;  // false for the block's own top and bottom kerbs: they meet the side kerbs' chamfers
 };
 
 class ChainPen {

@@ -41,8 +41,8 @@ RowLines MakeRowLines(const PlanFrame& f) {
     r.XW = f.planLeft + f.Scaled(block::kLeft, 19) / 2 + f.Scaled(block::kLeft, 18) + f.Scaled(block::kLeft, 17) +
            f.Scaled(block::kLeft, 16);
     r.XO = f.planLeft + f.planWidth - StreetProfile(f, block::kRight);
-    r.YN = f.planTop + f.Scaled(block::kAbove, 19) / 2 + f.Scaled(block::kAbove, 18) +
-           f.Scaled(block::kAbove, 17) + f.Scaled(block::kAbove, 16);
+    r.YN = f.planTop + f.Scaled(block::kAbove, 19) / 2 + f.Scaled(block::kAbove, 18) + f.Scaled(block::kAbove, 17) +
+           f.Scaled(block::kAbove, 16);
     r.YW = r.YN + f.Scaled(block::kAbove, 12) + f.Scaled(block::kAbove, 20);
     r.YZ = f.planTop + f.planHeight - StreetProfile(f, block::kBelow);
     return r;
@@ -54,10 +54,10 @@ RowLines MakeRowLines(const PlanFrame& f) {
 struct RowLayout {
     int side = block::kLeft;
     bool runsNorthSouth = true;
-    double front = 0;        // across position of the lots' front line
-    double inward = 1;       // +1 or -1: across direction from the front line into the lots
-    double alongStart = 0;   // along position where the row's lots begin
-    double vergeStart = 0;   // along position and length of the verge
+    double front = 0;       // across position of the lots' front line
+    double inward = 1;      // +1 or -1: across direction from the front line into the lots
+    double alongStart = 0;  // along position where the row's lots begin
+    double vergeStart = 0;  // along position and length of the verge
     double vergeLength = 0;
     // The roof hatch's half lines reach the back of the house (east on the
     // left row, north on the bottom row) rather than its front.

@@ -49,7 +49,9 @@ void DrawReferenceCircles(const PlanFrame& f, shell::Canvas& canvas) {
     for (double radiusMetres : {10.0, 30.0, 100.0}) canvas.Circle(x, y, f.c(radiusMetres), kReferenceRed);
 }
 
-shell::Colour SegmentColour(double i) { return std::fmod(i, 2.0) == 0 ? shell::kBlack : shell::kWhite; }
+shell::Colour SegmentColour(double i) {
+    return std::fmod(i, 2.0) == 0 ? shell::kBlack : shell::kWhite;
+}
 
 // Rises along the left edge of the canvas from the mesh's bottom line, one
 // segment per started 10 m of VA.

@@ -8,14 +8,15 @@ namespace networkplan {
 namespace {
 
 bool IsUsable(const BandRun& run) {
-    return std::isfinite(run.first) && !std::isnan(run.last) &&
-           std::isfinite(run.origin) && std::isfinite(run.spacing) && run.spacing != 0 &&
-           std::isfinite(run.thickness) && std::isfinite(run.shift) && std::isfinite(run.spanFrom) &&
-           std::isfinite(run.spanLength);
+    return std::isfinite(run.first) && !std::isnan(run.last) && std::isfinite(run.origin) &&
+           std::isfinite(run.spacing) && run.spacing != 0 && std::isfinite(run.thickness) && std::isfinite(run.shift) &&
+           std::isfinite(run.spanFrom) && std::isfinite(run.spanLength);
 }
 
 // Leading edge of band i across the stacking axis, as the bands are specified.
-double LeadingEdge(const BandRun& run, double i) { return run.origin + i * run.spacing - run.thickness / 2 + run.shift; }
+double LeadingEdge(const BandRun& run, double i) {
+    return run.origin + i * run.spacing - run.thickness / 2 + run.shift;
+}
 
 void FillBand(shell::Canvas& canvas, const BandRun& run, double acrossFrom, double acrossTo, double alongFrom,
               double alongTo) {

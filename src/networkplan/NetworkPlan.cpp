@@ -165,7 +165,8 @@ void DrawNetworks(NetworkModel& model, shell::Canvas& canvas, const ScaleTextFor
 
     DrawScaleBar(canvas, model.ScaleNumber(), scaleDivisor, formatScaleText);
 
-    for (double radius : kDistanceCircleRadiiM) canvas.Circle(centre.x, centre.y, radius / scaleDivisor, kDistanceCircleColour);
+    for (double radius : kDistanceCircleRadiiM)
+        canvas.Circle(centre.x, centre.y, radius / scaleDivisor, kDistanceCircleColour);
 }
 
 }  // namespace networkplan

@@ -9,17 +9,17 @@ namespace networks {
 
 // The columns of the NetworkGrid; column 0 is never used.
 enum Column {
-    kVerticalMesh = 1,     // metres
-    kHorizontalMesh = 2,   // metres
-    kDensity = 3,          // km of network per km2
-    kWidth = 4,            // metres
-    kNormDensity = 5,      // km per km2, reference of the nominal mesh
-    kStepsLeft = 6,        // meshes of the level below, whole number
-    kStepsDown = 7,        // meshes of the level below, whole number
-    kVerticalFactor = 8,   // times the level below
-    kHorizontalFactor = 9, // times the level below
-    kSideHorizontal = 10,  // -1, 0 or +1
-    kSideVertical = 11,    // -1, 0 or +1
+    kVerticalMesh = 1,      // metres
+    kHorizontalMesh = 2,    // metres
+    kDensity = 3,           // km of network per km2
+    kWidth = 4,             // metres
+    kNormDensity = 5,       // km per km2, reference of the nominal mesh
+    kStepsLeft = 6,         // meshes of the level below, whole number
+    kStepsDown = 7,         // meshes of the level below, whole number
+    kVerticalFactor = 8,    // times the level below
+    kHorizontalFactor = 9,  // times the level below
+    kSideHorizontal = 10,   // -1, 0 or +1
+    kSideVertical = 11,     // -1, 0 or +1
 };
 inline constexpr int kColumnCount = 11;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace networks {
 
@@ -34,52 +35,31 @@ const std::array<LevelDefaults, 14> kDefaults = {{
     {16, 300, 0.0666, 3, 3},
 }};
 
-struct BoxSetting {
-    int level;
-    bool ticked;
-};
-
 // What a click on a level's label selects: the check boxes, set in this
-// order, and the scale.
+// order (+n ticks box n, -n unticks it), and the scale.
 struct LabelSelection {
     int level;
-    std::vector<BoxSetting> boxes;
+    std::vector<int> boxes;
     double scaleDivisor;
     const char* caption;
 };
 
 const std::vector<LabelSelection>& LabelSelections() {
     static const std::vector<LabelSelection> selections = {
-        {1, {{1, true}}, 8.61, "10000"},
-        {2, {{2, true}}, 21.525, "25000"},
-        {3, {{1, true}, {2, true}, {3, true}}, 43.05, "50000"},
-        {4, {{2, false}, {3, true}, {4, true}}, 215.25, "250000"},
-        {5, {{2, false}, {3, false}, {4, true}, {5, true}}, 430.5, "500000"},
-        {6, {{2, false}, {3, false}, {4, false}, {5, true}, {6, true}}, 861, "1000000"},
-        {7, {{2, false}, {3, false}, {4, false}, {5, false}, {6, true}, {7, true}}, 2152.5, "2500000"},
-        {8, {{2, false}, {3, false}, {4, false}, {5, false}, {6, true}, {7, true}, {8, true}}, 8610, "10000000"},
-        {11, {{1, true}, {11, true}}, 8.61, "10000"},
-        {12, {{2, true}, {11, true}, {12, true}}, 21.525, "25000"},
-        {13, {{1, true}, {2, true}, {3, true}, {11, false}, {12, true}, {13, true}}, 43.05, "50000"},
-        {14, {{2, false}, {3, true}, {4, true}, {11, false}, {12, false}, {13, true}, {14, true}}, 215.25, "250000"},
-        {15,
-         {{2, false}, {3, false}, {4, true}, {5, true}, {11, false}, {12, false}, {13, false}, {14, true}, {15, true}},
-         430.5,
-         "500000"},
-        {16,
-         {{2, false},
-          {3, false},
-          {4, false},
-          {5, true},
-          {6, true},
-          {11, false},
-          {12, false},
-          {13, false},
-          {14, false},
-          {15, true},
-          {16, true}},
-         861,
-         "1000000"},
+        {1, {1}, 8.61, "10000"},
+        {2, {2}, 21.525, "25000"},
+        {3, {1, 2, 3}, 43.05, "50000"},
+        {4, {-2, 3, 4}, 215.25, "250000"},
+        {5, {-2, -3, 4, 5}, 430.5, "500000"},
+        {6, {-2, -3, -4, 5, 6}, 861, "1000000"},
+        {7, {-2, -3, -4, -5, 6, 7}, 2152.5, "2500000"},
+        {8, {-2, -3, -4, -5, 6, 7, 8}, 8610, "10000000"},
+        {11, {1, 11}, 8.61, "10000"},
+        {12, {2, 11, 12}, 21.525, "25000"},
+        {13, {1, 2, 3, -11, 12, 13}, 43.05, "50000"},
+        {14, {-2, 3, 4, -11, -12, 13, 14}, 215.25, "250000"},
+        {15, {-2, -3, 4, 5, -11, -12, -13, 14, 15}, 430.5, "500000"},
+        {16, {-2, -3, -4, 5, 6, -11, -12, -13, -14, 15, 16}, 861, "1000000"},
     };
     return selections;
 }
@@ -228,9 +208,9 @@ void NetworkModel::RebuildScaledSizes() {
             scaledSizes_[n] = ScaledSize{};
             continue;
         }
-        scaledSizes_[n] = ScaledSize{grid_.Value(kVerticalMesh, n) / scaleDivisor_,
-                                     grid_.Value(kHorizontalMesh, n) / scaleDivisor_,
-                                     grid_.Value(kWidth, n) / scaleDivisor_};
+        scaledSizes_[n] =
+            ScaledSize{grid_.Value(kVerticalMesh, n) / scaleDivisor_, grid_.Value(kHorizontalMesh, n) / scaleDivisor_,
+                       grid_.Value(kWidth, n) / scaleDivisor_};
     }
 }
 
@@ -366,7 +346,7 @@ void NetworkModel::ClickLevelLabel(int n) {
     RunMark(n);
     for (const LabelSelection& selection : LabelSelections()) {
         if (selection.level != n) continue;
-        for (const BoxSetting& box : selection.boxes) check1_[box.level] = box.ticked;
+        for (int box : selection.boxes) check1_[std::abs(box)] = box > 0;
         SetScale(selection.scaleDivisor, selection.caption);
     }
     RunOffsets();

@@ -20,7 +20,9 @@ void CanvasWidget::SetCanvas(const Canvas* canvas) {
     update();
 }
 
-void CanvasWidget::PictureChanged() { update(); }
+void CanvasWidget::PictureChanged() {
+    update();
+}
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

@@ -162,7 +162,7 @@ QString UsageText() {
         "  --json                 print the screen's state as one JSON object\n"
         "  --plan FILE            write the drawing (.bmp, .png or .svg)\n"
         "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"
-        "Without --json a readable table is printed.\n");
+        "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n");
 }
 
 // Splits "--opt=value" and "--opt value" into actions; returns an error
@@ -285,6 +285,14 @@ int WritePictureOutputs(const Canvas& canvas, const QList<Action>& actions, QTex
     return 0;
 }
 
+bool WritesToStandardOutput(const QList<Action>& actions) {
+    for (const Action& action : actions)
+        if ((action.option == QLatin1String("--shapes") || action.option == QLatin1String("--report")) &&
+            action.value == QLatin1String("-"))
+            return true;
+    return false;
+}
+
 bool IsOutput(const QString& option) {
     return option == QLatin1String("--json") || option == QLatin1String("--plan") ||
            option == QLatin1String("--shapes");
@@ -310,7 +318,7 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const std::string& message : messages.messages) shown.append(QString::fromStdString(message));
     if (json)
         out << QJsonDocument(BlockJson(screen, shown)).toJson(QJsonDocument::Compact) << '\n';
-    else
+    else if (!WritesToStandardOutput(actions))
         out << BlockTable(screen);
     out.flush();
     return 0;

@@ -29,6 +29,10 @@ bool IsBlockAction(const QString& option);
 // --json, --plan and --shapes, written after all actions.
 bool IsOutput(const QString& option);
 
+// Whether --shapes or --report writes to standard output; the readable
+// table is then left out so the output stays one document.
+bool WritesToStandardOutput(const QList<Action>& actions);
+
 // Applies one block-screen action; returns the exit status it ends with
 // (0 to go on).
 int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& numbering, QTextStream& out,

@@ -35,8 +35,7 @@ char AsciiFor(char32_t code) {
             return '-';
         case 0xFF0B:  // fullwidth plus
             return '+';
-        default:
-            break;
+        default: break;
     }
     const int digit = QChar::digitValue(code);
     if (QChar::category(code) == QChar::Number_DecimalDigit && digit >= 0 && digit <= 9) {
@@ -148,7 +147,7 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     if (regular) {
         if (!existed) {
             file.close();
-            if (!QFile::remove(path)) undo = QStringLiteral("; the empty file it created could not be removed");
+            if (!QFile::remove(path)) undo = QStringLiteral("; the new file could not be removed");
         } else if (!file.resize(oldSize)) {
             undo = QStringLiteral("; part of the report may have been added");
         }
@@ -167,8 +166,7 @@ SaveOutcome SaveBlock(const Canvas& canvas, SaveNumbering& numbering, const Bloc
 
     const Status picture = SavePicture(canvas, bitmapPath);
     if (!picture.ok()) {
-        outcome.message = QString::fromStdString(picture.message()) + "\n" + "Nothing was added to " + reportName +
-                          ".";
+        outcome.message = QString::fromStdString(picture.message()) + "\n" + "Nothing was added to " + reportName + ".";
         return outcome;
     }
     outcome.filesWritten << bitmapName;
@@ -197,8 +195,8 @@ SaveOutcome SaveNetworks(const Canvas& canvas, SaveNumbering& numbering, const Q
     }
     outcome.filesWritten << bitmapName;
     outcome.ok = true;
-    outcome.message = outcome.number + "Gridvale" + ".BMP saved in current directory. " + "\n" + "For complete form:" +
-                      "Press Alt + PrtSc, open Word, press Ctrl + v.";
+    outcome.message = outcome.number + "Gridvale" + ".BMP saved in current directory. " + "\n" +
+                      "For complete form:" + "Press Alt + PrtSc, open Word, press Ctrl + v.";
     return outcome;
 }
 

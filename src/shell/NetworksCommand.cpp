@@ -202,7 +202,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (const int status = WritePictureOutputs(screen.Picture1(), actions, out, err)) return status;
     if (json)
         out << QJsonDocument(NetworksJson(screen)).toJson(QJsonDocument::Compact) << '\n';
-    else
+    else if (!WritesToStandardOutput(actions))
         out << NetworksTable(screen);
     out.flush();
     return 0;

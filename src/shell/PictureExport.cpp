@@ -23,7 +23,8 @@ PictureFormat FormatFor(const QString& path) {
 }
 
 Status Failure(const QString& path, const QString& reason) {
-    return Status::Error(QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
+    return Status::Error(
+        QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
 // Writes an SVG document of the canvas into an open device. The view box

@@ -23,7 +23,9 @@ constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
 // The widest pen we let a shape ask for, in pixels.
 constexpr double kMaxPenWidth = 100;
 
-double Clamp(double v) { return std::clamp(v, -kMaxPaintCoordinate, kMaxPaintCoordinate); }
+double Clamp(double v) {
+    return std::clamp(v, -kMaxPaintCoordinate, kMaxPaintCoordinate);
+}
 
 bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -78,7 +80,9 @@ QPen MakePen(const Shape& shape, double devicePixelRatio, Qt::PenStyle style) {
     return pen;
 }
 
-Qt::PenStyle ToPenStyle(LineStyle style) { return style == LineStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine; }
+Qt::PenStyle ToPenStyle(LineStyle style) {
+    return style == LineStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine;
+}
 
 }  // namespace
 

@@ -184,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Bars, ScaleBarTest,
                                            ScaleBarCase{130, 60, 2152.5, 14, "140 m", 7, "70 m"},
                                            ScaleBarCase{100.0044, 60, 2152.5, 11, "110 m", 7, "70 m"},
                                            ScaleBarCase{10, 9.99, 861, 2, "20 m", 1, "10 m"},
-                                           ScaleBarCase{-20, -5, 861, 1, "10 m", 1, "10 m"}));
+                                           ScaleBarCase{-20, -5, 861, 1, "10 m", 1, "10 m"},
+                                           // Most of this bar lies above the canvas; it is drawn whole all the same.
+                                           ScaleBarCase{300, 60, 861, 31, "310 m", 7, "70 m"}));
 
 // ------------------------------------------------- axes, circles, chevron
 
@@ -306,8 +308,8 @@ INSTANTIATE_TEST_SUITE_P(Streets, KerbClosureTest,
 // The kerb chains of one side, as drawn: its own kerb and the far one.
 struct KerbOfSide {
     std::size_t chain;
-    bool up;          // travels up (vertical kerb) or right (horizontal kerb)
-    double outward;   // direction of the notches: +1 right or down, -1 left or up
+    bool up;         // travels up (vertical kerb) or right (horizontal kerb)
+    double outward;  // direction of the notches: +1 right or down, -1 left or up
     bool chamfered;
 };
 
@@ -333,8 +335,8 @@ Move MoveOf(const Shape& s, bool up) {
 struct BayCase {
     int side;
     double parking;
-    double strip;  // S(18), metres
-    double rest;   // left-over strip length, metres
+    double strip;                    // S(18), metres
+    double rest;                     // left-over strip length, metres
     std::vector<double> bayLengths;  // metres
 };
 
@@ -384,13 +386,13 @@ TEST_P(BayTest, BaysFollowTheLeadInWithTheMiddleOneExtended) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bays, BayTest,
-    ::testing::Values(BayCase{kLeft, 7, 2.5, 0.5, {9.6, 12.225, 9.6}},     // 2 a bay, fraction 0.5
-                      BayCase{kRight, 12, 4.8, 1, {9.6, 9.6, 9.6}},        // 4.8 m is crosswise
-                      BayCase{kAbove, 5, 4.8, 0, {10.9125}},               // 4 a bay, fraction 0.25
-                      BayCase{kBelow, 6, 5, 2, {12.225}},                  // 4 a bay, fraction 0.5
-                      BayCase{kBelow, 9, 2.5, 0, {9.6, 9.6, 12.225, 9.6}}, // the middle bay is the third
-                      BayCase{kRight, 15, 5, 0, {9.6, 13.5375, 9.6}},      // fraction 0.75
-                      BayCase{kAbove, 8, 4.79, 3.6, {9.6, 9.6, 9.6, 9.6}}, // just under crosswise
+    ::testing::Values(BayCase{kLeft, 7, 2.5, 0.5, {9.6, 12.225, 9.6}},      // 2 a bay, fraction 0.5
+                      BayCase{kRight, 12, 4.8, 1, {9.6, 9.6, 9.6}},         // 4.8 m is crosswise
+                      BayCase{kAbove, 5, 4.8, 0, {10.9125}},                // 4 a bay, fraction 0.25
+                      BayCase{kBelow, 6, 5, 2, {12.225}},                   // 4 a bay, fraction 0.5
+                      BayCase{kBelow, 9, 2.5, 0, {9.6, 9.6, 12.225, 9.6}},  // the middle bay is the third
+                      BayCase{kRight, 15, 5, 0, {9.6, 13.5375, 9.6}},       // fraction 0.75
+                      BayCase{kAbove, 8, 4.79, 3.6, {9.6, 9.6, 9.6, 9.6}},  // just under crosswise
                       BayCase{kLeft, 16, 2.5, 3.2044, std::vector<double>(8, 9.6)},
                       BayCase{kRight, 0, 0, 44, {}},   // no strip: straight from chamfer to chamfer
                       BayCase{kAbove, 1, 2.5, 0, {}},  // half a bay is none
@@ -651,16 +653,26 @@ TEST_P(AbsurdValuesTest, DrawingEndsWithABoundedPicture) {
 INSTANTIATE_TEST_SUITE_P(Absurd, AbsurdValuesTest, ::testing::ValuesIn(kAbsurdCases),
                          [](const ::testing::TestParamInfo<AbsurdCase>& info) { return info.param.name; });
 
-TEST_F(BlockPlanTest, ABillionLotsStillShowEveryLotLineOnTheCanvas) {
+struct ManyLotsCase {
+    double houseWidth;  // W(5), metres
+    double sideGarden;  // W(7), metres: a large negative one starts the row far above the canvas
+};
+
+class ManyLotsTest : public BlockPlanTest, public ::testing::WithParamInterface<ManyLotsCase> {};
+
+TEST_P(ManyLotsTest, ABillionLotsStillShowEveryLotLineOnTheCanvas) {
     model.grid(kLeft, 6) = 1e9;
+    model.grid(kLeft, 5) = GetParam().houseWidth;
+    model.grid(kLeft, 7) = GetParam().sideGarden;
     const PlanParts p = Draw();
     ASSERT_EQ(p.problem, "");
     const Geometry g(model, canvas);
     const double step = g.S(kLeft, 5);
+    const double start = g.YW() + g.S(kLeft, 7);
     ASSERT_GT(step, 0);
 
     int expected = 0;
-    for (double y = g.YW() + g.S(kLeft, 7) + step; y <= g.height; y += step) expected += y >= 0 ? 1 : 0;
+    for (int k = 1; start + k * step <= g.height; ++k) expected += start + k * step >= 0 ? 1 : 0;
     int onCanvas = 0;
     for (const Shape& line : p.rows[kLeft - 1].lines) {
         const bool lotLine = planshapes::Near(line.x1, g.XW()) && planshapes::Near(line.x2, g.XW() + g.S(kLeft, 12));
@@ -669,6 +681,9 @@ TEST_F(BlockPlanTest, ABillionLotsStillShowEveryLotLineOnTheCanvas) {
     EXPECT_GT(expected, 0);
     EXPECT_EQ(onCanvas, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lots, ManyLotsTest,
+                         ::testing::Values(ManyLotsCase{5, 0}, ManyLotsCase{0.15, -300}, ManyLotsCase{0.15, 0}));
 
 TEST_F(BlockPlanTest, ATrillionSpacesStillShowEveryBayOnTheCanvasAndTheKerbCloses) {
     model.parkingLeft = 1e12;

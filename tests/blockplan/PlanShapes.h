@@ -43,12 +43,22 @@ struct Point {
     double y = 0;
 };
 
-inline Point Start(const Shape& s) { return {s.x1, s.y1}; }
-inline Point End(const Shape& s) { return {s.x2, s.y2}; }
-inline bool Near(double a, double b) { return std::fabs(a - b) <= kMmTolerance; }
-inline bool Near(Point a, Point b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+inline Point Start(const Shape& s) {
+    return {s.x1, s.y1};
+}
+inline Point End(const Shape& s) {
+    return {s.x2, s.y2};
+}
+inline bool Near(double a, double b) {
+    return std::fabs(a - b) <= kMmTolerance;
+}
+inline bool Near(Point a, Point b) {
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
 
-inline std::ostream& operator<<(std::ostream& os, Point p) { return os << "(" << p.x << ", " << p.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, Point p) {
+    return os << "(" << p.x << ", " << p.y << ")";
+}
 
 // Every recorded field, exactly: two drawings from the same values must agree bit for bit.
 inline bool SameShape(const Shape& a, const Shape& b) {

@@ -41,8 +41,8 @@ inline std::string ToSvg(const std::vector<shell::Shape>& shapes, double width, 
                 break;
             }
             case shell::Shape::Kind::Circle:
-                svg << "<circle cx=\"" << s.x1 << "\" cy=\"" << s.y1 << "\" r=\"" << s.r << "\" fill=\"none\""
-                    << stroke << "/>\n";
+                svg << "<circle cx=\"" << s.x1 << "\" cy=\"" << s.y1 << "\" r=\"" << s.r << "\" fill=\"none\"" << stroke
+                    << "/>\n";
                 break;
             case shell::Shape::Kind::Text:
                 svg << "<text x=\"" << s.x1 << "\" y=\"" << s.y1 << "\" dominant-baseline=\"hanging\" font-size=\"3\">"

@@ -164,10 +164,10 @@ const std::array<PatchRow, 8> kPatchRows = {{
     {100, 1, -2, 6},
     {100, 2, -2, 6},
     {100, 3, -2, 6},
-    {90, 0, -3, 7},   // ratio 3.33
-    {300, 0, 0, 2},   // ratio 1
-    {600, 0, 0, 1},   // ratio 0.5
-    {75, 2, -3, 8},   // ratio 4
+    {90, 0, -3, 7},  // ratio 3.33
+    {300, 0, 0, 2},  // ratio 1
+    {600, 0, 0, 1},  // ratio 0.5
+    {75, 2, -3, 8},  // ratio 4
 }};
 
 TEST_F(NetworkPlanTest, StreetCountFollowsTheMeshAtEveryScale) {
@@ -191,6 +191,7 @@ TEST_F(NetworkPlanTest, StepsOfLevelOneMoveThePatchInQuartersAndSixths) {
     model.PressLeft(1);
     model.PressDown(1);
     model.PressDown(1);
+    model.ClickCanvas();  // clears the mark
     const double sv = 100 / kDivisor;
     const double dx = -sv / 4;
     const double dy = 2 * sv / 6;
@@ -228,8 +229,8 @@ TEST_F(NetworkPlanTest, BandGridOfLevelTwo) {
 
 struct ExtensionRow {
     const char* name;
-    int down;   // presses of "v" (negative: "^")
-    int left;   // presses of "<" (negative: ">")
+    int down;  // presses of "v" (negative: "^")
+    int left;  // presses of "<" (negative: ">")
     int horizontalFirst;
     std::size_t horizontalBands;
     int verticalFirst;
@@ -255,6 +256,7 @@ TEST_F(NetworkPlanTest, StepsExtendTheBandLoopAtItsUpperEnd) {
         model.SetCheck1(2, true);
         for (int k = 0; k < std::abs(row.down); ++k) row.down > 0 ? model.PressDown(2) : model.PressUp(2);
         for (int k = 0; k < std::abs(row.left); ++k) row.left > 0 ? model.PressLeft(2) : model.PressRight(2);
+        model.ClickCanvas();  // clears the mark
         // Level 2 moves by meshes of level 1 (100 m).
         const double offsetY = row.down * 100 / kDivisor;
         const double offsetX = -row.left * 100 / kDivisor;
@@ -414,25 +416,41 @@ TEST_F(NetworkPlanTest, BandsAsWideAsTheirMeshFillTheCanvasOnce) {
     EXPECT_NEAR(bands[0].y1, 0, kMmTolerance);
     EXPECT_NEAR(bands[0].x2, kWidthMm, kMmTolerance);
     EXPECT_NEAR(bands[0].y2, kHeightMm, kMmTolerance);
-    EXPECT_EQ(Vertical(bands).size(), 2u);
+    const double sh = 500 / kDivisor;
+    const double sw = 400 / kDivisor;
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(bands[1 + k].x1, kCX + (k - 1) * sh - sw / 2, kMmTolerance);
+        EXPECT_NEAR(bands[1 + k].x2, kCX + (k - 1) * sh + sw / 2, kMmTolerance);
+    }
 }
 
 TEST_F(NetworkPlanTest, TinyFactorDrawsABoundedPicture) {
     Tick({2, 3, 4, 5, 6, 7, 8, 11, 12});
     model.SetVerticalFactor(2, 0.001);
     model.SetHorizontalFactor(2, 0.001);
-    // Level 2 is 0.1 m by 0.5 m with 30 m roads: solid colour everywhere.
-    const std::vector<Shape> level2 = OfColour(kLevel2);
-    ASSERT_EQ(level2.size(), 2u);
-    for (const Shape& s : level2) {
-        EXPECT_NEAR(s.x1, 0, kMmTolerance);
-        EXPECT_NEAR(s.y1, 0, kMmTolerance);
-        EXPECT_NEAR(s.x2, kWidthMm, kMmTolerance);
-        EXPECT_NEAR(s.y2, kHeightMm, kMmTolerance);
+    // Level 2 is 0.1 m by 0.1 m with 30 m roads, and levels 3 to 7 too are
+    // narrower than their roads (level 7: 24.3 m by 67.5 m, 100 m roads):
+    // solid colour everywhere, one box each way.
+    for (int level = 2; level <= 7; ++level) {
+        SCOPED_TRACE(level);
+        const std::vector<Shape> shapes = OfColour(model.Levels().LevelColour(level));
+        ASSERT_EQ(shapes.size(), 2u);
+        for (const Shape& s : shapes) {
+            EXPECT_NEAR(s.x1, 0, kMmTolerance);
+            EXPECT_NEAR(s.y1, 0, kMmTolerance);
+            EXPECT_NEAR(s.x2, kWidthMm, kMmTolerance);
+            EXPECT_NEAR(s.y2, kHeightMm, kMmTolerance);
+        }
     }
-    for (int level = 3; level <= 8; ++level) {
-        EXPECT_LE(OfColour(model.Levels().LevelColour(level)).size(), 2u) << level;
-    }
+    // Level 8 is 72.9 m by 202.5 m with 120 m roads. Its horizontal bands
+    // -9 to 8 (75 / (72.9 / 8.61) = 8.86) overlap into one box that ends
+    // where band 8 ends, short of the bottom edge; 50 / (202.5 / 8.61) = 2.13
+    // gives the six vertical bands -3 to 2.
+    const std::vector<Shape> level8 = OfColour(model.Levels().LevelColour(8));
+    ASSERT_EQ(level8.size(), 1u + 6u);
+    EXPECT_NEAR(level8[0].y1, 0, kMmTolerance);
+    EXPECT_NEAR(level8[0].y2, kCY + 8 * 72.9 / kDivisor + 120 / kDivisor / 2, kMmTolerance);
+    EXPECT_EQ(Vertical(level8).size(), 6u);
 }
 
 TEST_F(NetworkPlanTest, HugeStepsAreClippedToTheCanvas) {

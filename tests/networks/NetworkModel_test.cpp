@@ -279,11 +279,11 @@ const std::vector<OffsetRow>& OffsetRows() {
              m.PressRight(3);
          },
          3, 0, -500 / kDivisor},
-        {"left of level 3 moves level 8",
-         [](NetworkModel& m) { m.PressLeft(3); }, 8, 0, -500 / kDivisor},
+        {"left of level 3 moves level 8", [](NetworkModel& m) { m.PressLeft(3); }, 8, 0, -500 / kDivisor},
         {"left of level 3 leaves level 2", [](NetworkModel& m) { m.PressLeft(3); }, 2, 0, 0},
         {"down of level 2", [](NetworkModel& m) { m.PressDown(2); }, 2, 100 / kDivisor, 0},
-        {"up twice of level 4", [](NetworkModel& m) {
+        {"up twice of level 4",
+         [](NetworkModel& m) {
              m.PressUp(4);
              m.PressUp(4);
          },
@@ -292,8 +292,8 @@ const std::vector<OffsetRow>& OffsetRows() {
         {"side horizontal of level 2", [](NetworkModel& m) { m.PressSideHorizontal(2); }, 2, 0, -kOost / kDivisor},
         // Water level 12 sits beside road level 2 (30 m), not ditch 11 (1 m).
         {"side vertical of level 12", [](NetworkModel& m) { m.PressSideVertical(12); }, 12, 30 / kDivisor, 0},
-        {"side vertical of level 12 moves level 16",
-         [](NetworkModel& m) { m.PressSideVertical(12); }, 16, 30 / kDivisor, 0},
+        {"side vertical of level 12 moves level 16", [](NetworkModel& m) { m.PressSideVertical(12); }, 16,
+         30 / kDivisor, 0},
         // Level 11 moves by sixths and quarters of its own mesh.
         {"down and left of level 11",
          [](NetworkModel& m) {
@@ -519,10 +519,8 @@ const std::vector<OrderRow>& OrderRows() {
         {">", [](NetworkModel& m) { m.PressRight(3); }, {S::Recalculate, S::Mark, S::Show, S::Draw}},
         {"v", [](NetworkModel& m) { m.PressDown(1); }, {S::Recalculate, S::Mark, S::Show, S::Draw}},
         {"^", [](NetworkModel& m) { m.PressUp(16); }, {S::Recalculate, S::Mark, S::Show, S::Draw}},
-        {"first o", [](NetworkModel& m) { m.PressSideHorizontal(2); },
-         {S::Recalculate, S::Mark, S::Caption, S::Draw}},
-        {"second o", [](NetworkModel& m) { m.PressSideVertical(14); },
-         {S::Recalculate, S::Mark, S::Caption, S::Draw}},
+        {"first o", [](NetworkModel& m) { m.PressSideHorizontal(2); }, {S::Recalculate, S::Mark, S::Caption, S::Draw}},
+        {"second o", [](NetworkModel& m) { m.PressSideVertical(14); }, {S::Recalculate, S::Mark, S::Caption, S::Draw}},
         {"W cell", [](NetworkModel& m) { m.SetVerticalFactor(2, 4.0); }, {S::Recalculate, S::Show, S::Draw}},
         {"O cell", [](NetworkModel& m) { m.SetHorizontalFactor(12, 4.0); }, {S::Recalculate, S::Show, S::Draw}},
         {"Z cell", [](NetworkModel& m) { m.SetWidth(1, 12.0); }, {S::Recalculate, S::Show, S::Draw}},
@@ -530,7 +528,8 @@ const std::vector<OrderRow>& OrderRows() {
         {"level label", [](NetworkModel& m) { m.ClickLevelLabel(4); }, {S::Mark, S::Offsets, S::Show, S::Draw}},
         {"scale", [](NetworkModel& m) { m.ClickScale(); }, {S::Fill, S::Offsets, S::Draw}},
         {"canvas", [](NetworkModel& m) { m.ClickCanvas(); }, {S::Fill, S::Draw}},
-        {"reset", [](NetworkModel& m) { m.Reset(kVA, kVB, kOost, kNoord); },
+        {"reset",
+         [](NetworkModel& m) { m.Reset(kVA, kVB, kOost, kNoord); },
          {S::Fill, S::Recalculate, S::Show, S::Draw}},
     };
     return rows;
@@ -646,8 +645,8 @@ TEST_F(NetworkModelTest, LevelThreeLabelSwitchesLevelTwoOnButMarksThree) {
 }
 
 TEST_F(NetworkModelTest, ScaleLabelCyclesFourScales) {
-    const std::array<std::pair<double, const char*>, 5> cycle = {{
-        {21.525, "25000"}, {43.05, "50000"}, {86.1, "100000"}, {8.61, "10000"}, {21.525, "25000"}}};
+    const std::array<std::pair<double, const char*>, 5> cycle = {
+        {{21.525, "25000"}, {43.05, "50000"}, {86.1, "100000"}, {8.61, "10000"}, {21.525, "25000"}}};
     for (const auto& [divisor, caption] : cycle) {
         model.ClickScale();
         EXPECT_EQ(model.ScaleDivisor(), divisor);

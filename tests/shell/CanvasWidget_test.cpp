@@ -2,34 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <memory>
+
+#include "QtApp.h"
 
 namespace shell {
 namespace {
 
-// One application for the whole run, made before the first test and
-// ended before static destruction, which Qt does not survive.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[32] = "CanvasWidget_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-double Mm(int pixels) { return pixels * 25.4 / 96.0; }
+double Mm(int pixels) {
+    return pixels * 25.4 / 96.0;
+}
 
 TEST(CanvasWidgetTest, FixedAtTheCanvasOuterSize) {
     Canvas canvas;
@@ -66,11 +51,11 @@ TEST(CanvasWidgetTest, LeftPressSignalsAClick) {
     const QPointF at(10, 10);
     QMouseEvent left(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(&widget, &left);
+    QCoreApplication::sendEvent(&widget, &left);
     EXPECT_EQ(clicks, 1);
     QMouseEvent right(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(&widget, &right);
+    QCoreApplication::sendEvent(&widget, &right);
     EXPECT_EQ(clicks, 1);
 }
 

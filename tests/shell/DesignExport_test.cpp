@@ -7,34 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <array>
 #include <limits>
-#include <memory>
 #include <vector>
+
+#include "QtApp.h"
 
 namespace shell {
 namespace {
-
-// One application for the whole run, made before the first test and
-// ended before static destruction, which Qt does not survive.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[32] = "DesignExport_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -163,15 +145,15 @@ TEST(BlockReportTest, LocaleCharactersBecomeAscii) {
     };
     const std::vector<Case> cases{
         {QString::fromUtf8("\u22121,50"), "-1,50"},
-        {QString::fromUtf8("\u200e\u22121.50"), "-1.50"},           // direction mark before a minus
-        {QString::fromUtf8("\u061c-3"), "-3"},                       // Arabic letter mark
+        {QString::fromUtf8("\u200e\u22121.50"), "-1.50"},                // direction mark before a minus
+        {QString::fromUtf8("\u061c-3"), "-3"},                           // Arabic letter mark
         {QString::fromUtf8("\u0661\u0662\u066b\u0665\u0660"), "12,50"},  // Arabic-Indic digits
-        {QString::fromUtf8("\u06f3\u066b\u06f0"), "3,0"},            // extended Arabic-Indic
-        {QString::fromUtf8("\u0967\u0968"), "12"},                   // Devanagari
-        {QString::fromUtf8("1\u00a0000\u202f5"), "1 000 5"},         // no-break and narrow spaces
+        {QString::fromUtf8("\u06f3\u066b\u06f0"), "3,0"},                // extended Arabic-Indic
+        {QString::fromUtf8("\u0967\u0968"), "12"},                       // Devanagari
+        {QString::fromUtf8("1\u00a0000\u202f5"), "1 000 5"},             // no-break and narrow spaces
         {QString::fromUtf8("\u2013\u2014"), "--"},
         {QString::fromUtf8("m\u00b2 \u00e9"), "m? ?"},
-        {QString::fromUtf8("\U0001F600"), "?"},                      // one character, one byte
+        {QString::fromUtf8("\U0001F600"), "?"},  // one character, one byte
     };
     for (const Case& c : cases) {
         BlockReportTexts texts;

@@ -8,34 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <array>
-#include <memory>
+
+#include "QtApp.h"
 
 namespace shell {
 namespace {
 
-// One application for the whole run, made before the first test and
-// ended before static destruction, which Qt does not survive.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[32] = "PictureExport_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
-double Mm(int pixels) { return pixels * 25.4 / 96.0; }
+double Mm(int pixels) {
+    return pixels * 25.4 / 96.0;
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);

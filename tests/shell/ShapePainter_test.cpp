@@ -3,36 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <array>
 #include <limits>
-#include <memory>
+
+#include "QtApp.h"
 
 namespace shell {
 namespace {
 
-// One application for the whole run, made before the first test and
-// ended before static destruction, which Qt does not survive.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[32] = "ShapePainter_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
 // Canvas millimetres that land on whole pixel n at 96 dpi.
-double Mm(int pixels) { return pixels * 25.4 / 96.0; }
+double Mm(int pixels) {
+    return pixels * 25.4 / 96.0;
+}
 
 constexpr QRgb kWhitePixel = 0xFFFFFFFF;
 const QRgb kRed = qRgb(255, 0, 0);
@@ -60,8 +44,16 @@ TEST_F(PaintTest, FillCoversItsRectangleIncludingTheEdge) {
         bool red;
     };
     const std::array<Case, 10> cases{{
-        {40, 50, true}, {60, 70, true}, {60, 50, true}, {40, 70, true}, {50, 60, true},
-        {39, 60, false}, {61, 60, false}, {50, 49, false}, {50, 71, false}, {0, 0, false},
+        {40, 50, true},
+        {60, 70, true},
+        {60, 50, true},
+        {40, 70, true},
+        {50, 60, true},
+        {39, 60, false},
+        {61, 60, false},
+        {50, 49, false},
+        {50, 71, false},
+        {0, 0, false},
     }};
     for (const Case& c : cases) {
         EXPECT_EQ(image.pixel(c.x, c.y) == kRed, c.red) << "pixel " << c.x << ", " << c.y;

@@ -18,7 +18,9 @@ QJsonObject Parse(const std::string& json) {
     return document.object();
 }
 
-QJsonArray Rgb(int r, int g, int b) { return QJsonArray{r, g, b}; }
+QJsonArray Rgb(int r, int g, int b) {
+    return QJsonArray{r, g, b};
+}
 
 TEST(ShapesJsonTest, EmptyCanvasGivesItsSize) {
     const QJsonObject root = Parse(ShapesToJson(Canvas(80, 120.5)));
@@ -41,11 +43,11 @@ TEST(ShapesJsonTest, EveryKindWithItsFieldsInDrawingOrder) {
     const QJsonArray shapes = Parse(ShapesToJson(canvas)).value("shapes").toArray();
     ASSERT_EQ(shapes.size(), 5);
 
-    const QJsonObject line{{"kind", "line"},   {"x1", 1}, {"y1", 2}, {"x2", 3}, {"y2", 4},
-                           {"colour", Rgb(10, 20, 30)}, {"style", "solid"}};
-    const QJsonObject box{{"kind", "box"}, {"x1", 5}, {"y1", 6}, {"x2", 7}, {"y2", 8},
+    const QJsonObject line{{"kind", "line"},  {"x1", 1}, {"y1", 2}, {"x2", 3}, {"y2", 4}, {"colour", Rgb(10, 20, 30)},
+                           {"style", "solid"}};
+    const QJsonObject box{{"kind", "box"},          {"x1", 5},           {"y1", 6}, {"x2", 7}, {"y2", 8},
                           {"colour", Rgb(0, 0, 0)}, {"style", "dashdot"}};
-    const QJsonObject fill{{"kind", "fill"}, {"x1", 9}, {"y1", 10}, {"x2", 11}, {"y2", 12},
+    const QJsonObject fill{{"kind", "fill"},           {"x1", 9},         {"y1", 10}, {"x2", 11}, {"y2", 12},
                            {"colour", Rgb(255, 0, 0)}, {"style", "solid"}};
     const QJsonObject circle{{"kind", "circle"}, {"x", 13}, {"y", 14}, {"r", 15}, {"colour", Rgb(0, 0, 255)}};
     const QJsonObject text{{"kind", "text"}, {"x", 16}, {"y", 17}, {"text", "1 : 1000"}, {"colour", Rgb(0, 128, 0)}};
@@ -85,7 +87,10 @@ TEST(ShapesJsonTest, TextIsEscaped) {
         {std::string("nul\0bell\a", 9), QString::fromUtf8("nul\0bell\a", 9)},
         {"100 m\xC2\xB2 \xE2\x88\x92", QString::fromUtf8("100 m\xC2\xB2 \xE2\x88\x92")},
         // A stray byte that is not UTF-8 becomes the replacement character.
-        {"bad\xFF" "end", QString::fromUtf8("bad\xEF\xBF\xBD" "end")},
+        {"bad\xFF"
+         "end",
+         QString::fromUtf8("bad\xEF\xBF\xBD"
+                           "end")},
         {"cut\xE2\x88", QString::fromUtf8("cut\xEF\xBF\xBD\xEF\xBF\xBD")},
     };
     for (const Case& c : cases) {
