@@ -46,7 +46,7 @@ BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
     setWindowTitle(QStringLiteral("Standaardverkaveling"));
     setFixedSize(Px(10380), Px(9000));
     QFont small = font();
-    small.setPointSizeF(7.5);
+    small.setPointSizeF(7);
     setFont(small);
 
     Paint(MakeLabel(this, QStringLiteral("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
@@ -68,20 +68,18 @@ BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
         for (int row = 0; row <= block::kRows; ++row) {
             auto* cell = new CellEdit(side, row, this);
             cell->setGeometry(TwipsRect(columnLeft[side], row == 0 ? 480 : 720 + 240 * (row - 1), 615, 285));
-            cell->setFrame(true);
-            cell->setTextMargins(0, 0, 0, 0);
             if (row == 0) {
                 cell->setAlignment(Qt::AlignCenter);
                 cell->setReadOnly(true);
                 cell->setFocusPolicy(Qt::ClickFocus);
-                Paint(cell, kGrey);
+                cell->SetColours(kGrey);
             } else {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 const bool input = IsInput(side, row);
                 cell->setReadOnly(!input);
                 // Tab walks the input cells only; calculated cells still take a click.
                 cell->setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);
-                Paint(cell, input ? kYellow : kOrange);
+                cell->SetColours(input ? kYellow : kOrange);
             }
             connect(cell, &QLineEdit::textEdited, this,
                     [this, side, row](const QString& text) { screen_.SetCellText(side, row, text); });
@@ -111,13 +109,15 @@ BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
             QLabel* label = new QLabel(isValue ? QString() : text, this);
             if (isValue) {
                 label->setObjectName(text);
-                label->setMinimumWidth(Px(600));
+                // Whole numbers take less room than the two-decimal figures.
+                const bool whole = text == QLatin1String("Won") || text.startsWith(QLatin1String("pr"));
+                label->setMinimumWidth(Px(whole ? 330 : 630));
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 summary_.emplace_back(text, label);
             }
             label->adjustSize();
             label->move(x, Px(top));
-            x += label->width() + 4;
+            x += label->width() + 2;
         }
     };
     addLine(8040, {{"Number of houses", false},

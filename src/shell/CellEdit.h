@@ -12,6 +12,9 @@ class CellEdit : public QLineEdit {
 public:
     CellEdit(int side, int row, QWidget* parent = nullptr);
 
+    // Flat with a thin border, so seven characters fit a 615-twip cell.
+    void SetColours(const QColor& background, const QColor& text = Qt::black);
+
     int side() const { return side_; }
     int row() const { return row_; }
 

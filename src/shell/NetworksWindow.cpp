@@ -39,7 +39,7 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
     setWindowTitle(QStringLiteral("Netwerken"));
     setFixedSize(Px(10380), Px(9000));
     QFont small = font();
-    small.setPointSizeF(7.5);
+    small.setPointSizeF(7);
     setFont(small);
 
     auto* fillIn = new QLabel(QStringLiteral("fill in, double click"), this);
@@ -67,11 +67,11 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
     for (int c = 0; c < 4; ++c) {
         auto* header = new CellEdit(c, 0, this);
         header->setText(QString::fromLatin1(headers[c]));
-        header->setGeometry(TwipsRect(cellLeft[c], 480, 555, 240));
+        header->setGeometry(TwipsRect(cellLeft[c], 480, 540, 240));
         header->setReadOnly(true);
         header->setFocusPolicy(Qt::NoFocus);
         header->setAlignment(Qt::AlignCenter);
-        Paint(header, kGrey);
+        header->SetColours(kGrey);
         cells_[c][0] = header;
     }
 
@@ -121,7 +121,7 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
 
         for (int c = 0; c < 4; ++c) {
             auto* cell = new CellEdit(c, n, this);
-            cell->setGeometry(TwipsRect(cellLeft[c], RowTop(n), 555, 240));
+            cell->setGeometry(TwipsRect(cellLeft[c], RowTop(n), 540, 240));
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Row 1 shows the block's mesh; only W(1) takes a click and typing,
             // which has no effect. The density is always calculated.
@@ -129,7 +129,7 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
             const bool input = c != 2 && n != 1;
             cell->setReadOnly(!editable);
             cell->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
-            Paint(cell, input ? kYellow : kOrange);
+            cell->SetColours(input ? kYellow : kOrange);
             cell->setVisible(active);
             cell->setEnabled(active);
             connect(cell, &QLineEdit::textEdited, this, [this, c, n](const QString& text) {
@@ -237,9 +237,11 @@ void NetworksWindow::Refresh() {
             const QString& text = screen_.CellText(static_cast<CellColumn>(c), n);
             if (cell->text() != text) cell->setText(text);
         }
-        QPalette palette = cells_[2][n]->palette();
-        palette.setColor(QPalette::Text, ToQColor(model.DensityColour(n)));
-        cells_[2][n]->setPalette(palette);
+        const QColor densityColour = ToQColor(model.DensityColour(n));
+        if (densityColour != densityColours_[n]) {
+            densityColours_[n] = densityColour;
+            cells_[2][n]->SetColours(kOrange, densityColour);
+        }
     }
     schaal_->setText(QString::fromStdString(model.schaal()));
     picture1_->PictureChanged();

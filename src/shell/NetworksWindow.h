@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -60,6 +61,7 @@ private:
     CanvasWidget* picture1_ = nullptr;
     QLabel* schaal_ = nullptr;
     QLabel* status_ = nullptr;
+    std::array<QColor, networks::kLevelCount + 1> densityColours_{};
 };
 
 }  // namespace shell
