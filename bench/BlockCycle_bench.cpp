@@ -1,6 +1,5 @@
 // One edit cycle of the block screen as the window runs it, against the
 // floor of painting an empty canvas of the same size.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -37,12 +36,3 @@ void BM_EmptyCanvasPaint(benchmark::State& state) {
 BENCHMARK(BM_EmptyCanvasPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

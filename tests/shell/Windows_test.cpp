@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "QtApp.h"
@@ -182,6 +183,36 @@ TEST_F(SwitcherTest, NetworksControlsEndToEnd) {
     EXPECT_FALSE(networks->label1(9)->isEnabled());
     EXPECT_EQ(networks->label1(17)->toolTip(), "Niet geinstalleerd.");
     EXPECT_FALSE(networks->check1(9)->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    shell::ScreenSwitcher switcher(dir.path());
+    switcher.Start();
+    shell::RecordingMessageSink blockMessages, networksMessages;
+    switcher.blockWindow()->setMessageSink(&blockMessages);
+    switcher.blockWindow()->command1(1)->click();
+    switcher.blockWindow()->command1(0)->click();
+    switcher.networksWindow()->setMessageSink(&networksMessages);
+    switcher.networksWindow()->command7(1)->click();
+    switcher.networksWindow()->command7(0)->click();
+    switcher.blockWindow()->command1(1)->click();
+
+    ASSERT_EQ(blockMessages.messages.size(), 2u);
+    EXPECT_EQ(blockMessages.messages[1],
+              "03island.BMP and cumulative Allotments.xls saved in current directory.\n"
+              "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
+    ASSERT_EQ(networksMessages.messages.size(), 1u);
+    EXPECT_EQ(networksMessages.messages[0],
+              "02Gridvale.BMP saved in current directory. \nFor complete form:Press Alt + PrtSc, open Word, press "
+              "Ctrl + v.");
+    for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP", "Allotments.xls"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
 }
 
 }  // namespace
