@@ -130,10 +130,13 @@ void PaintShapes(QPainter& painter, const std::vector<Shape>& shapes, double pix
                 // that can be seen.
                 const QRectF rect = QRectF(QPointF(Clamp(x1), Clamp(y1)), QPointF(Clamp(x2), Clamp(y2))).normalized();
                 if (s.kind == Shape::Kind::Fill) {
-                    // Outline and inside in one colour, so the fill covers the
-                    // same pixels as the box outline around it would.
-                    painter.setPen(MakePen(s, dpr, Qt::SolidLine));
-                    painter.setBrush(ToQColor(s.colour));
+                    // A filled box includes its edge, so the fill reaches one
+                    // line width further right and down, as far as the box
+                    // outline would. A plain fill is many times cheaper than
+                    // stroking, which matters for the thousands of bands of a
+                    // wide network scale.
+                    painter.fillRect(rect.adjusted(0, 0, 1, 1), ToQColor(s.colour));
+                    break;
                 } else {
                     painter.setPen(MakePen(s, dpr, ToPenStyle(s.style)));
                     painter.setBrush(Qt::NoBrush);
