@@ -1,8 +1,9 @@
 // One edit cycle of the block screen as the window runs it, against the
 // floor of painting an empty canvas of the same size.
+#include <benchmark/benchmark.h>
+
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "shell/BlockScreen.h"
 #include "shell/PictureExport.h"

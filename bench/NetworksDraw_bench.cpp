@@ -1,7 +1,8 @@
 // DrawNetworks plus painting the picture into an image of the canvas's
 // size, for the default drawing, a very dense level and the widest scale.
-#include <QImage>
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include "shell/NetworksScreen.h"
 #include "shell/PictureExport.h"

@@ -1,5 +1,6 @@
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 
 // Images and fonts need an application object; no display is needed.
 int main(int argc, char** argv) {

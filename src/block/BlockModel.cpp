@@ -5,7 +5,9 @@
 
 namespace block {
 
-double Int(double x) { return std::floor(x); }
+double Int(double x) {
+    return std::floor(x);
+}
 
 namespace {
 
@@ -35,10 +37,10 @@ double Ratio(double numerator, double denominator) {
 
 double& BlockModel::housesPerLot(int side) {
     switch (side) {
-    case kLeft: return housesPerLotLeft;
-    case kRight: return housesPerLotRight;
-    case kAbove: return housesPerLotAbove;
-    default: return housesPerLotBelow;
+        case kLeft: return housesPerLotLeft;
+        case kRight: return housesPerLotRight;
+        case kAbove: return housesPerLotAbove;
+        default: return housesPerLotBelow;
     }
 }
 
@@ -47,9 +49,9 @@ void BlockModel::LoadBlockDefaults() {
     auto& g = grid;
     const double rows[][5] = {
         // row, left, right, above, below
-        {1, 100, 100, 90, 110},  {2, 50, 50, 50, 50},    {3, 2, 2, 2, 2},        {4, 3, 3, 3, 3},
-        {5, 5, 5, 5, 5},         {15, 1, 1, 0, 0},       {16, 2, 2, 1.49, 1.49}, {17, 2, 2, 0, 0},
-        {18, 2.5, 2.5, 2.5, 2.5}, {19, 6, 6, 6, 6},      {20, 1, 1, 1, 1},
+        {1, 100, 100, 90, 110},   {2, 50, 50, 50, 50}, {3, 2, 2, 2, 2},        {4, 3, 3, 3, 3},
+        {5, 5, 5, 5, 5},          {15, 1, 1, 0, 0},    {16, 2, 2, 1.49, 1.49}, {17, 2, 2, 0, 0},
+        {18, 2.5, 2.5, 2.5, 2.5}, {19, 6, 6, 6, 6},    {20, 1, 1, 1, 1},
     };
     for (const auto& row : rows)
         for (int side = kLeft; side <= kBelow; ++side) g(side, static_cast<int>(row[0])) = row[side];
@@ -119,9 +121,7 @@ void BlockModel::SideTotals(int side) {
     auto X = [&](int row) -> double& { return g(side, row); };
     const double h = housesPerLot(side);
 
-    auto density = [&] {
-        X(23) = X(22) > 0 ? h * X(6) / X(22) : 0;
-    };
+    auto density = [&] { X(23) = X(22) > 0 ? h * X(6) / X(22) : 0; };
     auto perHouse = [&] {
         if (h == 0 || X(6) == 0) {
             X(27) = 0;
@@ -138,39 +138,39 @@ void BlockModel::SideTotals(int side) {
     };
 
     switch (side) {
-    case kLeft:
-    case kRight: {
-        const double backPath = side == kLeft ? N(20) / 2 : W(20) / 2;
-        X(21) = X(16) + X(12) + X(17) + X(18) + X(19) / 2 + backPath;
-        X(22) = (N(20) / 2 + X(8) + Z(20) / 2) * X(21) / 10000;
-        density();
-        X(25) = (N(20) / 2 + X(8) + Z(20) / 2) * (X(18) + X(16) + X(19) / 2);
-        perHouse();
-        break;
-    }
-    case kAbove: {
-        X(21) = X(20) / 2 + X(12) + X(16) + X(17) + X(18) + X(19) / 2;
-        VB = span(N(8));
-        X(22) = VB * X(21) / 10000;
-        density();
-        // The green is computed from this recalculation before the paved
-        // area subtracts it, so one set of inputs always gives one result.
-        GreenAbove();
-        X(25) = (X(17) + X(16) + X(21) + X(18) + X(19) / 2) * span(N(8)) - (X(12) * X(8) + X(24));
-        perHouse();
-        break;
-    }
-    case kBelow: {
-        X(21) = X(20) / 2 + X(12) + X(16) + X(17) + X(18) + X(19) / 2;
-        X(22) = X(21) * VB / 10000;
-        density();
-        GreenBelow();
-        X(25) = (X(21) + X(16) + X(17) + X(18) + X(19) / 2) * span(Z(8)) - (X(12) * X(8) + X(24));
-        perHouse();
-        BlockTotals();
-        break;
-    }
-    default: break;
+        case kLeft:
+        case kRight: {
+            const double backPath = side == kLeft ? N(20) / 2 : W(20) / 2;
+            X(21) = X(16) + X(12) + X(17) + X(18) + X(19) / 2 + backPath;
+            X(22) = (N(20) / 2 + X(8) + Z(20) / 2) * X(21) / 10000;
+            density();
+            X(25) = (N(20) / 2 + X(8) + Z(20) / 2) * (X(18) + X(16) + X(19) / 2);
+            perHouse();
+            break;
+        }
+        case kAbove: {
+            X(21) = X(20) / 2 + X(12) + X(16) + X(17) + X(18) + X(19) / 2;
+            VB = span(N(8));
+            X(22) = VB * X(21) / 10000;
+            density();
+            // The green is computed from this recalculation before the paved
+            // area subtracts it, so one set of inputs always gives one result.
+            GreenAbove();
+            X(25) = (X(17) + X(16) + X(21) + X(18) + X(19) / 2) * span(N(8)) - (X(12) * X(8) + X(24));
+            perHouse();
+            break;
+        }
+        case kBelow: {
+            X(21) = X(20) / 2 + X(12) + X(16) + X(17) + X(18) + X(19) / 2;
+            X(22) = X(21) * VB / 10000;
+            density();
+            GreenBelow();
+            X(25) = (X(21) + X(16) + X(17) + X(18) + X(19) / 2) * span(Z(8)) - (X(12) * X(8) + X(24));
+            perHouse();
+            BlockTotals();
+            break;
+        }
+        default: break;
     }
 }
 

@@ -24,11 +24,11 @@ private:
 // labels' earlier texts otherwise. Divisions without a divisor hold NaN
 // (the screen shows a plain text instead of a number).
 struct Summary {
-    double maaslengte = 0;  // VA, metres
-    double maasbreedte = 0; // VB, metres
-    double oppervlak = 0;   // hectares
-    double Won = 0;         // houses
-    double dichtheid = 0;   // houses per hectare
+    double maaslengte = 0;   // VA, metres
+    double maasbreedte = 0;  // VB, metres
+    double oppervlak = 0;    // hectares
+    double Won = 0;          // houses
+    double dichtheid = 0;    // houses per hectare
     double fsi = 0;
     bool perHouseValid = false;
     double uitgeefbaar = 0;
@@ -67,8 +67,8 @@ public:
     double parkingRestLeft = 0, parkingRestRight = 0, parkingRestAbove = 0, parkingRestBelow = 0;
     double parkingLengthVertical = 0, parkingLengthHorizontal = 0;
 
-    double totalParking = 0, totalSurface = 0, totalHouses = 0, totalGreen = 0, totalPaved = 0,
-           totalFloorSpace = 0, totalLotSurface = 0;
+    double totalParking = 0, totalSurface = 0, totalHouses = 0, totalGreen = 0, totalPaved = 0, totalFloorSpace = 0,
+           totalLotSurface = 0;
 
     // 861 at 1 : 1000, 2152.5 at 1 : 2500.
     double scaleFactor = 861;

@@ -18,7 +18,9 @@ struct CanvasCentre {
     double y;
 };
 
-bool IsUsableMesh(double scaledMesh) { return std::isfinite(scaledMesh) && scaledMesh != 0; }
+bool IsUsableMesh(double scaledMesh) {
+    return std::isfinite(scaledMesh) && scaledMesh != 0;
+}
 
 // Band grid of one level: horizontal bands, then vertical bands, each run
 // from the band through the canvas edge on the near side to the centre

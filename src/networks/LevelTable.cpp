@@ -76,21 +76,35 @@ const std::array<std::string, kLevelCount + 1> kInitialCaptions = {
 
 // Rounds to the nearest whole number, ties to even (the default rounding
 // mode), as the table's colour steps are specified.
-int RoundComponent(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundComponent(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace
 
-bool IsLevel(int n) { return n >= 1 && n <= kLevelCount; }
+bool IsLevel(int n) {
+    return n >= 1 && n <= kLevelCount;
+}
 
-bool IsActiveLevel(int n) { return (n >= 1 && n <= 8) || (n >= 11 && n <= 16); }
+bool IsActiveLevel(int n) {
+    return (n >= 1 && n <= 8) || (n >= 11 && n <= 16);
+}
 
-bool IsRowHidden(int n) { return IsLevel(n) && !IsActiveLevel(n); }
+bool IsRowHidden(int n) {
+    return IsLevel(n) && !IsActiveLevel(n);
+}
 
-bool HasSideButtons(int n) { return IsActiveLevel(n) && n != 1; }
+bool HasSideButtons(int n) {
+    return IsActiveLevel(n) && n != 1;
+}
 
-bool HasNotInstalledTooltip(int n) { return n == 9 || n == 16 || (n >= 17 && n <= kLevelCount); }
+bool HasNotInstalledTooltip(int n) {
+    return n == 9 || n == 16 || (n >= 17 && n <= kLevelCount);
+}
 
-const std::string& InitialCaption(int n) { return kInitialCaptions[IsLevel(n) ? n : 0]; }
+const std::string& InitialCaption(int n) {
+    return kInitialCaptions[IsLevel(n) ? n : 0];
+}
 
 void LevelTable::FillLevelTable() {
     const double colourStep = 255.0 / 11.0;
@@ -119,9 +133,13 @@ void LevelTable::FillLevelTable() {
     }
 }
 
-const std::string& LevelTable::LevelName(int n) const { return names_[IsLevel(n) ? n : 0]; }
+const std::string& LevelTable::LevelName(int n) const {
+    return names_[IsLevel(n) ? n : 0];
+}
 
-shell::Colour LevelTable::LevelColour(int n) const { return colours_[IsLevel(n) ? n : 0]; }
+shell::Colour LevelTable::LevelColour(int n) const {
+    return colours_[IsLevel(n) ? n : 0];
+}
 
 void LevelTable::MarkBlack(int n) {
     if (IsLevel(n)) colours_[n] = shell::kBlack;

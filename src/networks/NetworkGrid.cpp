@@ -11,7 +11,9 @@ std::optional<double> NetworkGrid::Cell(int column, int level) const {
     return cells_[column + (kColumnCount + 1) * level];
 }
 
-double NetworkGrid::Value(int column, int level) const { return Cell(column, level).value_or(0.0); }
+double NetworkGrid::Value(int column, int level) const {
+    return Cell(column, level).value_or(0.0);
+}
 
 void NetworkGrid::Set(int column, int level, std::optional<double> value) {
     if (InRange(column, level)) cells_[column + (kColumnCount + 1) * level] = value;

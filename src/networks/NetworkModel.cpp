@@ -275,10 +275,18 @@ void NetworkModel::Shift(int n, int column, double change) {
     RunDraw();
 }
 
-void NetworkModel::PressLeft(int n) { Shift(n, kStepsLeft, +1); }
-void NetworkModel::PressRight(int n) { Shift(n, kStepsLeft, -1); }
-void NetworkModel::PressDown(int n) { Shift(n, kStepsDown, +1); }
-void NetworkModel::PressUp(int n) { Shift(n, kStepsDown, -1); }
+void NetworkModel::PressLeft(int n) {
+    Shift(n, kStepsLeft, +1);
+}
+void NetworkModel::PressRight(int n) {
+    Shift(n, kStepsLeft, -1);
+}
+void NetworkModel::PressDown(int n) {
+    Shift(n, kStepsDown, +1);
+}
+void NetworkModel::PressUp(int n) {
+    Shift(n, kStepsDown, -1);
+}
 
 void NetworkModel::PressSideHorizontal(int n) {
     if (!HasSideButtons(n)) return;
@@ -387,21 +395,33 @@ double NetworkModel::ScaleNumber() const {
     return value;
 }
 
-Offset NetworkModel::LevelOffset(int n) const { return IsLevel(n) ? levelOffset_[n] : Offset{}; }
+Offset NetworkModel::LevelOffset(int n) const {
+    return IsLevel(n) ? levelOffset_[n] : Offset{};
+}
 
-ScaledSize NetworkModel::ScaledSizes(int n) const { return IsLevel(n) ? scaledSizes_[n] : ScaledSize{}; }
+ScaledSize NetworkModel::ScaledSizes(int n) const {
+    return IsLevel(n) ? scaledSizes_[n] : ScaledSize{};
+}
 
-bool NetworkModel::Check1(int n) const { return IsLevel(n) && check1_[n]; }
+bool NetworkModel::Check1(int n) const {
+    return IsLevel(n) && check1_[n];
+}
 
 void NetworkModel::SetCheck1(int n, bool ticked) {
     if (IsLevel(n)) check1_[n] = ticked;
 }
 
-const std::string& NetworkModel::Command5Caption(int n) const { return IsLevel(n) ? command5Caption_[n] : kNoText; }
+const std::string& NetworkModel::Command5Caption(int n) const {
+    return IsLevel(n) ? command5Caption_[n] : kNoText;
+}
 
-const std::string& NetworkModel::Command6Caption(int n) const { return IsLevel(n) ? command6Caption_[n] : kNoText; }
+const std::string& NetworkModel::Command6Caption(int n) const {
+    return IsLevel(n) ? command6Caption_[n] : kNoText;
+}
 
-const std::string& NetworkModel::Label1Caption(int n) const { return IsLevel(n) ? label1Caption_[n] : kNoText; }
+const std::string& NetworkModel::Label1Caption(int n) const {
+    return IsLevel(n) ? label1Caption_[n] : kNoText;
+}
 
 std::optional<shell::Colour> NetworkModel::Label1Colour(int n) const {
     return IsLevel(n) ? label1Colour_[n] : std::nullopt;
@@ -410,18 +430,16 @@ std::optional<shell::Colour> NetworkModel::Label1Colour(int n) const {
 std::optional<double> NetworkModel::ShownValue(CellColumn column, int n) const {
     if (!IsLevel(n)) return std::nullopt;
     switch (column) {
-        case CellColumn::W:
-            return grid_.Cell(n == 1 ? kVerticalMesh : kVerticalFactor, n);
-        case CellColumn::O:
-            return grid_.Cell(n == 1 ? kHorizontalMesh : kHorizontalFactor, n);
-        case CellColumn::N:
-            return grid_.Cell(kDensity, n);
-        case CellColumn::Z:
-            return grid_.Cell(kWidth, n);
+        case CellColumn::W: return grid_.Cell(n == 1 ? kVerticalMesh : kVerticalFactor, n);
+        case CellColumn::O: return grid_.Cell(n == 1 ? kHorizontalMesh : kHorizontalFactor, n);
+        case CellColumn::N: return grid_.Cell(kDensity, n);
+        case CellColumn::Z: return grid_.Cell(kWidth, n);
     }
     return std::nullopt;
 }
 
-shell::Colour NetworkModel::DensityColour(int n) const { return IsLevel(n) ? densityColour_[n] : kWithinColour; }
+shell::Colour NetworkModel::DensityColour(int n) const {
+    return IsLevel(n) ? densityColour_[n] : kWithinColour;
+}
 
 }  // namespace networks

@@ -50,12 +50,11 @@ const char* const kHeaders[5] = {"", "left", "right", "above", "below"};
 
 }  // namespace
 
-BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers)
-    : messages_(messages), numbers_(numbers) {
+BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers) : messages_(messages), numbers_(numbers) {
     for (int side = 1; side <= 4; ++side) cells_[side][0] = QString::fromLatin1(kHeaders[side]);
     // Design-time captions, shown until the first recalculation.
-    labels_ = {"00,00", "00,00", "00,00", "00", "00,00", "00,00", "000,00", "00,00", "00,00", "00,00",
-               "00",    "00",    "00",    "1000"};
+    labels_ = {"00,00", "00,00", "00,00", "00", "00,00", "00,00", "000,00",
+               "00,00", "00,00", "00,00", "00", "00",    "00",    "1000"};
     model_.drawPlan = [this] { Draw(); };
 }
 
@@ -63,7 +62,9 @@ QString BlockScreen::CellName(int side, int row) {
     return QStringLiteral("%1(%2)").arg(QChar::fromLatin1(kColumnNames[side - 1])).arg(row);
 }
 
-QString BlockScreen::RowCaption(int row) { return QString::fromLatin1(kRowCaptions[row]); }
+QString BlockScreen::RowCaption(int row) {
+    return QString::fromLatin1(kRowCaptions[row]);
+}
 
 void BlockScreen::Load() {
     model_.LoadBlockDefaults();

@@ -15,8 +15,8 @@ namespace shell {
 
 // The summary labels under the block plan, by their names.
 struct BlockLabels {
-    QString maaslengte, maasbreedte, oppervlak, Won, dichtheid, fsi, uitgeefbaar, groengemiddeld,
-        verhardinggemiddeld, parkeerplaatsengemiddeld, pruitgeefbaar, prgroen, prverharding, schaal;
+    QString maaslengte, maasbreedte, oppervlak, Won, dichtheid, fsi, uitgeefbaar, groengemiddeld, verhardinggemiddeld,
+        parkeerplaatsengemiddeld, pruitgeefbaar, prgroen, prverharding, schaal;
 };
 
 // The block screen without widgets: its state, the texts of its cells and

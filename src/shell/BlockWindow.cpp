@@ -214,16 +214,22 @@ void BlockWindow::Refresh() {
     picture1_->PictureChanged();
 }
 
-void BlockWindow::ShowStatus(const QString& text) { status_->setText(text); }
+void BlockWindow::ShowStatus(const QString& text) {
+    status_->setText(text);
+}
 
 void BlockWindow::Report(const Status& status) {
     ShowStatus(status.ok() ? QString() : QString::fromStdString(status.message()));
     Refresh();
 }
 
-void BlockWindow::OnLeft(int side, int row) { Report(screen_.LostFocus(side, row)); }
+void BlockWindow::OnLeft(int side, int row) {
+    Report(screen_.LostFocus(side, row));
+}
 
-void BlockWindow::OnDoubleClicked(int side, int row) { Report(screen_.DblClick(side, row)); }
+void BlockWindow::OnDoubleClicked(int side, int row) {
+    Report(screen_.DblClick(side, row));
+}
 
 void BlockWindow::OnReturn(int side, int row) {
     Report(screen_.LostFocus(side, row));

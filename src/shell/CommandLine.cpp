@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "shell/BlockScreen.h"
-#include "shell/DesignExport.h"
 #include "shell/CommandLineParts.h"
+#include "shell/DesignExport.h"
 #include "shell/PictureExport.h"
 #include "shell/ShapesJson.h"
 
@@ -39,7 +39,9 @@ std::optional<CellAddress> ParseCell(const QString& text) {
     return CellAddress{side, row};
 }
 
-QJsonValue Number(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(); }
+QJsonValue Number(double value) {
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
 
 QJsonObject BlockJson(const BlockScreen& screen, const QStringList& messages) {
     const block::BlockModel& m = screen.Model();
@@ -121,8 +123,9 @@ QString BlockTable(const BlockScreen& screen) {
     }
     const BlockLabels& l = screen.Labels();
     t << '\n'
-      << "Number of houses " << l.Won << "  Density " << l.dichtheid << " houses/ha.  FSI " << l.fsi << "  Surface: "
-      << l.maaslengte << "m  x" << l.maasbreedte << "m =" << l.oppervlak << "ha.  Scale1 : " << l.schaal << '\n'
+      << "Number of houses " << l.Won << "  Density " << l.dichtheid << " houses/ha.  FSI " << l.fsi
+      << "  Surface: " << l.maaslengte << "m  x" << l.maasbreedte << "m =" << l.oppervlak
+      << "ha.  Scale1 : " << l.schaal << '\n'
       << "PER HOUSE " << l.parkeerplaatsengemiddeld << " parking spaces; " << l.uitgeefbaar << " m2 for sale; "
       << l.groengemiddeld << " m2 green; " << l.verhardinggemiddeld << " m2 paved area;       i.e. resp. "
       << l.pruitgeefbaar << " ; " << l.prgroen << " and " << l.prverharding << " %.\n";
@@ -208,8 +211,7 @@ bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, Q
         return true;
     }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         err << "gridvale: " << path << " could not be written: " << file.errorString() << '\n';
         err.flush();
         return false;
@@ -236,7 +238,8 @@ int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& n
         const Status status = option == QLatin1String("--dblclick") ? screen.DblClick(cell->side, cell->row)
                                                                     : screen.LostFocus(cell->side, cell->row);
         if (!status.ok())
-            return Refuse(err, QStringLiteral("%1 %2: %3").arg(option, action.value, QString::fromStdString(status.message())));
+            return Refuse(
+                err, QStringLiteral("%1 %2: %3").arg(option, action.value, QString::fromStdString(status.message())));
         return 0;
     }
     if (option == QLatin1String("--scale")) {
@@ -253,9 +256,8 @@ int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& n
     if (option == QLatin1String("--report")) {
         // The report carries the number of the last save, or of the next one
         // when nothing has been saved yet; it uses up no number.
-        const QString number = numbering.saveCounter > 0
-                                   ? numbering.savePrefix + QString::number(numbering.saveCounter)
-                                   : SaveNumbering(numbering).Next();
+        const QString number = numbering.saveCounter > 0 ? numbering.savePrefix + QString::number(numbering.saveCounter)
+                                                         : SaveNumbering(numbering).Next();
         const QByteArray report = BuildBlockReport(number, screen.ReportTexts());
         if (action.value == QLatin1String("-")) return WriteText(action.value, report, out, err) ? 0 : 1;
         const Status status = AppendReport(action.value, report);

@@ -22,7 +22,9 @@ QJsonValue Number(std::optional<double> value) {
     return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue();
 }
 
-QJsonArray ColourJson(Colour c) { return QJsonArray{c.r, c.g, c.b}; }
+QJsonArray ColourJson(Colour c) {
+    return QJsonArray{c.r, c.g, c.b};
+}
 
 QJsonValue Caption(const std::string& caption) {
     return caption.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(caption));
@@ -139,7 +141,8 @@ int ApplyNetworksAction(NetworksScreen& screen, const BlockScreen& block, const 
         static const QRegularExpression pattern(QStringLiteral("^([WOZwoz])(\\d+)=(.*)$"));
         const auto match = pattern.match(action.value);
         if (!match.hasMatch())
-            return Refuse(err, QStringLiteral("%1: expected CELL=TEXT with CELL one of W, O, Z and a level").arg(where));
+            return Refuse(err,
+                          QStringLiteral("%1: expected CELL=TEXT with CELL one of W, O, Z and a level").arg(where));
         const auto n = level(match.captured(2));
         if (!n) return 2;
         const QChar letter = match.captured(1).at(0).toUpper();

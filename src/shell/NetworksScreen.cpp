@@ -38,8 +38,7 @@ void NetworksScreen::ShowNetworkValues() {
 }
 
 void NetworksScreen::Draw() {
-    networkplan::DrawNetworks(model_, canvas_,
-                              [this](double value) { return numbers_.Fixed3(value).toStdString(); });
+    networkplan::DrawNetworks(model_, canvas_, [this](double value) { return numbers_.Fixed3(value).toStdString(); });
     ++drawCount_;
 }
 
@@ -60,21 +59,21 @@ Status NetworksScreen::TakeOver(CellColumn column, int n) {
             QStringLiteral("%1: \"%2\" %3. Nothing was changed.").arg(CellName(column, n), text, why).toStdString());
     }
     switch (column) {
-    case CellColumn::W: model_.SetVerticalFactor(n, value); break;
-    case CellColumn::O: model_.SetHorizontalFactor(n, value); break;
-    default: model_.SetWidth(n, value); break;
+        case CellColumn::W: model_.SetVerticalFactor(n, value); break;
+        case CellColumn::O: model_.SetHorizontalFactor(n, value); break;
+        default: model_.SetWidth(n, value); break;
     }
     return Status::Ok();
 }
 
 void NetworksScreen::Press(int n, Button button) {
     switch (button) {
-    case Button::Left: model_.PressLeft(n); break;
-    case Button::Right: model_.PressRight(n); break;
-    case Button::Down: model_.PressDown(n); break;
-    case Button::Up: model_.PressUp(n); break;
-    case Button::Side1: model_.PressSideHorizontal(n); break;
-    case Button::Side2: model_.PressSideVertical(n); break;
+        case Button::Left: model_.PressLeft(n); break;
+        case Button::Right: model_.PressRight(n); break;
+        case Button::Down: model_.PressDown(n); break;
+        case Button::Up: model_.PressUp(n); break;
+        case Button::Side1: model_.PressSideHorizontal(n); break;
+        case Button::Side2: model_.PressSideVertical(n); break;
     }
 }
 

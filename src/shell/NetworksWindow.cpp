@@ -28,9 +28,13 @@ void Paint(QWidget* widget, const QColor& background, const QColor& text = Qt::b
     widget->setAutoFillBackground(true);
 }
 
-QColor ToQColor(Colour c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
 
-int RowTop(int n) { return 720 + 240 * (n - 1); }
+int RowTop(int n) {
+    return 720 + 240 * (n - 1);
+}
 
 }  // namespace
 
@@ -132,9 +136,8 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
             cell->SetColours(input ? kYellow : kOrange);
             cell->setVisible(active);
             cell->setEnabled(active);
-            connect(cell, &QLineEdit::textEdited, this, [this, c, n](const QString& text) {
-                screen_.SetCellText(static_cast<CellColumn>(c), n, text);
-            });
+            connect(cell, &QLineEdit::textEdited, this,
+                    [this, c, n](const QString& text) { screen_.SetCellText(static_cast<CellColumn>(c), n, text); });
             connect(cell, &CellEdit::left, this, &NetworksWindow::TakeOver);
             connect(cell, &CellEdit::doubleClicked, this, &NetworksWindow::TakeOver);
             connect(cell, &QLineEdit::returnPressed, this, [this, c, n] { TakeOver(c, n); });
@@ -150,8 +153,8 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
-    small_label("<", 4920, RowTop(1));  // Label4(1)
-    small_label("v", 5040, RowTop(1));  // Label4(0)
+    small_label("<", 4920, RowTop(1));                                              // Label4(1)
+    small_label("v", 5040, RowTop(1));                                              // Label4(0)
     for (int n : {1, 2}) small_label("x", 3060, RowTop(n))->setFixedWidth(Px(60));  // Label19
     small_label("m", 3660, RowTop(1))->setFixedWidth(Px(60));
     small_label("M", 3660, RowTop(2))->setFixedWidth(Px(60));

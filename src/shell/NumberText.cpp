@@ -16,9 +16,15 @@ QString NumberText::Format(double value, int decimals) const {
     return text;
 }
 
-QString NumberText::Fixed2(double value) const { return Format(value, 2); }
-QString NumberText::Whole(double value) const { return Format(value, 0); }
-QString NumberText::Fixed3(double value) const { return Format(value, 3); }
+QString NumberText::Fixed2(double value) const {
+    return Format(value, 2);
+}
+QString NumberText::Whole(double value) const {
+    return Format(value, 0);
+}
+QString NumberText::Fixed3(double value) const {
+    return Format(value, 3);
+}
 
 std::optional<double> NumberText::Read(const QString& text) const {
     bool ok = false;

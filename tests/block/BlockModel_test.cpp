@@ -36,13 +36,34 @@ struct Cell {
 TEST(BlockModelDefaults, SideDerivation) {
     const BlockModel m = Defaults();
     const Cell cells[] = {
-        {kLeft, 8, 45},        {kRight, 6, 9},          {kRight, 7, 0},          {kRight, 8, 45},
-        {kAbove, 6, 8},        {kAbove, 7, 0.5},        {kAbove, 8, 41},         {kBelow, 6, 8},
-        {kBelow, 7, 0.5},      {kBelow, 8, 41},         {kLeft, 9, 10},          {kBelow, 9, 10},
-        {kLeft, 10, 345},      {kAbove, 10, 345},       {kLeft, 11, 120},        {kBelow, 11, 120},
-        {kLeft, 12, 20},       {kRight, 12, 20},        {kAbove, 12, 90.0 * 8 / 41}, {kBelow, 12, 110.0 * 8 / 41},
-        {kLeft, 29, 9},        {kRight, 29, 9},         {kAbove, 29, 8},         {kBelow, 29, 8},
-        {kLeft, 30, 16},       {kRight, 30, 16},        {kAbove, 30, 8},         {kBelow, 30, 8},
+        {kLeft, 8, 45},
+        {kRight, 6, 9},
+        {kRight, 7, 0},
+        {kRight, 8, 45},
+        {kAbove, 6, 8},
+        {kAbove, 7, 0.5},
+        {kAbove, 8, 41},
+        {kBelow, 6, 8},
+        {kBelow, 7, 0.5},
+        {kBelow, 8, 41},
+        {kLeft, 9, 10},
+        {kBelow, 9, 10},
+        {kLeft, 10, 345},
+        {kAbove, 10, 345},
+        {kLeft, 11, 120},
+        {kBelow, 11, 120},
+        {kLeft, 12, 20},
+        {kRight, 12, 20},
+        {kAbove, 12, 90.0 * 8 / 41},
+        {kBelow, 12, 110.0 * 8 / 41},
+        {kLeft, 29, 9},
+        {kRight, 29, 9},
+        {kAbove, 29, 8},
+        {kBelow, 29, 8},
+        {kLeft, 30, 16},
+        {kRight, 30, 16},
+        {kAbove, 30, 8},
+        {kBelow, 30, 8},
         {kRight, 20, 1},
     };
     for (const Cell& c : cells)
@@ -222,7 +243,7 @@ TEST(BlockModel, ZeroLotSurfaceRuleOnDoubleClick) {
     EXPECT_TRUE(m.ApplyLeftColumnRules());
     Cycle(m);
     const Cell cells[] = {
-        {kLeft, 1, 0.15}, {kLeft, 2, 0},   {kLeft, 3, 0},   {kLeft, 4, 0},  {kLeft, 5, 0},  {kLeft, 6, 2},
+        {kLeft, 1, 0.15}, {kLeft, 2, 0},    {kLeft, 3, 0},   {kLeft, 4, 0},  {kLeft, 5, 0},  {kLeft, 6, 2},
         {kLeft, 7, 0.01}, {kLeft, 8, 0.02}, {kLeft, 12, 15}, {kLeft, 20, 0}, {kRight, 1, 0}, {kRight, 2, 0},
         {kRight, 5, 0},   {kRight, 6, 0},   {kAbove, 6, 3},  {kBelow, 6, 3},
     };

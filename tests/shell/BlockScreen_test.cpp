@@ -39,14 +39,15 @@ struct ShownCell {
 
 TEST_F(BlockScreenTest, StartUpShowsTheDefaults) {
     const ShownCell cells[] = {
-        {kLeft, 0, "left"},   {kRight, 0, "right"}, {kAbove, 0, "above"}, {kBelow, 0, "below"},
-        {kLeft, 1, "100.00"}, {kRight, 6, "9.00"},  {kAbove, 6, "8.00"},  {kBelow, 6, "8.00"},
-        {kLeft, 8, "45.00"},  {kRight, 8, "45.00"}, {kAbove, 8, "41.00"}, {kBelow, 8, "41.00"},
-        {kAbove, 12, "17.56"}, {kBelow, 12, "21.46"}, {kLeft, 30, "16.00"}, {kRight, 30, "16.00"},
-        {kAbove, 30, "8.00"}, {kBelow, 30, "8.00"}, {kAbove, 25, "1115.25"}, {kBelow, 25, "1173.79"},
+        {kLeft, 0, "left"},    {kRight, 0, "right"},  {kAbove, 0, "above"},    {kBelow, 0, "below"},
+        {kLeft, 1, "100.00"},  {kRight, 6, "9.00"},   {kAbove, 6, "8.00"},     {kBelow, 6, "8.00"},
+        {kLeft, 8, "45.00"},   {kRight, 8, "45.00"},  {kAbove, 8, "41.00"},    {kBelow, 8, "41.00"},
+        {kAbove, 12, "17.56"}, {kBelow, 12, "21.46"}, {kLeft, 30, "16.00"},    {kRight, 30, "16.00"},
+        {kAbove, 30, "8.00"},  {kBelow, 30, "8.00"},  {kAbove, 25, "1115.25"}, {kBelow, 25, "1173.79"},
     };
     for (const auto& c : cells)
-        EXPECT_EQ(screen.CellText(c.side, c.row).toStdString(), c.text) << BlockScreen::CellName(c.side, c.row).toStdString();
+        EXPECT_EQ(screen.CellText(c.side, c.row).toStdString(), c.text)
+            << BlockScreen::CellName(c.side, c.row).toStdString();
     const auto& l = screen.Labels();
     EXPECT_EQ(l.maaslengte, "100.00");
     EXPECT_EQ(l.maasbreedte, "60.00");
@@ -126,10 +127,11 @@ TEST_F(BlockScreenTest, ZeroLotSurfaceOnDoubleClickShowsTheMessage) {
               "This now happens authomatically. Do not change these values anymore, except for the western plot "
               "length.\n"
               "I fill in 0,15m2 now, to get 15m allotment length. This only could be increased.\n");
-    const ShownCell cells[] = {{kLeft, 1, "0.15"},  {kLeft, 2, "0.00"},  {kLeft, 6, "2.00"},  {kLeft, 7, "0.01"},
+    const ShownCell cells[] = {{kLeft, 1, "0.15"},   {kLeft, 2, "0.00"},  {kLeft, 6, "2.00"},  {kLeft, 7, "0.01"},
                                {kLeft, 12, "15.00"}, {kLeft, 20, "0.00"}, {kRight, 1, "0.00"}, {kRight, 6, "0.00"}};
     for (const auto& c : cells)
-        EXPECT_EQ(screen.CellText(c.side, c.row).toStdString(), c.text) << BlockScreen::CellName(c.side, c.row).toStdString();
+        EXPECT_EQ(screen.CellText(c.side, c.row).toStdString(), c.text)
+            << BlockScreen::CellName(c.side, c.row).toStdString();
     EXPECT_EQ(screen.Labels().Won, "6");
 }
 

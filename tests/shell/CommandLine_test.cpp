@@ -56,9 +56,14 @@ TEST(CommandLine, BlockJsonRightAfterStartUp) {
 
 TEST(CommandLine, ActionsRunInTheOrderGiven) {
     // The scale click lasts only until the next edit.
-    EXPECT_EQ(Gridvale({"block", "--scale", "--json"}).json()["labels"].toObject()["schaal"].toString(), QString("2500"));
-    EXPECT_EQ(Gridvale({"block", "--scale", "--edit", "W3=2", "--json"}).json()["labels"].toObject()["schaal"].toString(), QString("1000"));
-    EXPECT_EQ(Gridvale({"block", "--edit", "W3=2", "--scale", "--json"}).json()["labels"].toObject()["schaal"].toString(), QString("2500"));
+    EXPECT_EQ(Gridvale({"block", "--scale", "--json"}).json()["labels"].toObject()["schaal"].toString(),
+              QString("2500"));
+    EXPECT_EQ(
+        Gridvale({"block", "--scale", "--edit", "W3=2", "--json"}).json()["labels"].toObject()["schaal"].toString(),
+        QString("1000"));
+    EXPECT_EQ(
+        Gridvale({"block", "--edit", "W3=2", "--scale", "--json"}).json()["labels"].toObject()["schaal"].toString(),
+        QString("2500"));
 }
 
 TEST(CommandLine, DoubleClickShowsTheMessage) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <memory>
 
 // One QApplication for a test executable, created before the first test:

@@ -35,7 +35,9 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Colour colour) {
     SetCurrent(x2, y2);
 }
 
-void Canvas::LineTo(double x2, double y2, Colour colour) { Line(currentX_, currentY_, x2, y2, colour); }
+void Canvas::LineTo(double x2, double y2, Colour colour) {
+    Line(currentX_, currentY_, x2, y2, colour);
+}
 
 void Canvas::LineRel(double dx, double dy, Colour colour) {
     Line(currentX_, currentY_, currentX_ + dx, currentY_ + dy, colour);

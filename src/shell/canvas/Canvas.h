@@ -16,7 +16,9 @@ struct Colour {
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kWhite{255, 255, 255};
 
-inline constexpr Colour RGB(int r, int g, int b) { return Colour{r, g, b}; }
+inline constexpr Colour RGB(int r, int g, int b) {
+    return Colour{r, g, b};
+}
 
 enum class LineStyle { Solid, DashDot };
 
