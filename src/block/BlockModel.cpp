@@ -140,8 +140,9 @@ void BlockModel::SideTotals(int side) {
     switch (side) {
         case kLeft:
         case kRight: {
-            const double backPath = side == kLeft ? N(20) / 2 : W(20) / 2;
-            X(21) = X(16) + X(12) + X(17) + X(18) + X(19) / 2 + backPath;
+            // Both rows reach to the middle of the left back path; the right
+            // side's row 20 is only a copy of it.
+            X(21) = X(16) + X(12) + X(17) + X(18) + X(19) / 2 + W(20) / 2;
             X(22) = (N(20) / 2 + X(8) + Z(20) / 2) * X(21) / 10000;
             density();
             X(25) = (N(20) / 2 + X(8) + Z(20) / 2) * (X(18) + X(16) + X(19) / 2);

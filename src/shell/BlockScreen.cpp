@@ -62,6 +62,14 @@ QString BlockScreen::CellName(int side, int row) {
     return QStringLiteral("%1(%2)").arg(QChar::fromLatin1(kColumnNames[side - 1])).arg(row);
 }
 
+bool BlockScreen::IsInputCell(int side, int row) {
+    if (row < 1 || row > block::kRows) return false;
+    if (row <= 5 || (row >= 15 && row <= 19)) return true;
+    if (row == 6 || row == 7) return side == block::kLeft;
+    if (row == 20) return side != block::kRight;
+    return false;
+}
+
 QString BlockScreen::RowCaption(int row) {
     return QString::fromLatin1(kRowCaptions[row]);
 }

@@ -57,6 +57,9 @@ public:
     int DrawCount() const { return drawCount_; }
 
     static QString CellName(int side, int row);
+    // The yellow cells the user fills in; the others are calculated or
+    // headers, and locked.
+    static bool IsInputCell(int side, int row);
     static QString RowCaption(int row);
 
 private:

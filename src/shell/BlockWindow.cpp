@@ -14,14 +14,6 @@ const QColor kYellow(255, 255, 0);
 const QColor kOrange(255, 128, 0);
 const QColor kGrey(192, 192, 192);
 
-// Which cells the user fills in; the others are calculated and locked.
-bool IsInput(int side, int row) {
-    if (row <= 5 || (row >= 15 && row <= 19)) return true;
-    if (row == 6 || row == 7) return side == block::kLeft;
-    if (row == 20) return side != block::kRight;
-    return false;
-}
-
 void Paint(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, colour);
@@ -75,7 +67,7 @@ BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
                 cell->SetColours(kGrey);
             } else {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                const bool input = IsInput(side, row);
+                const bool input = BlockScreen::IsInputCell(side, row);
                 cell->setReadOnly(!input);
                 // Tab walks the input cells only; calculated cells still take a click.
                 cell->setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);

@@ -145,11 +145,13 @@ QString UsageText() {
         "Block actions, applied in the order given, each as the user would on the block screen:\n"
         "  --edit CELL=TEXT       type TEXT into the cell and leave it\n"
         "  --dblclick CELL=TEXT   type TEXT into the cell and double-click it\n"
+        "  --dblclick CELL        double-click the cell without typing\n"
         "  --leave CELL           click into the cell and leave it without typing\n"
         "  --scale                click the scale label (block command only)\n"
         "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"
         "  --report FILE          append the report lines to FILE ('-' for standard output)\n"
-        "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell).\n"
+        "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
+        "  only the yellow input cells take typing.\n"
         "\n"
         "Networks actions, applied after the networks screen opens (its reset):\n"
         "  --check N              click the check box of level N\n"
@@ -228,12 +230,23 @@ int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& n
                      QTextStream& err) {
     const QString& option = action.option;
     if (IsBlockAction(option)) {
-        const bool typed = option != QLatin1String("--leave");
+        // --edit always types; --dblclick types when given CELL=TEXT and
+        // only double-clicks when given CELL; --leave never types.
+        const bool hasText = action.value.contains(QLatin1Char('='));
+        const bool typed = option == QLatin1String("--edit") || (option == QLatin1String("--dblclick") && hasText);
         const QString cellText = typed ? action.value.section(QLatin1Char('='), 0, 0) : action.value;
         const auto cell = ParseCell(cellText);
-        if (!cell || (typed && !action.value.contains(QLatin1Char('='))))
+        if (!cell || typed != hasText)
             return Refuse(err, QStringLiteral("%1 %2: expected %3, with CELL one of W, O, N, Z and a row 0 to 30")
-                                   .arg(option, action.value, typed ? "CELL=TEXT" : "CELL"));
+                                   .arg(option, action.value,
+                                        option == QLatin1String("--edit")    ? "CELL=TEXT"
+                                        : option == QLatin1String("--leave") ? "CELL"
+                                                                             : "CELL or CELL=TEXT"));
+        if (typed && !BlockScreen::IsInputCell(cell->side, cell->row))
+            return Refuse(err, QStringLiteral("%1 %2: %3 is locked and takes no typing; --leave %4 or --dblclick %4 "
+                                              "acts on it as shown")
+                                   .arg(option, action.value, BlockScreen::CellName(cell->side, cell->row),
+                                        cellText.trimmed().toUpper()));
         if (typed) screen.SetCellText(cell->side, cell->row, action.value.section(QLatin1Char('='), 1));
         const Status status = option == QLatin1String("--dblclick") ? screen.DblClick(cell->side, cell->row)
                                                                     : screen.LostFocus(cell->side, cell->row);

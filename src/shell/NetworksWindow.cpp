@@ -111,7 +111,9 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
                 button->setText(QStringLiteral("o"));
                 button->setGeometry(TwipsRect(b == 4 ? 4920 : 5040, RowTop(n), 120, 240));
             }
-            button->setFocusPolicy(Qt::NoFocus);
+            // A click takes the focus, so a cell being typed in is left, and
+            // its value taken over, before the button acts; Tab passes by.
+            button->setFocusPolicy(Qt::ClickFocus);
             const auto which = static_cast<NetworksScreen::Button>(b);
             connect(button, &QPushButton::clicked, this, [this, n, which] {
                 screen_.Press(n, which);
@@ -162,6 +164,7 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
     picture1_ = new CanvasWidget(this);
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5220), Px(480));
+    picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this, [this] {
         screen_.Model().ClickCanvas();
         Refresh();

@@ -120,6 +120,21 @@ TEST(BlockModelDefaults, PavedAreaDoesNotDependOnHistory) {
     EXPECT_EQ(m.totalPaved, totalPaved);
 }
 
+// The back paths of the rows above and below lengthen the left and right
+// strips; their depth reaches the middle of the left back path.
+TEST(BlockModel, PlotDepthOfTheLeftAndRightSides) {
+    BlockModel m = Defaults();
+    m.grid(kAbove, 20) = 3;
+    m.grid(kLeft, 20) = 4;
+    Cycle(m);
+    for (int side : {kLeft, kRight}) {
+        EXPECT_NEAR(m.grid(side, 21), 2 + m.grid(side, 12) + 2 + 2.5 + 6.0 / 2 + 4.0 / 2, kFigureTolerance) << side;
+        EXPECT_NEAR(m.grid(side, 22), (3.0 / 2 + m.grid(side, 8) + 1.0 / 2) * m.grid(side, 21) / 10000,
+                    kFigureTolerance)
+            << side;
+    }
+}
+
 TEST(BlockModel, EachSideIsComputedOnceAndThePlanDrawnOnce) {
     BlockModel m = Defaults();
     int draws = 0;

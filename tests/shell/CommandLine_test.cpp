@@ -75,6 +75,15 @@ TEST(CommandLine, DoubleClickShowsTheMessage) {
     EXPECT_EQ(run.json()["labels"].toObject()["Won"].toString(), "6");
 }
 
+TEST(CommandLine, DoubleClickWithoutTyping) {
+    // W5 = 0 and W7 = 0 already: a double-click on the locked W8 applies the
+    // empty width rule.
+    const Outcome run = Gridvale({"block", "--edit", "W5=0", "--dblclick", "W8", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.json()["cells"].toObject()["W"].toArray()[7].toString(), QLocale().toString(0.5, 'f', 2));
+    EXPECT_EQ(run.json()["cells"].toObject()["W"].toArray()[8].toString(), QLocale().toString(1.0, 'f', 2));
+}
+
 TEST(CommandLine, LeaveStoresTheShownText) {
     const Outcome run = Gridvale({"block", "--leave", "N12", "--json"});
     ASSERT_EQ(run.status, 0);
@@ -93,6 +102,9 @@ TEST(CommandLine, RefusalsExitWithStatusTwoAndSayWhy) {
         {{"block", "--edit", "Q5=1"}, "Q5"},
         {{"block", "--edit", "W5"}, "CELL=TEXT"},
         {{"block", "--leave"}, "needs a value"},
+        {{"block", "--edit", "W0=foo"}, "W(0) is locked"},
+        {{"block", "--edit", "O8=5"}, "O(8) is locked"},
+        {{"block", "--dblclick", "W29=1"}, "W(29) is locked"},
         {{"block", "--frobnicate"}, "--frobnicate"},
         {{"spreadsheet"}, "spreadsheet"},
         {{"networks", "--check", "9"}, "9"},

@@ -28,7 +28,7 @@ TEST(NumberText, Patterns) {
         {&kDutch, 0.4, "0,40", "0", "0,400"},
         {&kC, -2.4, "-2.40", "-2", "-2.400"},
         {&kC, -0.001, "0.00", "0", "-0.001"},  // no minus zero
-        {&kC, inf, "-", "-", "-"},  // never "inf" or "nan"
+        {&kC, inf, "-", "-", "-"},             // never "inf" or "nan"
         {&kC, std::numeric_limits<double>::quiet_NaN(), "-", "-", "-"},
     };
     for (const auto& c : cases) {

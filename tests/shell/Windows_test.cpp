@@ -137,6 +137,23 @@ TEST_F(SwitcherTest, ClickingIntoTheNetworksWindowFromTheBlockScreenResetsIt) {
     EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsDown, 2), 0);
 }
 
+// A typed value is taken over when the user goes on to a shift button or
+// the drawing, before they act.
+TEST_F(SwitcherTest, ClickingAButtonOrTheDrawingLeavesTheCellFirst) {
+    switcher.blockWindow()->command1(0)->click();
+    shell::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(networks));
+    Type(networks->cell(CellColumn::W, 2), "4");
+    QTest::mouseClick(networks->button(3, NetworksScreen::Button::Left), Qt::LeftButton);
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kVerticalFactor, 2), 4);
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
+
+    Type(networks->cell(CellColumn::Z, 3), "50");
+    QTest::mouseClick(networks->picture1(), Qt::LeftButton);
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kWidth, 3), 50);
+    EXPECT_EQ(networks->screen().Model().Levels().LevelColour(3), shell::RGB(255, 186, 186));
+}
+
 TEST_F(SwitcherTest, BlockScreenKeepsEverythingAcrossASwitch) {
     BlockWindow* block = switcher.blockWindow();
     Type(block->cell(kLeft, 3), "3");
