@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "QtApp.h"
 
 namespace shell {
@@ -280,27 +281,6 @@ TEST(AppendReportTest, FullDiskIsReported) {
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.message(), "Could not add the report to /dev/full: No space left on device.");
 }
-
-// Caps the size of files this process may write, for a disk that fills up
-// part way through a write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    sighandler_t oldHandler_;
-};
 
 TEST(AppendReportTest, PartialWriteIsCutBack) {
     QTemporaryDir dir;
