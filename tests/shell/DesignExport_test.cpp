@@ -13,23 +13,11 @@
 #include <limits>
 #include <vector>
 
-#include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "QtApp.h"
 
 namespace shell {
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // The lines of a report, each of which must end in CR LF.
 std::vector<QByteArray> Lines(const QByteArray& report) {

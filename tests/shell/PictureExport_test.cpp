@@ -12,7 +12,7 @@
 #include <QtEndian>
 #include <array>
 
-#include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "QtApp.h"
 
 namespace shell {
@@ -20,18 +20,6 @@ namespace {
 
 double Mm(int pixels) {
     return pixels * 25.4 / 96.0;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 class PictureExportTest : public ::testing::Test {
