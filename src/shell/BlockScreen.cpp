@@ -1,16 +1,10 @@
 #include "shell/BlockScreen.h"
 
-#include <cmath>
-
 #include "blockplan/BlockPlan.h"
 
 namespace shell {
 
 namespace {
-
-// Beyond this magnitude a typed value is no plausible length, count or
-// surface, and the arithmetic that follows would lose all meaning.
-constexpr double kLargestAccepted = 1e9;
 
 const char* const kRowCaptions[31] = {
     "",
@@ -86,17 +80,13 @@ void BlockScreen::Draw() {
 }
 
 Status BlockScreen::Store(int side, int row) {
-    const QString text = cells_[side][row];
-    const std::optional<double> value = numbers_.Read(text);
-    if (!value || std::fabs(*value) > kLargestAccepted) {
+    double value = 0;
+    Status status = numbers_.ReadCell(CellName(side, row), cells_[side][row], value);
+    if (status.ok())
+        model_.grid(side, row) = value;
+    else
         cells_[side][row] = numbers_.Fixed2(model_.grid(side, row));
-        const QString why = value ? QStringLiteral("is too large; values up to 1000000000 are accepted")
-                                  : QStringLiteral("is not a number");
-        return Status::Error(
-            QStringLiteral("%1: \"%2\" %3. Nothing was changed.").arg(CellName(side, row), text, why).toStdString());
-    }
-    model_.grid(side, row) = *value;
-    return Status::Ok();
+    return status;
 }
 
 void BlockScreen::Cycle() {

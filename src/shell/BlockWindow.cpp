@@ -4,25 +4,12 @@
 #include <QMessageBox>
 
 #include "shell/CanvasWidget.h"
+#include "shell/ScreenColours.h"
 #include "shell/Twips.h"
 
 namespace shell {
 
 namespace {
-
-const QColor kYellow(255, 255, 0);
-const QColor kOrange(255, 128, 0);
-const QColor kGrey(192, 192, 192);
-
-void Paint(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& rect, Qt::Alignment align = Qt::AlignLeft) {
     auto* label = new QLabel(text, parent);
@@ -41,9 +28,11 @@ BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
     small.setPointSizeF(7);
     setFont(small);
 
-    Paint(MakeLabel(this, QStringLiteral("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
-          kYellow);
-    Paint(MakeLabel(this, QStringLiteral("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter), kOrange);
+    PaintBackground(
+        MakeLabel(this, QStringLiteral("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
+        kInputYellow);
+    PaintBackground(MakeLabel(this, QStringLiteral("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter),
+                    kCalculatedOrange);
 
     command1_[1] = new QPushButton(QStringLiteral("Save"), this);
     command1_[1]->setGeometry(TwipsRect(2160, 120, 1365, 255));
@@ -64,14 +53,14 @@ BlockWindow::BlockWindow(const NumberText& numbers, QWidget* parent)
                 cell->setAlignment(Qt::AlignCenter);
                 cell->setReadOnly(true);
                 cell->setFocusPolicy(Qt::ClickFocus);
-                cell->SetColours(kGrey);
+                cell->SetColours(kHeaderGrey);
             } else {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 const bool input = BlockScreen::IsInputCell(side, row);
                 cell->setReadOnly(!input);
                 // Tab walks the input cells only; calculated cells still take a click.
                 cell->setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);
-                cell->SetColours(input ? kYellow : kOrange);
+                cell->SetColours(input ? kInputYellow : kCalculatedOrange);
             }
             connect(cell, &QLineEdit::textEdited, this,
                     [this, side, row](const QString& text) { screen_.SetCellText(side, row, text); });

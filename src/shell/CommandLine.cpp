@@ -260,11 +260,7 @@ int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& n
         return 0;
     }
     if (option == QLatin1String("--save")) {
-        const SaveOutcome outcome = SaveBlock(screen.Picture1(), numbering, screen.ReportTexts(), QDir::currentPath());
-        (outcome.ok ? out : err) << outcome.message << '\n';
-        out.flush();
-        err.flush();
-        return outcome.ok ? 0 : 1;
+        return ReportSave(SaveBlock(screen.Picture1(), numbering, screen.ReportTexts(), QDir::currentPath()), out, err);
     }
     if (option == QLatin1String("--report")) {
         // The report carries the number of the last save, or of the next one
@@ -282,6 +278,13 @@ int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& n
         return 0;
     }
     return Refuse(err, QStringLiteral("%1 is not an action of this command").arg(option));
+}
+
+int ReportSave(const SaveOutcome& outcome, QTextStream& out, QTextStream& err) {
+    QTextStream& stream = outcome.ok ? out : err;
+    stream << outcome.message << '\n';
+    stream.flush();
+    return outcome.ok ? 0 : 1;
 }
 
 int WritePictureOutputs(const Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err) {

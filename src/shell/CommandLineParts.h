@@ -37,6 +37,11 @@ bool WritesToStandardOutput(const QList<Action>& actions);
 // (0 to go on).
 int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& numbering, QTextStream& out,
                      QTextStream& err);
+// Prints what a Save did: the message to standard output, or to standard
+// error when something was not written. Returns the exit status: 0 to go
+// on, 1 after a failure.
+int ReportSave(const SaveOutcome& outcome, QTextStream& out, QTextStream& err);
+
 int WritePictureOutputs(const Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err);
 
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);

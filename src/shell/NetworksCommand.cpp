@@ -159,11 +159,7 @@ int ApplyNetworksAction(NetworksScreen& screen, const BlockScreen& block, const 
     } else if (option == QLatin1String("--canvas")) {
         model.ClickCanvas();
     } else if (option == QLatin1String("--save")) {
-        const SaveOutcome outcome = SaveNetworks(screen.Picture1(), numbering, QDir::currentPath());
-        (outcome.ok ? out : err) << outcome.message << '\n';
-        out.flush();
-        err.flush();
-        return outcome.ok ? 0 : 1;
+        return ReportSave(SaveNetworks(screen.Picture1(), numbering, QDir::currentPath()), out, err);
     }
     return 0;
 }

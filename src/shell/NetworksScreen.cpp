@@ -1,18 +1,10 @@
 #include "shell/NetworksScreen.h"
 
-#include <cmath>
-
 #include "networkplan/NetworkPlan.h"
 
 namespace shell {
 
 using networks::CellColumn;
-
-namespace {
-
-constexpr double kLargestAccepted = 1e9;
-
-}  // namespace
 
 NetworksScreen::NetworksScreen(const NumberText& numbers) : numbers_(numbers) {
     const char* headers[] = {"vert.", "hor.", "dens.", "width"};
@@ -49,14 +41,11 @@ Status NetworksScreen::TakeOver(CellColumn column, int n) {
         model_.LeaveBlockMeshCell();
         return Status::Ok();
     }
-    const QString text = cells_[Index(column)][n];
-    const std::optional<double> value = numbers_.Read(text);
-    if (!value || std::fabs(*value) > kLargestAccepted) {
+    double value = 0;
+    Status status = numbers_.ReadCell(CellName(column, n), cells_[Index(column)][n], value);
+    if (!status.ok()) {
         ShowNetworkValues();
-        const QString why = value ? QStringLiteral("is too large; values up to 1000000000 are accepted")
-                                  : QStringLiteral("is not a number");
-        return Status::Error(
-            QStringLiteral("%1: \"%2\" %3. Nothing was changed.").arg(CellName(column, n), text, why).toStdString());
+        return status;
     }
     switch (column) {
         case CellColumn::W: model_.SetVerticalFactor(n, value); break;

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "shell/CanvasWidget.h"
+#include "shell/ScreenColours.h"
 #include "shell/Twips.h"
 
 namespace shell {
@@ -13,20 +14,6 @@ namespace shell {
 using networks::CellColumn;
 
 namespace {
-
-const QColor kYellow(255, 255, 0);
-const QColor kOrange(255, 128, 0);
-const QColor kGrey(192, 192, 192);
-
-void Paint(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QColor ToQColor(Colour c) {
     return QColor(c.r, c.g, c.b);
@@ -49,11 +36,11 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
     auto* fillIn = new QLabel(QStringLiteral("fill in, double click"), this);
     fillIn->setGeometry(TwipsRect(120, 60, 1600, 195));
     fillIn->setAlignment(Qt::AlignCenter);
-    Paint(fillIn, kYellow);
+    PaintBackground(fillIn, kInputYellow);
     auto* calculated = new QLabel(QStringLiteral("is calculated"), this);
     calculated->setGeometry(TwipsRect(120, 270, 1600, 195));
     calculated->setAlignment(Qt::AlignCenter);
-    Paint(calculated, kOrange);
+    PaintBackground(calculated, kCalculatedOrange);
 
     command8_ = new QPushButton(QStringLiteral("Reset"), this);
     command8_->setGeometry(TwipsRect(1800, 120, 600, 255));
@@ -75,7 +62,7 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
         header->setReadOnly(true);
         header->setFocusPolicy(Qt::NoFocus);
         header->setAlignment(Qt::AlignCenter);
-        header->SetColours(kGrey);
+        header->SetColours(kHeaderGrey);
         cells_[c][0] = header;
     }
 
@@ -135,7 +122,7 @@ NetworksWindow::NetworksWindow(const NumberText& numbers, QWidget* parent)
             const bool input = c != 2 && n != 1;
             cell->setReadOnly(!editable);
             cell->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
-            cell->SetColours(input ? kYellow : kOrange);
+            cell->SetColours(input ? kInputYellow : kCalculatedOrange);
             cell->setVisible(active);
             cell->setEnabled(active);
             connect(cell, &QLineEdit::textEdited, this,
@@ -223,13 +210,7 @@ void NetworksWindow::Refresh() {
     const networks::NetworkModel& model = screen_.Model();
     for (int n = 1; n <= networks::kLevelCount; ++n) {
         label1_[n]->setText(QString::fromStdString(model.Label1Caption(n)));
-        if (const auto colour = model.Label1Colour(n)) {
-            QPalette palette = label1_[n]->palette();
-            palette.setColor(QPalette::Window, ToQColor(*colour));
-            palette.setColor(QPalette::WindowText, Qt::black);
-            label1_[n]->setPalette(palette);
-            label1_[n]->setAutoFillBackground(true);
-        }
+        if (const auto colour = model.Label1Colour(n)) PaintBackground(label1_[n], ToQColor(*colour));
         {
             const QSignalBlocker blocker(check1_[n]);
             check1_[n]->setChecked(model.Check1(n));
@@ -246,7 +227,7 @@ void NetworksWindow::Refresh() {
         const QColor densityColour = ToQColor(model.DensityColour(n));
         if (densityColour != densityColours_[n]) {
             densityColours_[n] = densityColour;
-            cells_[2][n]->SetColours(kOrange, densityColour);
+            cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
         }
     }
     schaal_->setText(QString::fromStdString(model.schaal()));

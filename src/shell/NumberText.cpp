@@ -33,4 +33,16 @@ std::optional<double> NumberText::Read(const QString& text) const {
     return value;
 }
 
+Status NumberText::ReadCell(const QString& cellName, const QString& text, double& value) const {
+    constexpr double kLargestAccepted = 1e9;
+    const std::optional<double> read = Read(text);
+    if (read && std::fabs(*read) <= kLargestAccepted) {
+        value = *read;
+        return Status::Ok();
+    }
+    const QString why =
+        read ? QStringLiteral("is too large; values up to 1000000000 are accepted") : QStringLiteral("is not a number");
+    return Status::Error(QStringLiteral("%1: \"%2\" %3. Nothing was changed.").arg(cellName, text, why).toStdString());
+}
+
 }  // namespace shell

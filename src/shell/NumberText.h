@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "shell/Status.h"
+
 namespace shell {
 
 // Number text in the user's locale, shared by the windows, the command line
@@ -28,6 +30,12 @@ public:
     // decimal point typed in a decimal-comma locale is never read as a
     // thousands mark. Surrounding blanks are ignored.
     std::optional<double> Read(const QString& text) const;
+
+    // A value typed into a grid cell: a finite number of at most 1e9 in
+    // magnitude, beyond which no length, count or surface is plausible and
+    // the arithmetic would lose its meaning. A refusal names the cell and
+    // the text.
+    Status ReadCell(const QString& cellName, const QString& text, double& value) const;
 
     const QLocale& locale() const { return locale_; }
 
