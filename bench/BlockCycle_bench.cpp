@@ -5,15 +5,15 @@
 #include <QImage>
 #include <QPainter>
 
-#include "shell/BlockScreen.h"
-#include "shell/PictureExport.h"
+#include "render/PictureExport.h"
+#include "screens/BlockScreen.h"
 
 namespace {
 
 void BM_BlockEditCycle(benchmark::State& state) {
-    shell::RecordingMessageSink messages;
-    const shell::NumberText numbers(QLocale::c());
-    shell::BlockScreen screen(messages, numbers);
+    screens::RecordingMessageSink messages;
+    const screens::NumberText numbers(QLocale::c());
+    screens::BlockScreen screen(messages, numbers);
     screen.Load();
     bool wide = false;
     for (auto _ : state) {
@@ -21,16 +21,16 @@ void BM_BlockEditCycle(benchmark::State& state) {
         screen.SetCellText(block::kLeft, 5, wide ? QStringLiteral("5") : QStringLiteral("5.5"));
         wide = !wide;
         screen.LostFocus(block::kLeft, 5);  // store, recalculate, refresh 120 cells, draw
-        QImage image = shell::RenderImage(screen.Picture1());
+        QImage image = render::RenderImage(screen.Picture1());
         benchmark::DoNotOptimize(image.bits());
     }
 }
 BENCHMARK(BM_BlockEditCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyCanvasPaint(benchmark::State& state) {
-    const shell::Canvas canvas;
+    const canvas::Canvas canvas;
     for (auto _ : state) {
-        QImage image = shell::RenderImage(canvas);
+        QImage image = render::RenderImage(canvas);
         benchmark::DoNotOptimize(image.bits());
     }
 }

@@ -4,8 +4,9 @@
 
 #include <QImage>
 
-#include "shell/NetworksScreen.h"
-#include "shell/PictureExport.h"
+#include "networkplan/NetworkPlan.h"
+#include "render/PictureExport.h"
+#include "screens/NetworksScreen.h"
 
 namespace {
 
@@ -15,43 +16,46 @@ block::BlockModel DefaultBlock() {
     return block;
 }
 
-void DrawAndPaint(benchmark::State& state, shell::NetworksScreen& screen) {
+void DrawAndPaint(benchmark::State& state, screens::NetworksScreen& screen) {
+    canvas::Canvas canvas;
     for (auto _ : state) {
-        screen.Model().drawNetworks();
-        QImage image = shell::RenderImage(screen.Picture1());
+        networkplan::DrawNetworks(screen.Model(), canvas, {});
+        QImage image = render::RenderImage(canvas);
         benchmark::DoNotOptimize(image.bits());
     }
-    state.counters["shapes"] = static_cast<double>(screen.Picture1().Shapes().size());
+    state.counters["shapes"] = static_cast<double>(canvas.Shapes().size());
 }
 
 void BM_NetworksAllLevels(benchmark::State& state) {
-    const shell::NumberText numbers(QLocale::c());
-    shell::NetworksScreen screen(numbers);
+    const screens::NumberText numbers(QLocale::c());
+    screens::NetworksScreen screen(numbers);
     screen.Activate(DefaultBlock());
     for (int n = 1; n <= networks::kLevelCount; ++n)
-        if (networks::IsActiveLevel(n)) screen.Model().SetCheck1(n, true);
+        if (networks::IsActiveLevel(n)) screen.ClickCheck(n, true);
     DrawAndPaint(state, screen);
 }
 BENCHMARK(BM_NetworksAllLevels)->Unit(benchmark::kMicrosecond);
 
 void BM_NetworksTinyFactors(benchmark::State& state) {
-    const shell::NumberText numbers(QLocale::c());
-    shell::NetworksScreen screen(numbers);
+    const screens::NumberText numbers(QLocale::c());
+    screens::NetworksScreen screen(numbers);
     screen.Activate(DefaultBlock());
-    screen.Model().SetCheck1(2, true);
-    screen.Model().SetVerticalFactor(2, 0.001);
-    screen.Model().SetHorizontalFactor(2, 0.001);
+    screen.ClickCheck(2, true);
+    for (networks::CellColumn column : {networks::CellColumn::W, networks::CellColumn::O}) {
+        screen.SetCellText(column, 2, QStringLiteral("0.001"));
+        screen.TakeOver(column, 2);
+    }
     DrawAndPaint(state, screen);
 }
 BENCHMARK(BM_NetworksTinyFactors)->Unit(benchmark::kMicrosecond);
 
 void BM_NetworksWidestScale(benchmark::State& state) {
-    const shell::NumberText numbers(QLocale::c());
-    shell::NetworksScreen screen(numbers);
+    const screens::NumberText numbers(QLocale::c());
+    screens::NetworksScreen screen(numbers);
     screen.Activate(DefaultBlock());
     for (int n = 1; n <= networks::kLevelCount; ++n)
-        if (networks::IsActiveLevel(n)) screen.Model().SetCheck1(n, true);
-    screen.Model().ClickLevelLabel(8);  // 1 : 10000000
+        if (networks::IsActiveLevel(n)) screen.ClickCheck(n, true);
+    screen.ClickLevelLabel(8);  // 1 : 10000000
     DrawAndPaint(state, screen);
 }
 BENCHMARK(BM_NetworksWidestScale)->Unit(benchmark::kMicrosecond);

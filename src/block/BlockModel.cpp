@@ -45,6 +45,12 @@ double& BlockModel::housesPerLot(int side) {
 }
 
 void BlockModel::LoadBlockDefaults() {
+    SetBlockDefaults();
+    RecalculateBlock();
+    RefreshGrid();
+}
+
+void BlockModel::SetBlockDefaults() {
     grid = AllotmentGrid{};
     auto& g = grid;
     const double rows[][5] = {
@@ -55,11 +61,9 @@ void BlockModel::LoadBlockDefaults() {
     };
     for (const auto& row : rows)
         for (int side = kLeft; side <= kBelow; ++side) g(side, static_cast<int>(row[0])) = row[side];
-    g(kLeft, 6) = 9;
-    g(kLeft, 7) = 0;
+    g(kLeft, kLots) = 9;
+    g(kLeft, kGardenAside) = 0;
     cornerClearance = 5;
-    RecalculateBlock();
-    RefreshGrid();
 }
 
 void BlockModel::RecalculateBlock() {
@@ -75,41 +79,41 @@ void BlockModel::DeriveSide(int side) {
 
     // Step A: the row's length.
     if (side == kLeft) {
-        X(8) = X(6) * X(5) + 2 * X(7);
+        X(kRowLength) = X(kLots) * X(kHouseWidth) + 2 * X(kGardenAside);
     } else if (side == kRight) {
-        if (X(1) == 0) X(1) = X(2);
-        X(20) = g(kLeft, 20);
-        X(6) = X(5) > 0 ? Int(g(kLeft, 8) / X(5)) : 0;
-        X(7) = (g(kLeft, 8) - X(6) * X(5)) / 2;
-        X(8) = X(6) * X(5) + 2 * X(7);
+        if (X(kLotSurface) == 0) X(kLotSurface) = X(kGroundFloorSurface);
+        X(kBackPath) = g(kLeft, kBackPath);
+        X(kLots) = X(kHouseWidth) > 0 ? Int(g(kLeft, kRowLength) / X(kHouseWidth)) : 0;
+        X(kGardenAside) = (g(kLeft, kRowLength) - X(kLots) * X(kHouseWidth)) / 2;
+        X(kRowLength) = X(kLots) * X(kHouseWidth) + 2 * X(kGardenAside);
     } else {
-        const double span = g(kRight, 12) + g(kLeft, 12) + g(kLeft, 20);
-        X(6) = X(5) > 0 ? Int(span / X(5)) : 0;
-        X(7) = (span - X(6) * X(5)) / 2;
-        X(8) = X(6) * X(5) + 2 * X(7);
+        const double span = g(kRight, kLotLength) + g(kLeft, kLotLength) + g(kLeft, kBackPath);
+        X(kLots) = X(kHouseWidth) > 0 ? Int(span / X(kHouseWidth)) : 0;
+        X(kGardenAside) = (span - X(kLots) * X(kHouseWidth)) / 2;
+        X(kRowLength) = X(kLots) * X(kHouseWidth) + 2 * X(kGardenAside);
     }
 
     // Step B: houses and lots.
-    X(9) = X(5) > 0 ? X(2) / X(5) : 0;
-    X(10) = ((X(3) - 1) * 2.6 + 2.8 + X(4) * 0.5) * X(2);
-    X(11) = X(3) * X(2);
-    if (X(4) > 2) {
-        const double t = X(9) * 0.5 * 1.8 / X(4);
-        X(11) = (X(9) - 2 * t) * X(5) + X(11);
+    X(kHouseDepth) = X(kHouseWidth) > 0 ? X(kGroundFloorSurface) / X(kHouseWidth) : 0;
+    X(kHouseVolume) = ((X(kStoreys) - 1) * 2.6 + 2.8 + X(kRoofHeight) * 0.5) * X(kGroundFloorSurface);
+    X(kFloorSpace) = X(kStoreys) * X(kGroundFloorSurface);
+    if (X(kRoofHeight) > 2) {
+        const double t = X(kHouseDepth) * 0.5 * 1.8 / X(kRoofHeight);
+        X(kFloorSpace) = (X(kHouseDepth) - 2 * t) * X(kHouseWidth) + X(kFloorSpace);
     }
-    X(12) = X(8) > 0 ? X(6) * X(1) / X(8) : 0;
-    if (X(12) < X(9)) {
-        X(12) = X(9);
-        X(1) = X(6) > 0 ? X(9) * X(8) / X(6) : 0;
+    X(kLotLength) = X(kRowLength) > 0 ? X(kLots) * X(kLotSurface) / X(kRowLength) : 0;
+    if (X(kLotLength) < X(kHouseDepth)) {
+        X(kLotLength) = X(kHouseDepth);
+        X(kLotSurface) = X(kLots) > 0 ? X(kHouseDepth) * X(kRowLength) / X(kLots) : 0;
     }
-    X(13) = X(12) - X(9);
-    X(14) = X(13) - X(15);
-    if (X(1) < X(2)) X(1) = X(2);
-    if (X(15) < 0) X(15) = 0;
-    double h = X(3) > 2 ? Int(X(10) / 200) : 1;
-    if (X(2) == 0) h = 0;
+    X(kGardenLength) = X(kLotLength) - X(kHouseDepth);
+    X(kRearGarden) = X(kGardenLength) - X(kFrontGarden);
+    if (X(kLotSurface) < X(kGroundFloorSurface)) X(kLotSurface) = X(kGroundFloorSurface);
+    if (X(kFrontGarden) < 0) X(kFrontGarden) = 0;
+    double h = X(kStoreys) > 2 ? Int(X(kHouseVolume) / 200) : 1;
+    if (X(kGroundFloorSurface) == 0) h = 0;
     housesPerLot(side) = h;
-    X(29) = h * X(6);
+    X(kHouses) = h * X(kLots);
 }
 
 void BlockModel::SideTotals(int side) {
@@ -121,20 +125,21 @@ void BlockModel::SideTotals(int side) {
     auto X = [&](int row) -> double& { return g(side, row); };
     const double h = housesPerLot(side);
 
-    auto density = [&] { X(23) = X(22) > 0 ? h * X(6) / X(22) : 0; };
+    auto density = [&] { X(kSideDensity) = X(kSideSurface) > 0 ? h * X(kLots) / X(kSideSurface) : 0; };
     auto perHouse = [&] {
-        if (h == 0 || X(6) == 0) {
-            X(27) = 0;
-            X(28) = 0;
+        if (h == 0 || X(kLots) == 0) {
+            X(kPavedPerHouse) = 0;
+            X(kFloorDensity) = 0;
             return;
         }
-        X(27) = X(6) > 0 ? X(25) / (h * X(6)) : 0;
-        X(28) = X(22) > 0 ? X(11) * X(6) / (X(22) * 10000) : 0;
+        X(kPavedPerHouse) = X(kLots) > 0 ? X(kPaved) / (h * X(kLots)) : 0;
+        X(kFloorDensity) = X(kSideSurface) > 0 ? X(kFloorSpace) * X(kLots) / (X(kSideSurface) * 10000) : 0;
     };
     // Row length plus the half profiles of the left and right streets, with
     // the given row's length in place of the top row's.
     auto span = [&](double rowLength) {
-        return W(16) + rowLength + W(17) + W(18) + W(19) / 2 + O(16) + O(17) + O(18) + O(19) / 2;
+        return W(kPavement) + rowLength + W(kGreenVerge) + W(kParkingWidth) + W(kStreetWidth) / 2 + O(kPavement) +
+               O(kGreenVerge) + O(kParkingWidth) + O(kStreetWidth) / 2;
     };
 
     switch (side) {
@@ -142,31 +147,39 @@ void BlockModel::SideTotals(int side) {
         case kRight: {
             // Both rows reach to the middle of the left back path; the right
             // side's row 20 is only a copy of it.
-            X(21) = X(16) + X(12) + X(17) + X(18) + X(19) / 2 + W(20) / 2;
-            X(22) = (N(20) / 2 + X(8) + Z(20) / 2) * X(21) / 10000;
+            X(kPlotDepth) = X(kPavement) + X(kLotLength) + X(kGreenVerge) + X(kParkingWidth) + X(kStreetWidth) / 2 +
+                            W(kBackPath) / 2;
+            X(kSideSurface) = (N(kBackPath) / 2 + X(kRowLength) + Z(kBackPath) / 2) * X(kPlotDepth) / 10000;
             density();
-            X(25) = (N(20) / 2 + X(8) + Z(20) / 2) * (X(18) + X(16) + X(19) / 2);
+            X(kPaved) = (N(kBackPath) / 2 + X(kRowLength) + Z(kBackPath) / 2) *
+                        (X(kParkingWidth) + X(kPavement) + X(kStreetWidth) / 2);
             perHouse();
             break;
         }
         case kAbove: {
-            X(21) = X(20) / 2 + X(12) + X(16) + X(17) + X(18) + X(19) / 2;
-            VB = span(N(8));
-            X(22) = VB * X(21) / 10000;
+            X(kPlotDepth) = X(kBackPath) / 2 + X(kLotLength) + X(kPavement) + X(kGreenVerge) + X(kParkingWidth) +
+                            X(kStreetWidth) / 2;
+            VB = span(N(kRowLength));
+            X(kSideSurface) = VB * X(kPlotDepth) / 10000;
             density();
             // The green is computed from this recalculation before the paved
             // area subtracts it, so one set of inputs always gives one result.
             GreenAbove();
-            X(25) = (X(17) + X(16) + X(21) + X(18) + X(19) / 2) * span(N(8)) - (X(12) * X(8) + X(24));
+            X(kPaved) = (X(kGreenVerge) + X(kPavement) + X(kPlotDepth) + X(kParkingWidth) + X(kStreetWidth) / 2) *
+                            span(N(kRowLength)) -
+                        (X(kLotLength) * X(kRowLength) + X(kGreen));
             perHouse();
             break;
         }
         case kBelow: {
-            X(21) = X(20) / 2 + X(12) + X(16) + X(17) + X(18) + X(19) / 2;
-            X(22) = X(21) * VB / 10000;
+            X(kPlotDepth) = X(kBackPath) / 2 + X(kLotLength) + X(kPavement) + X(kGreenVerge) + X(kParkingWidth) +
+                            X(kStreetWidth) / 2;
+            X(kSideSurface) = X(kPlotDepth) * VB / 10000;
             density();
             GreenBelow();
-            X(25) = (X(21) + X(16) + X(17) + X(18) + X(19) / 2) * span(Z(8)) - (X(12) * X(8) + X(24));
+            X(kPaved) = (X(kPlotDepth) + X(kPavement) + X(kGreenVerge) + X(kParkingWidth) + X(kStreetWidth) / 2) *
+                            span(Z(kRowLength)) -
+                        (X(kLotLength) * X(kRowLength) + X(kGreen));
             perHouse();
             BlockTotals();
             break;
@@ -177,38 +190,43 @@ void BlockModel::SideTotals(int side) {
 
 void BlockModel::GreenAbove() {
     auto& g = grid;
-    parkingLengthHorizontal = VB - (g(kRight, 19) + g(kLeft, 19)) / 2 - 2 * cornerClearance;
-    const Parking p = ParkingAlong(parkingLengthHorizontal, g(kAbove, 18));
+    parkingLengthHorizontal = VB - (g(kRight, kStreetWidth) + g(kLeft, kStreetWidth)) / 2 - 2 * cornerClearance;
+    const Parking p = ParkingAlong(parkingLengthHorizontal, g(kAbove, kParkingWidth));
     parkingAbove = p.spaces;
     parkingRestAbove = p.rest;
-    g(kAbove, 24) = (g(kAbove, 21) - g(kAbove, 19) / 2 - g(kAbove, 18)) * (g(kRight, 17) + g(kLeft, 17)) +
-                    (g(kLeft, 16) + g(kAbove, 8)) * g(kAbove, 17) + g(kAbove, 18) * parkingRestAbove;
+    g(kAbove, kGreen) = (g(kAbove, kPlotDepth) - g(kAbove, kStreetWidth) / 2 - g(kAbove, kParkingWidth)) *
+                            (g(kRight, kGreenVerge) + g(kLeft, kGreenVerge)) +
+                        (g(kLeft, kPavement) + g(kAbove, kRowLength)) * g(kAbove, kGreenVerge) +
+                        g(kAbove, kParkingWidth) * parkingRestAbove;
 }
 
 void BlockModel::GreenBelow() {
     auto& g = grid;
-    parkingLengthHorizontal = VB - (g(kRight, 19) + g(kLeft, 19)) / 2 - 2 * cornerClearance;
-    const Parking p = ParkingAlong(parkingLengthHorizontal, g(kBelow, 18));
+    parkingLengthHorizontal = VB - (g(kRight, kStreetWidth) + g(kLeft, kStreetWidth)) / 2 - 2 * cornerClearance;
+    const Parking p = ParkingAlong(parkingLengthHorizontal, g(kBelow, kParkingWidth));
     parkingBelow = p.spaces;
     parkingRestBelow = p.rest;
-    g(kBelow, 24) = (g(kBelow, 21) - g(kBelow, 19) / 2 - g(kBelow, 18)) * (g(kRight, 17) + g(kLeft, 17)) +
-                    (g(kLeft, 16) + g(kBelow, 8)) * g(kBelow, 17) + g(kBelow, 18) * parkingRestBelow;
+    g(kBelow, kGreen) = (g(kBelow, kPlotDepth) - g(kBelow, kStreetWidth) / 2 - g(kBelow, kParkingWidth)) *
+                            (g(kRight, kGreenVerge) + g(kLeft, kGreenVerge)) +
+                        (g(kLeft, kPavement) + g(kBelow, kRowLength)) * g(kBelow, kGreenVerge) +
+                        g(kBelow, kParkingWidth) * parkingRestBelow;
 }
 
 void BlockModel::BlockTotals() {
     auto& g = grid;
-    VA = (g(kBelow, 20) + g(kAbove, 20)) / 2 + g(kLeft, 8) + g(kAbove, 21) + g(kBelow, 21);
-    parkingLengthVertical = VA - (g(kBelow, 19) + g(kAbove, 19)) / 2 - 2 * cornerClearance;
+    VA = (g(kBelow, kBackPath) + g(kAbove, kBackPath)) / 2 + g(kLeft, kRowLength) + g(kAbove, kPlotDepth) +
+         g(kBelow, kPlotDepth);
+    parkingLengthVertical = VA - (g(kBelow, kStreetWidth) + g(kAbove, kStreetWidth)) / 2 - 2 * cornerClearance;
 
     auto greenPerHouse = [&](int side) {
         const double h = housesPerLot(side);
-        g(side, 26) = (h == 0 || g(side, 6) == 0) ? 0 : g(side, 24) / (h * g(side, 6));
+        g(side, kGreenPerHouse) = (h == 0 || g(side, kLots) == 0) ? 0 : g(side, kGreen) / (h * g(side, kLots));
     };
     for (int side : {kLeft, kRight}) {
-        const Parking p = ParkingAlong(parkingLengthVertical, g(side, 18));
+        const Parking p = ParkingAlong(parkingLengthVertical, g(side, kParkingWidth));
         (side == kLeft ? parkingLeft : parkingRight) = p.spaces;
         (side == kLeft ? parkingRestLeft : parkingRestRight) = p.rest;
-        g(side, 24) = g(side, 18) * p.rest + g(side, 17) * g(side, 8);
+        g(side, kGreen) = g(side, kParkingWidth) * p.rest + g(side, kGreenVerge) * g(side, kRowLength);
         greenPerHouse(side);
     }
     GreenAbove();
@@ -219,17 +237,17 @@ void BlockModel::BlockTotals() {
     totalParking = parkingLeft + parkingRight + parkingAbove + parkingBelow;
     totalSurface = totalHouses = totalGreen = totalPaved = totalFloorSpace = totalLotSurface = 0;
     for (int side = kLeft; side <= kBelow; ++side) {
-        totalSurface += g(side, 22);
-        totalHouses += g(side, 29);
-        totalGreen += g(side, 24);
-        totalPaved += g(side, 25);
-        totalFloorSpace += g(side, 11) * g(side, 6);
-        totalLotSurface += g(side, 6) * g(side, 1);
+        totalSurface += g(side, kSideSurface);
+        totalHouses += g(side, kHouses);
+        totalGreen += g(side, kGreen);
+        totalPaved += g(side, kPaved);
+        totalFloorSpace += g(side, kFloorSpace) * g(side, kLots);
+        totalLotSurface += g(side, kLots) * g(side, kLotSurface);
     }
     // The part of the left back path wider than 3 m counts as green.
-    if (g(kLeft, 20) > 3) {
-        totalGreen += (g(kLeft, 20) - 3) * g(kLeft, 12);
-        totalPaved -= (g(kLeft, 20) - 3) * g(kLeft, 12);
+    if (g(kLeft, kBackPath) > 3) {
+        totalGreen += (g(kLeft, kBackPath) - 3) * g(kLeft, kLotLength);
+        totalPaved -= (g(kLeft, kBackPath) - 3) * g(kLeft, kLotLength);
     }
     scaleFactor = 861;
 
@@ -252,37 +270,39 @@ void BlockModel::BlockTotals() {
     s.prgroen = Ratio(100 * totalGreen, all);
     s.prverharding = Ratio(100 * totalPaved, all);
 
-    oostbreedte = 2 * (g(kRight, 18) + g(kRight, 17) + g(kRight, 16)) + g(kRight, 19);
-    noordbreedte = 2 * (g(kAbove, 18) + g(kAbove, 17) + g(kAbove, 16)) + g(kAbove, 19);
-    if (drawPlan) drawPlan();
+    oostbreedte =
+        2 * (g(kRight, kParkingWidth) + g(kRight, kGreenVerge) + g(kRight, kPavement)) + g(kRight, kStreetWidth);
+    noordbreedte =
+        2 * (g(kAbove, kParkingWidth) + g(kAbove, kGreenVerge) + g(kAbove, kPavement)) + g(kAbove, kStreetWidth);
 }
 
 void BlockModel::RefreshGrid() {
     for (int side = kLeft; side <= kBelow; ++side) {
-        if (grid(side, 15) > grid(side, 13)) {
-            grid(side, 15) = grid(side, 13);
-            grid(side, 14) = grid(side, 13) - grid(side, 15);
+        if (grid(side, kFrontGarden) > grid(side, kGardenLength)) {
+            grid(side, kFrontGarden) = grid(side, kGardenLength);
+            grid(side, kRearGarden) = grid(side, kGardenLength) - grid(side, kFrontGarden);
         }
     }
-    grid(kLeft, 30) = parkingLeft;
-    grid(kRight, 30) = parkingRight;
-    grid(kAbove, 30) = parkingAbove;
-    grid(kBelow, 30) = parkingBelow;
+    grid(kLeft, kRows) = parkingLeft;
+    grid(kRight, kRows) = parkingRight;
+    grid(kAbove, kRows) = parkingAbove;
+    grid(kBelow, kRows) = parkingBelow;
 }
 
 bool BlockModel::ApplyLeftColumnRules() {
     auto& g = grid;
     bool message = false;
-    if (g(kLeft, 1) == 0) {
-        g(kLeft, 1) = 0.15;
-        for (int row : {2, 3, 4, 5}) g(kLeft, row) = 0;
-        g(kLeft, 6) = 2;
-        g(kLeft, 20) = 0;
-        g(kLeft, 7) = 0.01;
-        for (int row : {1, 2, 3, 4, 5, 7}) g(kRight, row) = 0;
+    if (g(kLeft, kLotSurface) == 0) {
+        g(kLeft, kLotSurface) = 0.15;
+        for (int row : {kGroundFloorSurface, kStoreys, kRoofHeight, kHouseWidth}) g(kLeft, row) = 0;
+        g(kLeft, kLots) = 2;
+        g(kLeft, kBackPath) = 0;
+        g(kLeft, kGardenAside) = 0.01;
+        for (int row : {kLotSurface, kGroundFloorSurface, kStoreys, kRoofHeight, kHouseWidth, kGardenAside})
+            g(kRight, row) = 0;
         message = true;
     }
-    if (g(kLeft, 5) == 0 && g(kLeft, 7) == 0) g(kLeft, 7) = 0.5;
+    if (g(kLeft, kHouseWidth) == 0 && g(kLeft, kGardenAside) == 0) g(kLeft, kGardenAside) = 0.5;
     return message;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
+
+#include "block/BlockRows.h"
 
 namespace block {
-
-enum Side { kLeft = 1, kRight = 2, kAbove = 3, kBelow = 4 };
-inline constexpr int kRows = 30;
 
 // The block screen's table of doubles: side 0..4 by row 0..30, side 0 and
 // row 0 unused. Side varies fastest in storage (element s + 5 * r).
@@ -77,12 +75,10 @@ public:
 
     Summary summary;
 
-    // Called by BlockTotals at its end, where the plan is drawn. It must not
-    // change the model.
-    std::function<void()> drawPlan;
-
-    // Defaults, cornerClearance, one RecalculateBlock and the model half of
-    // RefreshGrid; the plan is drawn once, from within RecalculateBlock.
+    // The inputs of a new block and cornerClearance; nothing is derived.
+    void SetBlockDefaults();
+    // SetBlockDefaults, one RecalculateBlock and the model half of
+    // RefreshGrid. The screen's load draws between the two.
     void LoadBlockDefaults();
 
     void DeriveSide(int side);

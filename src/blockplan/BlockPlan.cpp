@@ -13,7 +13,7 @@ constexpr double kScaleFactor2500 = 2152.5;
 
 }  // namespace
 
-void DrawBlockPlan(const block::BlockModel& model, shell::Canvas& canvas) {
+void DrawBlockPlan(const block::BlockModel& model, canvas::Canvas& canvas) {
     const PlanFrame frame = MakePlanFrame(model, canvas);
     canvas.Cls();
     canvas.SetDrawWidth(1);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "block/BlockModel.h"
-#include "shell/canvas/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace blockplan {
 
@@ -11,7 +11,7 @@ namespace blockplan {
 // of lots with the neighbouring houses, and the back-path strip. Reads the
 // canvas's size afresh; changes nothing but the canvas. Whatever the values,
 // it returns: loops record only what can fall near the canvas.
-void DrawBlockPlan(const block::BlockModel& model, shell::Canvas& canvas);
+void DrawBlockPlan(const block::BlockModel& model, canvas::Canvas& canvas);
 
 // The click on `schaal`: 861 (1 : 1000) becomes 2152.5 (1 : 2500) and any
 // other factor becomes 861. Recalculates and draws nothing; the caller

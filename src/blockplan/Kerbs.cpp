@@ -58,7 +58,7 @@ struct KerbChain {
 
 class ChainPen {
 public:
-    ChainPen(const KerbChain& chain, shell::Canvas& canvas) : chain_(chain), canvas_(canvas) {}
+    ChainPen(const KerbChain& chain, canvas::Canvas& canvas) : chain_(chain), canvas_(canvas) {}
 
     // +1 when travelling along the chain increases the along coordinate.
     double Heading() const { return chain_.run == Run::Up ? -1 : 1; }
@@ -82,7 +82,7 @@ public:
 
 private:
     const KerbChain& chain_;
-    shell::Canvas& canvas_;
+    canvas::Canvas& canvas_;
 };
 
 void DrawBays(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, ChainPen& pen) {
@@ -114,7 +114,7 @@ void DrawBays(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, 
     }
 }
 
-void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, shell::Canvas& canvas) {
+void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, canvas::Canvas& canvas) {
     ChainPen pen(chain, canvas);
     const double chamfer = f.c(kChamferMetres);
     const double heading = pen.Heading();
@@ -133,7 +133,7 @@ void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& b
 
 }  // namespace
 
-void DrawKerbs(const PlanFrame& f, shell::Canvas& canvas) {
+void DrawKerbs(const PlanFrame& f, canvas::Canvas& canvas) {
     const block::BlockModel& m = *f.model;
     const SideBays left = BaysOfSide(f, block::kLeft, m.parkingLeft, m.parkingRestLeft);
     const SideBays right = BaysOfSide(f, block::kRight, m.parkingRight, m.parkingRestRight);

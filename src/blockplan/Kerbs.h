@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blockplan/PlanFrame.h"
-#include "shell/canvas/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace blockplan {
 
@@ -10,6 +10,6 @@ namespace blockplan {
 // left street's block and far kerbs, the right street's, then the top and
 // bottom streets'. Every chain ends at its fixed end point, however long
 // its bays ran.
-void DrawKerbs(const PlanFrame& frame, shell::Canvas& canvas);
+void DrawKerbs(const PlanFrame& frame, canvas::Canvas& canvas);
 
 }  // namespace blockplan

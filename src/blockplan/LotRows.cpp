@@ -7,9 +7,9 @@ namespace blockplan {
 
 namespace {
 
-constexpr shell::Colour kVergeGreen = shell::RGB(0, 250, 0);
-constexpr shell::Colour kLotGreen = shell::RGB(100, 250, 100);
-constexpr shell::Colour kHouseRed = shell::RGB(250, 100, 100);
+constexpr canvas::Colour kVergeGreen = canvas::RGB(0, 250, 0);
+constexpr canvas::Colour kLotGreen = canvas::RGB(100, 250, 100);
+constexpr canvas::Colour kHouseRed = canvas::RGB(250, 100, 100);
 
 // Where the back-path strip starts behind the left row's lots, and how much
 // narrower than the path it is.
@@ -66,9 +66,9 @@ struct RowLayout {
 
 class RowPen {
 public:
-    RowPen(const RowLayout& row, shell::Canvas& canvas) : row_(row), canvas_(canvas) {}
+    RowPen(const RowLayout& row, canvas::Canvas& canvas) : row_(row), canvas_(canvas) {}
 
-    void FillBox(double along, double across, double alongExtent, double acrossExtent, shell::Colour colour) {
+    void FillBox(double along, double across, double alongExtent, double acrossExtent, canvas::Colour colour) {
         if (row_.runsNorthSouth) {
             canvas_.FillBox(across, along, across + acrossExtent, along + alongExtent, colour);
         } else {
@@ -85,10 +85,10 @@ public:
 
 private:
     const RowLayout& row_;
-    shell::Canvas& canvas_;
+    canvas::Canvas& canvas_;
 };
 
-void DrawRow(const PlanFrame& f, const RowLayout& row, shell::Canvas& canvas) {
+void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
     const int s = row.side;
     const double lots = f.Scaled(s, 6);
     const double houseWidth = f.Scaled(s, 5);
@@ -137,13 +137,13 @@ void DrawRow(const PlanFrame& f, const RowLayout& row, shell::Canvas& canvas) {
     }
 }
 
-void Outline(shell::Canvas& canvas, double x, double y, double dx, double dy) {
+void Outline(canvas::Canvas& canvas, double x, double y, double dx, double dy) {
     canvas.Box(x, y, x + dx, y + dy, kHouseRed);
 }
 
 }  // namespace
 
-void DrawLotRows(const PlanFrame& f, shell::Canvas& canvas) {
+void DrawLotRows(const PlanFrame& f, canvas::Canvas& canvas) {
     const RowLines r = MakeRowLines(f);
     const auto S = [&f](int side, int row) { return f.Scaled(side, row); };
     using block::kAbove, block::kBelow, block::kLeft, block::kRight;
@@ -180,7 +180,7 @@ void DrawLotRows(const PlanFrame& f, shell::Canvas& canvas) {
     Outline(canvas, r.XW + S(kBelow, 7), YB + S(kBelow, 15), belowHouses, S(kBelow, 9));
 }
 
-void DrawBackPathStrip(const PlanFrame& f, shell::Canvas& canvas) {
+void DrawBackPathStrip(const PlanFrame& f, canvas::Canvas& canvas) {
     const RowLines r = MakeRowLines(f);
     const double path = f.Scaled(block::kLeft, 20);
     // The threshold is on the canvas, so whether a path shows depends on the scale.

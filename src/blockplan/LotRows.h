@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blockplan/PlanFrame.h"
-#include "shell/canvas/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace blockplan {
 
@@ -9,10 +9,10 @@ namespace blockplan {
 // order: each with its green verge, its lots, its strip of houses, the
 // lines between the lots and the roof hatch, followed by the houses of the
 // neighbouring blocks that mirror or repeat it.
-void DrawLotRows(const PlanFrame& frame, shell::Canvas& canvas);
+void DrawLotRows(const PlanFrame& frame, canvas::Canvas& canvas);
 
 // The green strip in the left back path, 1.5 m behind the left row's lots;
 // drawn only where the path is wider than 3 canvas millimetres.
-void DrawBackPathStrip(const PlanFrame& frame, shell::Canvas& canvas);
+void DrawBackPathStrip(const PlanFrame& frame, canvas::Canvas& canvas);
 
 }  // namespace blockplan

@@ -11,7 +11,7 @@ namespace blockplan {
 
 namespace {
 
-constexpr shell::Colour kReferenceRed = shell::RGB(255, 0, 0);
+constexpr canvas::Colour kReferenceRed = canvas::RGB(255, 0, 0);
 
 // Rows whose lengths the plan draws; row 6 is a count and is copied.
 constexpr std::array<int, 11> kScaledRows = {5, 7, 8, 9, 12, 15, 16, 17, 18, 19, 20};
@@ -34,28 +34,28 @@ std::string MetresLabel(double metres) {
     return text;
 }
 
-void DrawMeshAxes(const PlanFrame& f, shell::Canvas& canvas) {
-    canvas.SetDrawStyle(shell::LineStyle::DashDot);
+void DrawMeshAxes(const PlanFrame& f, canvas::Canvas& canvas) {
+    canvas.SetDrawStyle(canvas::LineStyle::DashDot);
     canvas.Line(f.planLeft, 0, f.planLeft, f.scaleHeight);
     canvas.Line(f.planLeft + f.planWidth, 0, f.planLeft + f.planWidth, f.scaleHeight);
     canvas.Line(0, f.planTop, f.scaleWidth, f.planTop);
     canvas.Line(0, f.planTop + f.planHeight, f.scaleWidth, f.planTop + f.planHeight);
-    canvas.SetDrawStyle(shell::LineStyle::Solid);
+    canvas.SetDrawStyle(canvas::LineStyle::Solid);
 }
 
-void DrawReferenceCircles(const PlanFrame& f, shell::Canvas& canvas) {
+void DrawReferenceCircles(const PlanFrame& f, canvas::Canvas& canvas) {
     const double x = f.planLeft;
     const double y = f.planTop + f.planHeight;
     for (double radiusMetres : {10.0, 30.0, 100.0}) canvas.Circle(x, y, f.c(radiusMetres), kReferenceRed);
 }
 
-shell::Colour SegmentColour(double i) {
-    return std::fmod(i, 2.0) == 0 ? shell::kBlack : shell::kWhite;
+canvas::Colour SegmentColour(double i) {
+    return std::fmod(i, 2.0) == 0 ? canvas::kBlack : canvas::kWhite;
 }
 
 // Rises along the left edge of the canvas from the mesh's bottom line, one
 // segment per started 10 m of VA.
-void DrawVerticalScaleBar(const PlanFrame& f, shell::Canvas& canvas) {
+void DrawVerticalScaleBar(const PlanFrame& f, canvas::Canvas& canvas) {
     const double bottom = f.planTop + f.planHeight;
     const double n = WholeTensOfMetres(f.model->VA);
     const double ten = f.c(10);
@@ -76,7 +76,7 @@ void DrawVerticalScaleBar(const PlanFrame& f, shell::Canvas& canvas) {
 
 // Runs rightwards along the bottom edge of the canvas from the mesh's left
 // line, one segment per started 10 m of VB.
-void DrawHorizontalScaleBar(const PlanFrame& f, shell::Canvas& canvas) {
+void DrawHorizontalScaleBar(const PlanFrame& f, canvas::Canvas& canvas) {
     const double left = f.planLeft;
     const double h = f.scaleHeight;
     const double m = WholeTensOfMetres(f.model->VB);
@@ -99,14 +99,14 @@ void DrawHorizontalScaleBar(const PlanFrame& f, shell::Canvas& canvas) {
 
 // A peak as wide as the left margin and as high as the top margin, standing
 // on the canvas's bottom-left corner.
-void DrawCornerChevron(const PlanFrame& f, shell::Canvas& canvas) {
+void DrawCornerChevron(const PlanFrame& f, canvas::Canvas& canvas) {
     canvas.Line(0, f.scaleHeight, f.planLeft / 2, f.scaleHeight - f.planTop);
     canvas.LineTo(f.planLeft, f.scaleHeight);
 }
 
 }  // namespace
 
-PlanFrame MakePlanFrame(const block::BlockModel& model, const shell::Canvas& canvas) {
+PlanFrame MakePlanFrame(const block::BlockModel& model, const canvas::Canvas& canvas) {
     PlanFrame f;
     f.model = &model;
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
@@ -126,7 +126,7 @@ PlanFrame MakePlanFrame(const block::BlockModel& model, const shell::Canvas& can
     return f;
 }
 
-void DrawReferenceMarks(const PlanFrame& frame, shell::Canvas& canvas) {
+void DrawReferenceMarks(const PlanFrame& frame, canvas::Canvas& canvas) {
     DrawMeshAxes(frame, canvas);
     DrawReferenceCircles(frame, canvas);
     DrawVerticalScaleBar(frame, canvas);

@@ -2,7 +2,7 @@
 
 #include "block/BlockModel.h"
 #include "blockplan/VisibleRange.h"
-#include "shell/canvas/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace blockplan {
 
@@ -37,10 +37,10 @@ struct PlanFrame {
 
 // Refills the ScaledGrid and the plan quantities from the model and the
 // canvas's current size.
-PlanFrame MakePlanFrame(const block::BlockModel& model, const shell::Canvas& canvas);
+PlanFrame MakePlanFrame(const block::BlockModel& model, const canvas::Canvas& canvas);
 
 // The mesh axes, the reference circles, both scale bars with their labels
 // and the corner chevron; leaves the line style solid.
-void DrawReferenceMarks(const PlanFrame& frame, shell::Canvas& canvas);
+void DrawReferenceMarks(const PlanFrame& frame, canvas::Canvas& canvas);
 
 }  // namespace blockplan

@@ -18,7 +18,7 @@ double LeadingEdge(const BandRun& run, double i) {
     return run.origin + i * run.spacing - run.thickness / 2 + run.shift;
 }
 
-void FillBand(shell::Canvas& canvas, const BandRun& run, double acrossFrom, double acrossTo, double alongFrom,
+void FillBand(canvas::Canvas& canvas, const BandRun& run, double acrossFrom, double acrossTo, double alongFrom,
               double alongTo) {
     if (run.direction == BandDirection::Horizontal) {
         canvas.FillBox(alongFrom, acrossFrom, alongTo, acrossTo, run.colour);
@@ -29,7 +29,7 @@ void FillBand(shell::Canvas& canvas, const BandRun& run, double acrossFrom, doub
 
 // One box over the bands `from` to `to` (whole numbers), clipped to the
 // canvas; nothing when that leaves no area.
-void FillCoveredArea(shell::Canvas& canvas, const BandRun& run, double from, double to, double acrossLength,
+void FillCoveredArea(canvas::Canvas& canvas, const BandRun& run, double from, double to, double acrossLength,
                      double alongLength) {
     const double half = std::abs(run.thickness) / 2;
     const double centreFrom = run.origin + from * run.spacing + run.shift;
@@ -43,7 +43,7 @@ void FillCoveredArea(shell::Canvas& canvas, const BandRun& run, double from, dou
     FillBand(canvas, run, acrossFrom, acrossTo, alongFrom, alongTo);
 }
 
-void DrawEach(shell::Canvas& canvas, const BandRun& run, double from, double count) {
+void DrawEach(canvas::Canvas& canvas, const BandRun& run, double from, double count) {
     // count is at most kMaxBandsPerRun here, so the cast is in range.
     const long long bands = static_cast<long long>(count);
     for (long long k = 0; k < bands; ++k) {
@@ -55,7 +55,7 @@ void DrawEach(shell::Canvas& canvas, const BandRun& run, double from, double cou
 
 }  // namespace
 
-void DrawBandRun(shell::Canvas& canvas, const BandRun& run) {
+void DrawBandRun(canvas::Canvas& canvas, const BandRun& run) {
     if (!IsUsable(run)) return;
     const double first = run.first;
     const double last = std::floor(run.last);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/canvas/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace networkplan {
 
@@ -31,7 +31,7 @@ struct BandRun {
     double shift = 0;
     double spanFrom = 0;
     double spanLength = 0;
-    shell::Colour colour;
+    canvas::Colour colour;
 };
 
 // Draws the run onto the canvas as filled boxes, at a cost bounded by
@@ -45,6 +45,6 @@ struct BandRun {
 //   cover, when those are still too many).
 // A run with a spacing of 0 or any number that is not finite (apart from
 // `last` = +infinity) draws nothing.
-void DrawBandRun(shell::Canvas& canvas, const BandRun& run);
+void DrawBandRun(canvas::Canvas& canvas, const BandRun& run);
 
 }  // namespace networkplan

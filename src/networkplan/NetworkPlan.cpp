@@ -25,7 +25,7 @@ bool IsUsableMesh(double scaledMesh) {
 // Band grid of one level: horizontal bands, then vertical bands, each run
 // from the band through the canvas edge on the near side to the centre
 // line nearest the far side, extended there by twice the level's steps.
-void DrawBandGrid(const NetworkModel& model, shell::Canvas& canvas, int level, CanvasCentre centre) {
+void DrawBandGrid(const NetworkModel& model, canvas::Canvas& canvas, int level, CanvasCentre centre) {
     const networks::ScaledSize size = model.ScaledSizes(level);
     const networks::Offset offset = model.LevelOffset(level);
     const double stepsDown = model.Grid().Value(kStepsDown, level);
@@ -35,7 +35,7 @@ void DrawBandGrid(const NetworkModel& model, shell::Canvas& canvas, int level, C
         !std::isfinite(stepsLeft)) {
         return;
     }
-    const shell::Colour colour = model.Levels().LevelColour(level);
+    const canvas::Colour colour = model.Levels().LevelColour(level);
 
     BandRun horizontal;
     horizontal.direction = BandDirection::Horizontal;
@@ -66,7 +66,7 @@ void DrawBandGrid(const NetworkModel& model, shell::Canvas& canvas, int level, C
 
 // The residential streets of level 1: a 600 m by 600 m patch around the
 // centre, moved by the level's own steps in quarters and sixths of its mesh.
-void DrawStreetPatch(const NetworkModel& model, shell::Canvas& canvas, CanvasCentre centre, double radius300) {
+void DrawStreetPatch(const NetworkModel& model, canvas::Canvas& canvas, CanvasCentre centre, double radius300) {
     const networks::ScaledSize size = model.ScaledSizes(1);
     const double verticalMeshM = model.Grid().Value(networks::kVerticalMesh, 1);
     const double horizontalMeshM = model.Grid().Value(networks::kHorizontalMesh, 1);
@@ -78,7 +78,7 @@ void DrawStreetPatch(const NetworkModel& model, shell::Canvas& canvas, CanvasCen
         !std::isfinite(dy) || !std::isfinite(radius300)) {
         return;
     }
-    const shell::Colour colour = model.Levels().LevelColour(1);
+    const canvas::Colour colour = model.Levels().LevelColour(1);
     // The patch's half side over the mesh, taken in metres: the scale
     // cancels out, so a 100 m mesh gives exactly 3 at every scale.
     const double verticalRatio = kStreetPatchHalfSideM / verticalMeshM;
@@ -117,23 +117,23 @@ std::string PlainScaleText(double value) {
     return text;
 }
 
-void DrawScaleBar(shell::Canvas& canvas, double scaleNumber, double scaleDivisor,
+void DrawScaleBar(canvas::Canvas& canvas, double scaleNumber, double scaleDivisor,
                   const ScaleTextFormatter& formatScaleText) {
     const double base = canvas.ScaleHeight() - 1.3;
     const double segment = (scaleNumber / 100) / scaleDivisor;
 
     for (int k = 0; k < 10; ++k) {
         canvas.FillBox(0, base - (k + 1) * segment, 1.0, base - k * segment,
-                       k % 2 == 0 ? shell::kBlack : shell::kWhite);
+                       k % 2 == 0 ? canvas::kBlack : canvas::kWhite);
     }
-    canvas.Line(1.0, base, 1.0, base - 10 * segment, shell::kBlack);
-    canvas.LineTo(-1.0, base - 10 * segment, shell::kBlack);
+    canvas.Line(1.0, base, 1.0, base - 10 * segment, canvas::kBlack);
+    canvas.LineTo(-1.0, base - 10 * segment, canvas::kBlack);
 
     for (int k = 0; k < 4; ++k) {
-        canvas.FillBox(k * segment, base, (k + 1) * segment, base + 1.0, k % 2 == 0 ? shell::kBlack : shell::kWhite);
+        canvas.FillBox(k * segment, base, (k + 1) * segment, base + 1.0, k % 2 == 0 ? canvas::kBlack : canvas::kWhite);
     }
-    canvas.Line(4 * segment, base, 4 * segment, base + 2.0, shell::kBlack);
-    canvas.Line(0, base, 4 * segment, base, shell::kBlack);
+    canvas.Line(4 * segment, base, 4 * segment, base + 2.0, canvas::kBlack);
+    canvas.Line(0, base, 4 * segment, base, canvas::kBlack);
 
     // Four segments of N / 100 metres, in kilometres.
     const double lengthKm = 4 * scaleNumber / 100000;
@@ -143,11 +143,10 @@ void DrawScaleBar(shell::Canvas& canvas, double scaleNumber, double scaleDivisor
 
 }  // namespace
 
-void DrawNetworks(NetworkModel& model, shell::Canvas& canvas, const ScaleTextFormatter& formatScaleText) {
+void DrawNetworks(const NetworkModel& model, canvas::Canvas& canvas, const ScaleTextFormatter& formatScaleText) {
     canvas.Cls();
     canvas.SetDrawWidth(1);
-    canvas.SetDrawStyle(shell::LineStyle::Solid);
-    model.RebuildScaledSizes();
+    canvas.SetDrawStyle(canvas::LineStyle::Solid);
 
     const double width = canvas.ScaleWidth();
     const double height = canvas.ScaleHeight();

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "canvas/Canvas.h"
 #include "networks/NetworkModel.h"
-#include "shell/canvas/Canvas.h"
 
 namespace networkplan {
 
@@ -16,16 +16,17 @@ using ScaleTextFormatter = std::function<std::string(double)>;
 inline constexpr double kStreetPatchHalfSideM = 300;
 // Radii of the red distance circles, metres, in drawing order.
 inline constexpr double kDistanceCircleRadiiM[] = {300, 100, 1000, 3000, 10000, 30000, 100000, 300000};
-inline constexpr shell::Colour kDistanceCircleColour = shell::RGB(255, 0, 0);
+inline constexpr canvas::Colour kDistanceCircleColour = canvas::RGB(255, 0, 0);
 
-// Repaints the networks canvas from the model: clears it, rebuilds the
-// model's ScaledSizes, draws the ticked water levels 11-16 as band grids,
+// Repaints the networks canvas from the model, which it only reads: clears
+// it and, at the model's ScaledSizes and offsets, draws the ticked water levels 11-16 as band grids,
 // the level-1 street patch, the ticked road levels 2-8 as band grids, the
 // scale bar with its "... km" text and the eight distance circles. Levels are
 // drawn in their LevelColour, so a marked level is black. Levels 9, 10 and
 // 17-30 are never drawn; a level whose scaled mesh is 0 or whose sizes or
 // offsets are not finite is left out. An empty formatter falls back to a
 // point as decimal separator.
-void DrawNetworks(networks::NetworkModel& model, shell::Canvas& canvas, const ScaleTextFormatter& formatScaleText);
+void DrawNetworks(const networks::NetworkModel& model, canvas::Canvas& canvas,
+                  const ScaleTextFormatter& formatScaleText);
 
 }  // namespace networkplan

@@ -110,26 +110,26 @@ void LevelTable::FillLevelTable() {
     const double colourStep = 255.0 / 11.0;
     for (int n = 1; n <= kLevelCount; ++n) names_[n] = kLevelNames[n];
 
-    colours_[1] = shell::RGB(110, 110, 110);
+    colours_[1] = canvas::RGB(110, 110, 110);
     // Roads (and rows 9 and 10): each green starts from the rounded green of
     // the level before, so rounding errors do not accumulate differently.
     int green = RoundComponent(255.0 - 2.0 * colourStep);
-    colours_[2] = shell::RGB(255, green, green);
+    colours_[2] = canvas::RGB(255, green, green);
     for (int n = 3; n <= 10; ++n) {
         green = RoundComponent(green - colourStep);
-        colours_[n] = shell::RGB(255, green, green);
+        colours_[n] = canvas::RGB(255, green, green);
     }
     for (int n = 11; n <= 16; ++n) {
         const int component = 200 - 25 * (n - 11);
-        colours_[n] = shell::RGB(component, component, 255);
+        colours_[n] = canvas::RGB(component, component, 255);
     }
     for (int n = 17; n <= 20; ++n) {
         const int component = 200 - 25 * (n - 17);
-        colours_[n] = shell::RGB(component, 255, component);
+        colours_[n] = canvas::RGB(component, 255, component);
     }
     for (int n = 21; n <= 30; ++n) {
         const int component = 255 - 5 * (n - 21);
-        colours_[n] = shell::RGB(component, component, 0);
+        colours_[n] = canvas::RGB(component, component, 0);
     }
 }
 
@@ -137,12 +137,12 @@ const std::string& LevelTable::LevelName(int n) const {
     return names_[IsLevel(n) ? n : 0];
 }
 
-shell::Colour LevelTable::LevelColour(int n) const {
+canvas::Colour LevelTable::LevelColour(int n) const {
     return colours_[IsLevel(n) ? n : 0];
 }
 
 void LevelTable::MarkBlack(int n) {
-    if (IsLevel(n)) colours_[n] = shell::kBlack;
+    if (IsLevel(n)) colours_[n] = canvas::kBlack;
 }
 
 }  // namespace networks

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shell/canvas/Canvas.h"
+#include "canvas/Colour.h"
 
 namespace networks {
 
@@ -41,7 +41,7 @@ public:
 
     // Both return the entry 0 values ("" and black) for n outside 1 to 30.
     const std::string& LevelName(int n) const;
-    shell::Colour LevelColour(int n) const;
+    canvas::Colour LevelColour(int n) const;
 
     // Marks level n as the one acted on last by colouring it black until the
     // next fill. A number outside 1 to 30 is ignored.
@@ -49,7 +49,7 @@ public:
 
 private:
     std::array<std::string, kLevelCount + 1> names_{};
-    std::array<shell::Colour, kLevelCount + 1> colours_{};
+    std::array<canvas::Colour, kLevelCount + 1> colours_{};
 };
 
 }  // namespace networks

@@ -92,36 +92,14 @@ NetworkModel::NetworkModel() {
 
 // --- Steps ----------------------------------------------------------------
 
-void NetworkModel::RunRecalculate() {
-    steps_.push_back(Step::Recalculate);
-    RecalculateNetworks();
-}
-
-void NetworkModel::RunFill() {
-    steps_.push_back(Step::Fill);
-    levels_.FillLevelTable();
-}
-
-void NetworkModel::RunMark(int n) {
-    steps_.push_back(Step::Mark);
+void NetworkModel::Mark(int n) {
     levels_.FillLevelTable();
     levels_.MarkBlack(n);
 }
 
-void NetworkModel::RunShow() {
-    steps_.push_back(Step::Show);
-    if (showNetworkValues) showNetworkValues();
-}
-
-void NetworkModel::RunOffsets() {
-    steps_.push_back(Step::Offsets);
+void NetworkModel::RecomputeOffsets() {
     RebuildScaledSizes();
     ComputeLevelOffsets();
-}
-
-void NetworkModel::RunDraw() {
-    steps_.push_back(Step::Draw);
-    if (drawNetworks) drawNetworks();
 }
 
 // --- Routines ---------------------------------------------------------------
@@ -144,7 +122,7 @@ void NetworkModel::LoadNetworkDefaults(double VA, double VB, double oostbreedte,
         if (d.horizontalFactor) grid_.Set(kHorizontalFactor, d.level, d.horizontalFactor);
     }
 
-    RunFill();
+    levels_.FillLevelTable();
 
     for (int n = 1; n <= kLevelCount; ++n) {
         label1Colour_[n] = levels_.LevelColour(n);
@@ -160,9 +138,7 @@ void NetworkModel::LoadNetworkDefaults(double VA, double VB, double oostbreedte,
         }
     }
 
-    RunRecalculate();
-    RunShow();
-    RunDraw();
+    RecalculateNetworks();
 }
 
 void NetworkModel::UpdateDensity(int n) {
@@ -247,124 +223,103 @@ void NetworkModel::SetScale(double divisor, const char* caption) {
 // --- Actions ----------------------------------------------------------------
 
 void NetworkModel::Reset(double VA, double VB, double oostbreedte, double noordbreedte) {
-    steps_.clear();
     LoadNetworkDefaults(VA, VB, oostbreedte, noordbreedte);
 }
 
-void NetworkModel::ClickCheck(int n) {
-    if (!IsActiveLevel(n)) return;
-    ClickCheck(n, !check1_[n]);
+bool NetworkModel::ClickCheck(int n) {
+    if (!IsActiveLevel(n)) return false;
+    return ClickCheck(n, !check1_[n]);
 }
 
-void NetworkModel::ClickCheck(int n, bool ticked) {
-    if (!IsActiveLevel(n)) return;
-    steps_.clear();
+bool NetworkModel::ClickCheck(int n, bool ticked) {
+    if (!IsActiveLevel(n)) return false;
     check1_[n] = ticked;
-    RunMark(n);
-    RunShow();
-    RunDraw();
+    Mark(n);
+    return true;
 }
 
-void NetworkModel::Shift(int n, int column, double change) {
-    if (!IsActiveLevel(n)) return;
-    steps_.clear();
+bool NetworkModel::Shift(int n, int column, double change) {
+    if (!IsActiveLevel(n)) return false;
     grid_.Set(column, n, grid_.Value(column, n) + change);
-    RunRecalculate();
-    RunMark(n);
-    RunShow();
-    RunDraw();
+    RecalculateNetworks();
+    Mark(n);
+    return true;
 }
 
-void NetworkModel::PressLeft(int n) {
-    Shift(n, kStepsLeft, +1);
+bool NetworkModel::PressLeft(int n) {
+    return Shift(n, kStepsLeft, +1);
 }
-void NetworkModel::PressRight(int n) {
-    Shift(n, kStepsLeft, -1);
+bool NetworkModel::PressRight(int n) {
+    return Shift(n, kStepsLeft, -1);
 }
-void NetworkModel::PressDown(int n) {
-    Shift(n, kStepsDown, +1);
+bool NetworkModel::PressDown(int n) {
+    return Shift(n, kStepsDown, +1);
 }
-void NetworkModel::PressUp(int n) {
-    Shift(n, kStepsDown, -1);
+bool NetworkModel::PressUp(int n) {
+    return Shift(n, kStepsDown, -1);
 }
 
-void NetworkModel::PressSideHorizontal(int n) {
-    if (!HasSideButtons(n)) return;
-    steps_.clear();
+bool NetworkModel::PressSideHorizontal(int n) {
+    if (!HasSideButtons(n)) return false;
     double state = grid_.Value(kSideHorizontal, n) - 1;
     if (state <= -2) state = 1;
     grid_.Set(kSideHorizontal, n, state);
-    RunRecalculate();
-    RunMark(n);
-    steps_.push_back(Step::Caption);
+    RecalculateNetworks();
+    Mark(n);
     command5Caption_[n] = state == -1 ? "<" : state == 1 ? ">" : "o";
-    RunDraw();
+    return true;
 }
 
-void NetworkModel::PressSideVertical(int n) {
-    if (!HasSideButtons(n)) return;
-    steps_.clear();
+bool NetworkModel::PressSideVertical(int n) {
+    if (!HasSideButtons(n)) return false;
     double state = grid_.Value(kSideVertical, n) + 1;
     if (state >= 2) state = -1;
     grid_.Set(kSideVertical, n, state);
-    RunRecalculate();
-    RunMark(n);
-    steps_.push_back(Step::Caption);
+    RecalculateNetworks();
+    Mark(n);
     command6Caption_[n] = state == 1 ? "v" : state == -1 ? "^" : "o";
-    RunDraw();
+    return true;
 }
 
-void NetworkModel::SetVerticalFactor(int n, std::optional<double> value) {
-    if (!HasSideButtons(n)) return;
-    steps_.clear();
+bool NetworkModel::SetVerticalFactor(int n, std::optional<double> value) {
+    if (!HasSideButtons(n)) return false;
     grid_.Set(kVerticalFactor, n, value);
-    RunRecalculate();
-    RunShow();
-    RunDraw();
+    RecalculateNetworks();
+    return true;
 }
 
-void NetworkModel::SetHorizontalFactor(int n, std::optional<double> value) {
-    if (!HasSideButtons(n)) return;
-    steps_.clear();
+bool NetworkModel::SetHorizontalFactor(int n, std::optional<double> value) {
+    if (!HasSideButtons(n)) return false;
     grid_.Set(kHorizontalFactor, n, value);
-    RunRecalculate();
-    RunShow();
-    RunDraw();
+    RecalculateNetworks();
+    return true;
 }
 
-void NetworkModel::SetWidth(int n, std::optional<double> value) {
-    if (!IsActiveLevel(n)) return;
-    steps_.clear();
+bool NetworkModel::SetWidth(int n, std::optional<double> value) {
+    if (!IsActiveLevel(n)) return false;
     grid_.Set(kWidth, n, value);
-    RunRecalculate();
-    RunShow();
-    RunDraw();
+    RecalculateNetworks();
+    return true;
 }
 
 void NetworkModel::LeaveBlockMeshCell() {
-    steps_.clear();
-    RunRecalculate();
-    RunShow();
-    RunDraw();
+    RecalculateNetworks();
 }
 
-void NetworkModel::ClickLevelLabel(int n) {
-    if (!IsActiveLevel(n)) return;
-    steps_.clear();
-    RunMark(n);
+bool NetworkModel::ClickLevelLabel(int n) {
+    if (!IsActiveLevel(n)) return false;
+    Mark(n);
     for (const LabelSelection& selection : LabelSelections()) {
         if (selection.level != n) continue;
         for (int box : selection.boxes) check1_[std::abs(box)] = box > 0;
         SetScale(selection.scaleDivisor, selection.caption);
     }
-    RunOffsets();
-    RunShow();
-    RunDraw();
+    RecomputeOffsets();
+    return true;
 }
 
 void NetworkModel::ClickScale() {
-    steps_.clear();
-    RunFill();
+    levels_.FillLevelTable();
     if (scaleDivisor_ == 8.61) {
         SetScale(21.525, "25000");
     } else if (scaleDivisor_ == 21.525) {
@@ -374,14 +329,11 @@ void NetworkModel::ClickScale() {
     } else {
         SetScale(8.61, "10000");
     }
-    RunOffsets();
-    RunDraw();
+    RecomputeOffsets();
 }
 
 void NetworkModel::ClickCanvas() {
-    steps_.clear();
-    RunFill();
-    RunDraw();
+    levels_.FillLevelTable();
 }
 
 // --- State ------------------------------------------------------------------
@@ -423,7 +375,7 @@ const std::string& NetworkModel::Label1Caption(int n) const {
     return IsLevel(n) ? label1Caption_[n] : kNoText;
 }
 
-std::optional<shell::Colour> NetworkModel::Label1Colour(int n) const {
+std::optional<canvas::Colour> NetworkModel::Label1Colour(int n) const {
     return IsLevel(n) ? label1Colour_[n] : std::nullopt;
 }
 
@@ -438,7 +390,7 @@ std::optional<double> NetworkModel::ShownValue(CellColumn column, int n) const {
     return std::nullopt;
 }
 
-shell::Colour NetworkModel::DensityColour(int n) const {
+canvas::Colour NetworkModel::DensityColour(int n) const {
     return IsLevel(n) ? densityColour_[n] : kWithinColour;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "canvas/Colour.h"
 #include "networks/LevelTable.h"
 #include "networks/NetworkGrid.h"
-#include "shell/canvas/Canvas.h"
 
 namespace networks {
 
@@ -29,17 +28,10 @@ struct ScaledSize {
 // The four value cells of a row: "vert.", "hor.", "dens." and "width".
 enum class CellColumn { W, O, N, Z };
 
-// The steps an action runs after its change, recorded in the order they ran
-// (the change itself comes first and is not recorded). Mark is a fill of the
-// level table followed by the black mark; Fill is a fill alone; Offsets is
-// the recomputation of LevelOffset after a change of scale; Caption is the
-// new caption of an "o" button.
-enum class Step { Recalculate, Fill, Mark, Show, Caption, Offsets, Draw };
-
 // Text colours of N(n): denser than the level's reference, sparser, within.
-inline constexpr shell::Colour kDenserColour = shell::RGB(255, 200, 200);
-inline constexpr shell::Colour kSparserColour = shell::RGB(0, 0, 255);
-inline constexpr shell::Colour kWithinColour = shell::kBlack;
+inline constexpr canvas::Colour kDenserColour = canvas::RGB(255, 200, 200);
+inline constexpr canvas::Colour kSparserColour = canvas::RGB(0, 0, 255);
+inline constexpr canvas::Colour kWithinColour = canvas::kBlack;
 inline constexpr double kDensityTolerance = 1.2;
 
 // ScaleDivisor (metres per drawing unit) and the caption of `schaal` of the
@@ -47,21 +39,16 @@ inline constexpr double kDensityTolerance = 1.2;
 inline constexpr double kResetScaleDivisor = 8.61;
 inline constexpr const char* kResetScaleCaption = "10000";
 
-// The state and the user actions of the networks screen, without widgets.
-// Each action runs its change and then its steps in order; "show" and
-// "draw" are the hooks below, which the shell fills in. Actions on a row
-// that does not have the control acted on do nothing. Numbers come in as
-// numbers: reading a cell's text in the user's locale is the shell's job.
+// The state of the networks screen and the model's part of each user
+// action: the change, then the recalculation, the mark of the level table,
+// a new caption or new offsets as the action has them. Showing the values
+// and drawing are the screen's, after the action returns; the model calls
+// nobody. An action on a row that does not have the control acted on does
+// nothing and returns false. Numbers come in as numbers: reading a cell's
+// text in the user's locale is the screen's job.
 class NetworkModel {
 public:
     NetworkModel();
-
-    // ShowNetworkValues: write ShownValue() of every cell into the cells
-    // (pattern "###0.00", empty stays empty) with DensityColour() as the
-    // text colour of N. Must not change the model.
-    std::function<void()> showNetworkValues;
-    // DrawNetworks; it may rebuild ScaledSizes and nothing else.
-    std::function<void()> drawNetworks;
 
     // --- User actions -------------------------------------------------
 
@@ -70,47 +57,50 @@ public:
     void Reset(double VA, double VB, double oostbreedte, double noordbreedte);
 
     // Check1(n), rows 1-8 and 11-16: toggles the tick, then mark, show,
-    // draw. The second form sets the tick the widget already shows.
-    void ClickCheck(int n);
-    void ClickCheck(int n, bool ticked);
+    // the screen shows and draws. The second form sets the tick the widget
+    // already shows.
+    bool ClickCheck(int n);
+    bool ClickCheck(int n, bool ticked);
 
     // Command1 "<", Command4 ">", Command2 "v", Command3 "^", rows 1-8 and
-    // 11-16: StepsLeft +1 / -1, StepsDown +1 / -1, then recalculate, mark,
-    // show, draw.
-    void PressLeft(int n);
-    void PressRight(int n);
-    void PressDown(int n);
-    void PressUp(int n);
+    // 11-16: StepsLeft +1 / -1, StepsDown +1 / -1, then recalculate, mark.
+    // The screen shows and draws.
+    bool PressLeft(int n);
+    bool PressRight(int n);
+    bool PressDown(int n);
+    bool PressUp(int n);
 
     // Command5(n) and Command6(n), rows 2-8 and 11-16: the next side state,
-    // then recalculate, mark, new caption, draw.
-    void PressSideHorizontal(int n);
-    void PressSideVertical(int n);
+    // then recalculate, mark, new caption.
+    // The screen draws.
+    bool PressSideHorizontal(int n);
+    bool PressSideVertical(int n);
 
     // The cells W(n) and O(n) of rows 2-8 and 11-16 and Z(n) of rows 1-8 and
     // 11-16, taken over: store the value (nothing for an empty cell), then
-    // recalculate, show, draw. No mark.
-    void SetVerticalFactor(int n, std::optional<double> value);
-    void SetHorizontalFactor(int n, std::optional<double> value);
-    void SetWidth(int n, std::optional<double> value);
+    // recalculate. No mark. The screen shows and draws.
+    bool SetVerticalFactor(int n, std::optional<double> value);
+    bool SetHorizontalFactor(int n, std::optional<double> value);
+    bool SetWidth(int n, std::optional<double> value);
     // W(1) or O(1) taken over: they show the block's mesh and store nothing;
-    // recalculate, show, draw.
+    // recalculate. The screen shows and draws.
     void LeaveBlockMeshCell();
 
     // Label1(n), rows 1-8 and 11-16: mark n, set the check boxes and the
-    // scale that belong to the level, recompute the offsets, show, draw.
-    void ClickLevelLabel(int n);
+    // scale that belong to the level, recompute the offsets. The screen shows
+    // and draws.
+    bool ClickLevelLabel(int n);
     // `schaal`: fill, next scale of the cycle 1 : 10000, 25000, 50000,
-    // 100000, recompute the offsets, draw.
+    // 100000, recompute the offsets. The screen draws.
     void ClickScale();
-    // Picture1: fill (clears the mark), draw.
+    // Picture1: fill (clears the mark). The screen draws.
     void ClickCanvas();
 
     // --- Routines -------------------------------------------------------
 
     // The reset: scale 1 : 10000, link to the block, defaults, level table,
     // labels, steps, side states, check boxes 2-30 and "o" captions; then
-    // recalculate, show, draw. Check1(1) keeps its state.
+    // recalculate. Check1(1) keeps its state. The screen shows and draws.
     void LoadNetworkDefaults(double VA, double VB, double oostbreedte, double noordbreedte);
     // Meshes, densities and the colours of N for levels 2-8 and 11-16, then
     // ScaledSizes and LevelOffset at the current scale.
@@ -150,31 +140,23 @@ public:
     // Caption and background of Label1(n). The background is unset until
     // the first reset (the screen's default then applies).
     const std::string& Label1Caption(int n) const;
-    std::optional<shell::Colour> Label1Colour(int n) const;
+    std::optional<canvas::Colour> Label1Colour(int n) const;
 
     // The value that cell column `column` of row n shows: the block's mesh,
     // density and width in row 1, the factors, density and width in rows 2
     // to 30. Nothing for an empty cell or a row outside 1 to 30.
     std::optional<double> ShownValue(CellColumn column, int n) const;
     // The text colour of N(n).
-    shell::Colour DensityColour(int n) const;
-
-    // The steps the last action ran, in order.
-    const std::vector<Step>& Steps() const { return steps_; }
+    canvas::Colour DensityColour(int n) const;
 
 private:
     void UpdateDensity(int n);
     void UpdateDensityColour(int n);
     void ComputeLevelOffsets();
     void SetScale(double divisor, const char* caption);
-    void Shift(int n, int column, double change);
-
-    void RunRecalculate();
-    void RunFill();
-    void RunMark(int n);
-    void RunShow();
-    void RunOffsets();
-    void RunDraw();
+    bool Shift(int n, int column, double change);
+    void Mark(int n);
+    void RecomputeOffsets();
 
     NetworkGrid grid_;
     LevelTable levels_;
@@ -187,9 +169,8 @@ private:
     std::array<std::string, kLevelCount + 1> command5Caption_{};
     std::array<std::string, kLevelCount + 1> command6Caption_{};
     std::array<std::string, kLevelCount + 1> label1Caption_{};
-    std::array<std::optional<shell::Colour>, kLevelCount + 1> label1Colour_{};
-    std::array<shell::Colour, kLevelCount + 1> densityColour_{};
-    std::vector<Step> steps_;
+    std::array<std::optional<canvas::Colour>, kLevelCount + 1> label1Colour_{};
+    std::array<canvas::Colour, kLevelCount + 1> densityColour_{};
 };
 
 }  // namespace networks

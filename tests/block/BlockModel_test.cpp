@@ -135,17 +135,13 @@ TEST(BlockModel, PlotDepthOfTheLeftAndRightSides) {
     }
 }
 
-TEST(BlockModel, EachSideIsComputedOnceAndThePlanDrawnOnce) {
+TEST(BlockModel, OneRecalculationLeavesTheSummaryOfItsOwnTotals) {
     BlockModel m = Defaults();
-    int draws = 0;
-    double seenVA = 0;
-    m.drawPlan = [&] {
-        ++draws;
-        seenVA = m.VA;
-    };
+    m.grid(kLeft, block::kHouseWidth) = 6;
     m.RecalculateBlock();
-    EXPECT_EQ(draws, 1);
-    EXPECT_EQ(seenVA, m.VA);
+    EXPECT_EQ(m.summary.maaslengte, m.VA);
+    EXPECT_EQ(m.summary.Won, m.totalHouses);
+    EXPECT_NEAR(m.summary.dichtheid, m.totalHouses / m.totalSurface, kFigureTolerance);
 }
 
 struct ParkingCase {

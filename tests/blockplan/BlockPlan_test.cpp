@@ -14,7 +14,7 @@
 #include "Tolerance.h"
 #include "block/BlockModel.h"
 #include "blockplan/VisibleRange.h"
-#include "shell/canvas/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace {
 
@@ -22,18 +22,18 @@ using block::kAbove;
 using block::kBelow;
 using block::kLeft;
 using block::kRight;
+using canvas::Shape;
 using planshapes::Chain;
 using planshapes::PlanParts;
 using planshapes::Point;
 using planshapes::Row;
-using shell::Shape;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Where the plan's parts belong, worked out by hand from the model's values.
 struct Geometry {
-    Geometry(const block::BlockModel& m, const shell::Canvas& canvas)
+    Geometry(const block::BlockModel& m, const canvas::Canvas& canvas)
         : model(m), width(canvas.ScaleWidth()), height(canvas.ScaleHeight()) {
         planWidth = c(m.VB);
         planHeight = c(m.VA);
@@ -98,7 +98,7 @@ void ExpectPoint(Point actual, Point expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, kMmTolerance) << what;
 }
 
-void ExpectLine(const Shape& s, Point from, Point to, const char* what) {
+void ExpectLine(const canvas::Shape& s, Point from, Point to, const char* what) {
     ExpectPoint(planshapes::Start(s), from, what);
     ExpectPoint(planshapes::End(s), to, what);
 }
@@ -123,7 +123,7 @@ protected:
     }
 
     block::BlockModel model;
-    shell::Canvas canvas;
+    canvas::Canvas canvas;
 };
 
 // ---------------------------------------------------------------- scale bars
@@ -149,7 +149,7 @@ TEST_P(ScaleBarTest, OneSegmentPerStartedTenMetresAlternatingFromBlack) {
     ASSERT_EQ(p.problem, "");
     const Geometry g(model, canvas);
     const double ten = g.c(10);
-    auto colourOf = [](std::size_t i) { return i % 2 == 0 ? shell::kBlack : shell::kWhite; };
+    auto colourOf = [](std::size_t i) { return i % 2 == 0 ? canvas::kBlack : canvas::kWhite; };
 
     const double bottom = g.planTop + g.planHeight;
     ASSERT_EQ(p.verticalBar.size(), tc.verticalSegments);
@@ -203,7 +203,7 @@ TEST_P(FrameMarksTest, AxesCirclesAndChevronFollowTheMesh) {
     model.VB = GetParam().VB;
     model.scaleFactor = GetParam().scaleFactor;
     // Left-overs of an earlier user of the canvas must not show.
-    canvas.SetDrawStyle(shell::LineStyle::DashDot);
+    canvas.SetDrawStyle(canvas::LineStyle::DashDot);
     canvas.SetDrawWidth(3);
     canvas.Line(1, 2, 3, 4);
     const PlanParts p = Draw();
@@ -221,16 +221,16 @@ TEST_P(FrameMarksTest, AxesCirclesAndChevronFollowTheMesh) {
     for (std::size_t i = 0; i < 3; ++i) {
         ExpectPoint(planshapes::Start(p.circles[i]), {g.planLeft, bottom}, "circle centre");
         EXPECT_NEAR(p.circles[i].r, radii[i], kMmTolerance);
-        EXPECT_EQ(p.circles[i].colour, shell::RGB(255, 0, 0));
+        EXPECT_EQ(p.circles[i].colour, canvas::RGB(255, 0, 0));
     }
 
     const Point apex{g.planLeft / 2, g.height - g.planTop};
     ExpectLine(p.chevron[0], {0, g.height}, apex, "chevron rise");
     ExpectLine(p.chevron[1], apex, {g.planLeft, g.height}, "chevron fall");
 
-    const std::vector<Shape>& shapes = canvas.Shapes();
+    const std::vector<canvas::Shape>& shapes = canvas.Shapes();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        EXPECT_EQ(shapes[i].style, i < 4 ? shell::LineStyle::DashDot : shell::LineStyle::Solid) << "shape " << i;
+        EXPECT_EQ(shapes[i].style, i < 4 ? canvas::LineStyle::DashDot : canvas::LineStyle::Solid) << "shape " << i;
         EXPECT_EQ(shapes[i].penWidth, 1) << "shape " << i;
     }
 }
@@ -290,7 +290,7 @@ TEST_P(KerbClosureTest, ChainsStartAndEndAtTheirCorners) {
         SCOPED_TRACE("kerb chain " + std::to_string(k + 1));
         ExpectPoint(p.kerbs[k].Begin(), expected[k].begin, "begin");
         ExpectPoint(p.kerbs[k].Finish(), expected[k].finish, "finish");
-        for (const Shape& line : p.kerbs[k].lines) EXPECT_EQ(line.colour, shell::kBlack);
+        for (const canvas::Shape& line : p.kerbs[k].lines) EXPECT_EQ(line.colour, canvas::kBlack);
     }
     // The block's top and bottom kerbs meet the side kerbs' chamfers.
     ExpectPoint(p.kerbs[4].Begin(), p.kerbs[0].Finish(), "top kerb starts where the left one ends");
@@ -328,7 +328,7 @@ struct Move {
     double across;
 };
 
-Move MoveOf(const Shape& s, bool up) {
+Move MoveOf(const canvas::Shape& s, bool up) {
     return up ? Move{-(s.y2 - s.y1), s.x2 - s.x1} : Move{s.x2 - s.x1, s.y2 - s.y1};
 }
 
@@ -358,7 +358,7 @@ TEST_P(BayTest, BaysFollowTheLeadInWithTheMiddleOneExtended) {
 
     for (const KerbOfSide& kerb : KerbsOf(tc.side)) {
         SCOPED_TRACE("kerb chain " + std::to_string(kerb.chain + 1));
-        const std::vector<Shape>& lines = p.kerbs[kerb.chain].lines;
+        const std::vector<canvas::Shape>& lines = p.kerbs[kerb.chain].lines;
         const std::size_t leadIn = kerb.chamfered ? 1 : 0;
         const std::size_t closing = kerb.chamfered ? 2 : 1;
         ASSERT_EQ(lines.size(), leadIn + 1 + 4 * tc.bayLengths.size() + closing);
@@ -433,12 +433,12 @@ TEST_P(LotRowTest, LinesBetweenWholeLotsAndHatchOverWholeHouses) {
 
     std::vector<double> lotLines, fullHatch;
     int halfLines = 0;
-    for (const Shape& line : row.lines) {
+    for (const canvas::Shape& line : row.lines) {
         const double from = f.Across(planshapes::Start(line));
         const double to = f.Across(planshapes::End(line));
         const double along = f.Along(planshapes::Start(line));
         EXPECT_NEAR(along, f.Along(planshapes::End(line)), kMmTolerance) << "lines cross the row";
-        EXPECT_EQ(line.colour, shell::kBlack);
+        EXPECT_EQ(line.colour, canvas::kBlack);
         if (planshapes::Near(from, f.front) && planshapes::Near(to, lotBack)) {
             lotLines.push_back(along);
         } else if (planshapes::Near(from, houseFront) && planshapes::Near(to, houseBack)) {
@@ -511,13 +511,13 @@ TEST_F(BlockPlanTest, HousesAcrossTheRightStreetTakeTheLeftRowsHouses) {
     const PlanParts p = Draw();
     ASSERT_EQ(p.problem, "");
     ASSERT_EQ(p.rows[kRight - 1].neighbours.size(), 1u);
-    const Shape acrossRight = p.rows[kRight - 1].neighbours[0];
+    const canvas::Shape acrossRight = p.rows[kRight - 1].neighbours[0];
     const Geometry g(model, canvas);
 
     const double XR = g.planLeft + g.planWidth + g.Profile(kRight);
     const Point corner{XR + g.c(2), g.YW() + g.c(1.5)};
     ExpectLine(acrossRight, corner, {corner.x + g.c(8), corner.y + 7 * g.c(6)}, "outline");
-    EXPECT_EQ(acrossRight.kind, Shape::Kind::Box);
+    EXPECT_EQ(acrossRight.kind, canvas::Shape::Kind::Box);
     EXPECT_EQ(acrossRight.colour, planshapes::kHouseRed);
 
     // The right row's own houses leave it alone.
@@ -568,18 +568,18 @@ TEST_F(BlockPlanTest, TwoDrawingsGiveTheSamePicture) {
     model.grid(kLeft, 4) = 3;
     model.grid(kLeft, 20) = 5;
     blockplan::DrawBlockPlan(model, canvas);
-    const std::vector<Shape> first = canvas.Shapes();
+    const std::vector<canvas::Shape> first = canvas.Shapes();
     ASSERT_EQ(planshapes::ReadPlan(first).problem, "");
 
     blockplan::DrawBlockPlan(model, canvas);
-    const std::vector<Shape> second = canvas.Shapes();
+    const std::vector<canvas::Shape> second = canvas.Shapes();
     blockplan::SwitchScale(model);
     blockplan::DrawBlockPlan(model, canvas);
     blockplan::SwitchScale(model);
     blockplan::DrawBlockPlan(model, canvas);
-    const std::vector<Shape> afterTwoSwitches = canvas.Shapes();
+    const std::vector<canvas::Shape> afterTwoSwitches = canvas.Shapes();
 
-    for (const std::vector<Shape>* again : {&second, &afterTwoSwitches}) {
+    for (const std::vector<canvas::Shape>* again : {&second, &afterTwoSwitches}) {
         ASSERT_EQ(again->size(), first.size());
         for (std::size_t i = 0; i < first.size(); ++i) {
             EXPECT_TRUE(planshapes::SameShape((*again)[i], first[i])) << "shape " << i;
@@ -674,7 +674,7 @@ TEST_P(ManyLotsTest, ABillionLotsStillShowEveryLotLineOnTheCanvas) {
     int expected = 0;
     for (int k = 1; start + k * step <= g.height; ++k) expected += start + k * step >= 0 ? 1 : 0;
     int onCanvas = 0;
-    for (const Shape& line : p.rows[kLeft - 1].lines) {
+    for (const canvas::Shape& line : p.rows[kLeft - 1].lines) {
         const bool lotLine = planshapes::Near(line.x1, g.XW()) && planshapes::Near(line.x2, g.XW() + g.S(kLeft, 12));
         if (lotLine && line.y1 >= 0 && line.y1 <= g.height) ++onCanvas;
     }
@@ -700,7 +700,7 @@ TEST_F(BlockPlanTest, ATrillionSpacesStillShowEveryBayOnTheCanvasAndTheKerbClose
     int expected = 0;
     for (double y = firstBay; y >= 0; y -= pitch) expected += y <= g.height ? 1 : 0;
     int onCanvas = 0;
-    for (const Shape& line : kerb.lines) {
+    for (const canvas::Shape& line : kerb.lines) {
         const bool notchIn = planshapes::Near(line.x2 - line.x1, g.S(kLeft, 18)) && line.y1 == line.y2;
         if (notchIn && line.y1 >= 0 && line.y1 <= g.height) ++onCanvas;
     }

@@ -8,43 +8,43 @@
 #include <string>
 #include <vector>
 
-#include "shell/canvas/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace planshapes {
 
-inline std::string ToSvg(const std::vector<shell::Shape>& shapes, double width, double height) {
+inline std::string ToSvg(const std::vector<canvas::Shape>& shapes, double width, double height) {
     std::ostringstream svg;
-    auto rgb = [](shell::Colour c) {
+    auto rgb = [](canvas::Colour c) {
         return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
     };
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "mm\" height=\"" << height
         << "mm\" viewBox=\"0 0 " << width << " " << height << "\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    for (const shell::Shape& s : shapes) {
-        const std::string dash = s.style == shell::LineStyle::DashDot ? " stroke-dasharray=\"2 0.6 0.3 0.6\"" : "";
+    for (const canvas::Shape& s : shapes) {
+        const std::string dash = s.style == canvas::LineStyle::DashDot ? " stroke-dasharray=\"2 0.6 0.3 0.6\"" : "";
         const std::string stroke = " stroke=\"" + rgb(s.colour) + "\" stroke-width=\"0.15\"" + dash;
         switch (s.kind) {
-            case shell::Shape::Kind::Line:
+            case canvas::Shape::Kind::Line:
                 svg << "<line x1=\"" << s.x1 << "\" y1=\"" << s.y1 << "\" x2=\"" << s.x2 << "\" y2=\"" << s.y2 << "\""
                     << stroke << "/>\n";
                 break;
-            case shell::Shape::Kind::Box:
-            case shell::Shape::Kind::Fill: {
+            case canvas::Shape::Kind::Box:
+            case canvas::Shape::Kind::Fill: {
                 const double x = s.x1 < s.x2 ? s.x1 : s.x2;
                 const double y = s.y1 < s.y2 ? s.y1 : s.y2;
                 const double w = s.x1 < s.x2 ? s.x2 - s.x1 : s.x1 - s.x2;
                 const double h = s.y1 < s.y2 ? s.y2 - s.y1 : s.y1 - s.y2;
                 const std::string fill =
-                    s.kind == shell::Shape::Kind::Fill ? " fill=\"" + rgb(s.colour) + "\"" : " fill=\"none\"";
+                    s.kind == canvas::Shape::Kind::Fill ? " fill=\"" + rgb(s.colour) + "\"" : " fill=\"none\"";
                 svg << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h << "\"" << fill
                     << stroke << "/>\n";
                 break;
             }
-            case shell::Shape::Kind::Circle:
+            case canvas::Shape::Kind::Circle:
                 svg << "<circle cx=\"" << s.x1 << "\" cy=\"" << s.y1 << "\" r=\"" << s.r << "\" fill=\"none\"" << stroke
                     << "/>\n";
                 break;
-            case shell::Shape::Kind::Text:
+            case canvas::Shape::Kind::Text:
                 svg << "<text x=\"" << s.x1 << "\" y=\"" << s.y1 << "\" dominant-baseline=\"hanging\" font-size=\"3\">"
                     << s.text << "</text>\n";
                 break;
@@ -54,7 +54,7 @@ inline std::string ToSvg(const std::vector<shell::Shape>& shapes, double width, 
     return svg.str();
 }
 
-inline void WriteSvg(const shell::Canvas& canvas, const std::string& path) {
+inline void WriteSvg(const canvas::Canvas& canvas, const std::string& path) {
     std::ofstream(path) << ToSvg(canvas.Shapes(), canvas.ScaleWidth(), canvas.ScaleHeight());
 }
 

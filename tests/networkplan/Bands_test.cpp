@@ -10,9 +10,9 @@
 namespace networkplan {
 namespace {
 
-using shell::Shape;
+using canvas::Shape;
 
-const shell::Colour kColour = shell::RGB(1, 2, 3);
+const canvas::Colour kColour = canvas::RGB(1, 2, 3);
 
 // Horizontal bands centred at 50 + i * 10 + 3, 2 mm thick, 100 mm long.
 BandRun Ordinary() {
@@ -31,13 +31,13 @@ BandRun Ordinary() {
 }
 
 TEST(Bands, OrdinaryRunDrawsEveryBand) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     DrawBandRun(canvas, Ordinary());
     const auto& shapes = canvas.Shapes();
     ASSERT_EQ(shapes.size(), 3u);
     for (int k = 0; k < 3; ++k) {
-        const Shape& s = shapes[k];
-        EXPECT_EQ(s.kind, Shape::Kind::Fill);
+        const canvas::Shape& s = shapes[k];
+        EXPECT_EQ(s.kind, canvas::Shape::Kind::Fill);
         EXPECT_EQ(s.colour, kColour);
         EXPECT_NEAR(s.x1, 0, kMmTolerance);
         EXPECT_NEAR(s.x2, 100, kMmTolerance);
@@ -47,14 +47,14 @@ TEST(Bands, OrdinaryRunDrawsEveryBand) {
 }
 
 TEST(Bands, VerticalRunSwapsTheAxes) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.direction = BandDirection::Vertical;
     run.spanFrom = 5;
     run.spanLength = 20;
     DrawBandRun(canvas, run);
     ASSERT_EQ(canvas.Shapes().size(), 3u);
-    const Shape& s = canvas.Shapes().front();
+    const canvas::Shape& s = canvas.Shapes().front();
     EXPECT_NEAR(s.x1, 42, kMmTolerance);
     EXPECT_NEAR(s.x2, 44, kMmTolerance);
     EXPECT_NEAR(s.y1, 5, kMmTolerance);
@@ -62,7 +62,7 @@ TEST(Bands, VerticalRunSwapsTheAxes) {
 }
 
 TEST(Bands, BandsOffTheCanvasOfAnOrdinaryRunAreStillDrawn) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.last = 30;  // bands up to 353 mm, far below the canvas
     DrawBandRun(canvas, run);
@@ -88,7 +88,7 @@ TEST(Bands, EmptyOrUnusableRunsDrawNothing) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        shell::Canvas canvas(100, 150);
+        canvas::Canvas canvas(100, 150);
         BandRun run = Ordinary();
         row.change(run, nan, inf);
         DrawBandRun(canvas, run);
@@ -97,7 +97,7 @@ TEST(Bands, EmptyOrUnusableRunsDrawNothing) {
 }
 
 TEST(Bands, EndlessRunIsClippedToTheCanvas) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.last = std::numeric_limits<double>::infinity();
     DrawBandRun(canvas, run);
@@ -109,7 +109,7 @@ TEST(Bands, EndlessRunIsClippedToTheCanvas) {
 }
 
 TEST(Bands, FarShiftedLongRunKeepsOnlyTheBandsOnTheCanvas) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.first = 0;
     run.last = 1e12;
@@ -123,7 +123,7 @@ TEST(Bands, FarShiftedLongRunKeepsOnlyTheBandsOnTheCanvas) {
 }
 
 TEST(Bands, FarShiftedRunOffTheCanvasDrawsNothing) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.last = 1e9;
     run.shift = 1e12;
@@ -132,7 +132,7 @@ TEST(Bands, FarShiftedRunOffTheCanvasDrawsNothing) {
 }
 
 TEST(Bands, OverlappingBandsBecomeOneClippedBox) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.thickness = 12;  // wider than the 10 mm spacing
     run.first = -10;
@@ -140,7 +140,7 @@ TEST(Bands, OverlappingBandsBecomeOneClippedBox) {
     DrawBandRun(canvas, run);
     // Band -10 starts above the canvas; band 4 ends at 53 + 40 + 6 = 99.
     ASSERT_EQ(canvas.Shapes().size(), 1u);
-    const Shape& s = canvas.Shapes().front();
+    const canvas::Shape& s = canvas.Shapes().front();
     EXPECT_NEAR(s.y1, 0, kMmTolerance);
     EXPECT_NEAR(s.y2, 99, kMmTolerance);
     EXPECT_NEAR(s.x1, 0, kMmTolerance);
@@ -148,7 +148,7 @@ TEST(Bands, OverlappingBandsBecomeOneClippedBox) {
 }
 
 TEST(Bands, BandsDenserThanThePixelsBecomeOneBox) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.spacing = 0.01;
     run.thickness = 0.001;
@@ -162,7 +162,7 @@ TEST(Bands, BandsDenserThanThePixelsBecomeOneBox) {
 }
 
 TEST(Bands, TooManyBandsOnAHugeCanvasBecomeOneBox) {
-    shell::Canvas canvas(1000, 1000);
+    canvas::Canvas canvas(1000, 1000);
     BandRun run = Ordinary();
     run.spacing = 0.06;
     run.thickness = 0.01;
@@ -177,7 +177,7 @@ TEST(Bands, TooManyBandsOnAHugeCanvasBecomeOneBox) {
 }
 
 TEST(Bands, NegativeSpacingRunsTheOtherWay) {
-    shell::Canvas canvas(100, 150);
+    canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();
     run.spacing = -10;
     DrawBandRun(canvas, run);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@
 namespace networkplan {
 namespace {
 
+using canvas::Shape;
 using networks::NetworkModel;
-using shell::Shape;
 
 constexpr double kWidthMm = 100;
 constexpr double kHeightMm = 150;
@@ -36,18 +37,34 @@ std::string CommaText(double value) {
     return text;
 }
 
-const shell::Colour kStreetGrey = shell::RGB(110, 110, 110);
-const shell::Colour kLevel2 = shell::RGB(255, 209, 209);
-const shell::Colour kLevel12 = shell::RGB(175, 175, 255);
+const canvas::Colour kStreetGrey = canvas::RGB(110, 110, 110);
+const canvas::Colour kLevel2 = canvas::RGB(255, 209, 209);
+const canvas::Colour kLevel12 = canvas::RGB(175, 175, 255);
+
+// The picture of a model as it stands, drawn anew at each look, as the
+// screen draws after each action. Earlier pictures are kept, so a test may
+// hold on to the shapes of one look while it takes another.
+class DrawnCanvas {
+public:
+    explicit DrawnCanvas(const networks::NetworkModel& model) : model_(model) {}
+    const std::vector<canvas::Shape>& Shapes() const {
+        canvas::Canvas& canvas = drawn_.emplace_back(kWidthMm, kHeightMm);
+        DrawNetworks(model_, canvas, format);
+        return canvas.Shapes();
+    }
+
+    ScaleTextFormatter format = CommaText;
+
+private:
+    const networks::NetworkModel& model_;
+    mutable std::deque<canvas::Canvas> drawn_;
+};
 
 // A model reset on a 100 m x 100 m block, drawn onto a 100 mm x 150 mm
-// canvas by its draw hook.
+// canvas.
 class NetworkPlanTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        model.drawNetworks = [this] { DrawNetworks(model, canvas, CommaText); };
-        model.Reset(100, 100, 20, 15);
-    }
+    void SetUp() override { model.Reset(100, 100, 20, 15); }
 
     // Ticks levels as the program does and draws again.
     void Tick(std::initializer_list<int> levels) {
@@ -55,33 +72,34 @@ protected:
         model.ClickCanvas();
     }
 
-    std::vector<Shape> OfColour(shell::Colour colour) const {
-        std::vector<Shape> result;
-        for (const Shape& s : canvas.Shapes()) {
-            if (s.colour == colour && s.kind != Shape::Kind::Circle && s.kind != Shape::Kind::Text) result.push_back(s);
+    std::vector<canvas::Shape> OfColour(canvas::Colour colour) const {
+        std::vector<canvas::Shape> result;
+        for (const canvas::Shape& s : canvas.Shapes()) {
+            if (s.colour == colour && s.kind != canvas::Shape::Kind::Circle && s.kind != canvas::Shape::Kind::Text)
+                result.push_back(s);
         }
         return result;
     }
 
     // Filled boxes spanning the whole canvas width: horizontal bands.
-    static std::vector<Shape> Horizontal(const std::vector<Shape>& shapes) {
-        std::vector<Shape> result;
-        for (const Shape& s : shapes) {
-            if (s.kind == Shape::Kind::Fill && s.x1 == 0 && s.x2 == kWidthMm) result.push_back(s);
+    static std::vector<canvas::Shape> Horizontal(const std::vector<canvas::Shape>& shapes) {
+        std::vector<canvas::Shape> result;
+        for (const canvas::Shape& s : shapes) {
+            if (s.kind == canvas::Shape::Kind::Fill && s.x1 == 0 && s.x2 == kWidthMm) result.push_back(s);
         }
         return result;
     }
 
     // Filled boxes spanning the whole canvas height: vertical bands.
-    static std::vector<Shape> Vertical(const std::vector<Shape>& shapes) {
-        std::vector<Shape> result;
-        for (const Shape& s : shapes) {
-            if (s.kind == Shape::Kind::Fill && s.y1 == 0 && s.y2 == kHeightMm) result.push_back(s);
+    static std::vector<canvas::Shape> Vertical(const std::vector<canvas::Shape>& shapes) {
+        std::vector<canvas::Shape> result;
+        for (const canvas::Shape& s : shapes) {
+            if (s.kind == canvas::Shape::Kind::Fill && s.y1 == 0 && s.y2 == kHeightMm) result.push_back(s);
         }
         return result;
     }
 
-    std::size_t IndexOfFirst(shell::Colour colour) const {
+    std::size_t IndexOfFirst(canvas::Colour colour) const {
         const auto& shapes = canvas.Shapes();
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (shapes[i].colour == colour) return i;
@@ -89,7 +107,7 @@ protected:
         return shapes.size();
     }
 
-    std::size_t IndexOfLast(shell::Colour colour) const {
+    std::size_t IndexOfLast(canvas::Colour colour) const {
         const auto& shapes = canvas.Shapes();
         for (std::size_t i = shapes.size(); i > 0; --i) {
             if (shapes[i - 1].colour == colour) return i - 1;
@@ -97,15 +115,15 @@ protected:
         return shapes.size();
     }
 
-    const Shape* Text() const {
-        for (const Shape& s : canvas.Shapes()) {
-            if (s.kind == Shape::Kind::Text) return &s;
+    const canvas::Shape* Text() const {
+        for (const canvas::Shape& s : canvas.Shapes()) {
+            if (s.kind == canvas::Shape::Kind::Text) return &s;
         }
         return nullptr;
     }
 
     NetworkModel model;
-    shell::Canvas canvas{kWidthMm, kHeightMm};
+    DrawnCanvas canvas{model};
 };
 
 // Scale bar: 10 + 4 segments, 4 lines, 1 text; then 8 circles.
@@ -129,13 +147,13 @@ TEST_F(NetworkPlanTest, StreetPatchOfAHundredMetreMeshHasSixStreetsEachWay) {
     const double r = 300 / kDivisor;
     const double nw = 15 / kDivisor;
     const double sw = 20 / kDivisor;
-    const std::vector<Shape> streets = OfColour(kStreetGrey);
+    const std::vector<canvas::Shape> streets = OfColour(kStreetGrey);
     ASSERT_EQ(streets.size(), 12u);
     // Horizontal streets first, for i = -2 to 3: one more below the centre.
     for (int k = 0; k < 6; ++k) {
         const int i = k - 2;
-        const Shape& s = streets[k];
-        EXPECT_EQ(s.kind, Shape::Kind::Fill);
+        const canvas::Shape& s = streets[k];
+        EXPECT_EQ(s.kind, canvas::Shape::Kind::Fill);
         EXPECT_NEAR(s.x1, kCX - r, kMmTolerance);
         EXPECT_NEAR(s.x2, kCX + r, kMmTolerance);
         EXPECT_NEAR(s.y1, kCY + i * sv - nw / 2, kMmTolerance);
@@ -143,7 +161,7 @@ TEST_F(NetworkPlanTest, StreetPatchOfAHundredMetreMeshHasSixStreetsEachWay) {
     }
     for (int k = 0; k < 6; ++k) {
         const int i = k - 2;
-        const Shape& s = streets[6 + k];
+        const canvas::Shape& s = streets[6 + k];
         EXPECT_NEAR(s.x1, kCX + i * sv - sw / 2, kMmTolerance);
         EXPECT_NEAR(s.x2, kCX + i * sv + sw / 2, kMmTolerance);
         EXPECT_NEAR(s.y1, kCY - r, kMmTolerance);
@@ -177,8 +195,8 @@ TEST_F(NetworkPlanTest, StreetCountFollowsTheMeshAtEveryScale) {
         for (int c = 0; c < row.scaleClicks; ++c) model.ClickScale();
         const double divisor = model.ScaleDivisor();
         const double r = 300 / divisor;
-        std::vector<Shape> horizontal;
-        for (const Shape& s : OfColour(kStreetGrey)) {
+        std::vector<canvas::Shape> horizontal;
+        for (const canvas::Shape& s : OfColour(kStreetGrey)) {
             if (std::abs((s.x2 - s.x1) - 2 * r) < kMmTolerance) horizontal.push_back(s);
         }
         ASSERT_EQ(horizontal.size(), static_cast<std::size_t>(row.streets));
@@ -195,7 +213,7 @@ TEST_F(NetworkPlanTest, StepsOfLevelOneMoveThePatchInQuartersAndSixths) {
     const double sv = 100 / kDivisor;
     const double dx = -sv / 4;
     const double dy = 2 * sv / 6;
-    const std::vector<Shape> streets = OfColour(kStreetGrey);
+    const std::vector<canvas::Shape> streets = OfColour(kStreetGrey);
     ASSERT_EQ(streets.size(), 12u);
     EXPECT_NEAR(streets[0].x1, kCX - 300 / kDivisor + dx, kMmTolerance);
     EXPECT_NEAR(streets[0].y1, kCY - 2 * sv - 15 / kDivisor / 2 + dy, kMmTolerance);
@@ -209,7 +227,7 @@ TEST_F(NetworkPlanTest, BandGridOfLevelTwo) {
     const double sv = 300 / kDivisor;
     const double sh = 500 / kDivisor;
     const double sw = 30 / kDivisor;
-    const std::vector<Shape> bands = OfColour(kLevel2);
+    const std::vector<canvas::Shape> bands = OfColour(kLevel2);
     ASSERT_EQ(bands.size(), 8u);
     for (int k = 0; k < 6; ++k) {
         const int i = k - 3;
@@ -261,13 +279,13 @@ TEST_F(NetworkPlanTest, StepsExtendTheBandLoopAtItsUpperEnd) {
         const double offsetY = row.down * 100 / kDivisor;
         const double offsetX = -row.left * 100 / kDivisor;
 
-        const std::vector<Shape> horizontal = Horizontal(OfColour(kLevel2));
+        const std::vector<canvas::Shape> horizontal = Horizontal(OfColour(kLevel2));
         ASSERT_EQ(horizontal.size(), row.horizontalBands);
         EXPECT_NEAR(horizontal.front().y1, kCY + row.horizontalFirst * sv - sw / 2 + offsetY, kMmTolerance);
         const int horizontalLast = row.horizontalFirst + static_cast<int>(row.horizontalBands) - 1;
         EXPECT_NEAR(horizontal.back().y1, kCY + horizontalLast * sv - sw / 2 + offsetY, kMmTolerance);
 
-        const std::vector<Shape> vertical = Vertical(OfColour(kLevel2));
+        const std::vector<canvas::Shape> vertical = Vertical(OfColour(kLevel2));
         ASSERT_EQ(vertical.size(), row.verticalBands);
         EXPECT_NEAR(vertical.front().x1, kCX + row.verticalFirst * sh - sw / 2 + offsetX, kMmTolerance);
     }
@@ -276,49 +294,49 @@ TEST_F(NetworkPlanTest, StepsExtendTheBandLoopAtItsUpperEnd) {
 TEST_F(NetworkPlanTest, ScaleBarAtTenThousand) {
     const double segment = (10000.0 / 100) / kDivisor;  // 11.614
     const double base = kHeightMm - 1.3;
-    const std::vector<Shape>& shapes = canvas.Shapes();
+    const std::vector<canvas::Shape>& shapes = canvas.Shapes();
     const std::size_t start = shapes.size() - kFrameShapes;
     for (int k = 0; k < 10; ++k) {
-        const Shape& s = shapes[start + k];
-        EXPECT_EQ(s.kind, Shape::Kind::Fill);
-        EXPECT_EQ(s.colour, k % 2 == 0 ? shell::kBlack : shell::kWhite);
+        const canvas::Shape& s = shapes[start + k];
+        EXPECT_EQ(s.kind, canvas::Shape::Kind::Fill);
+        EXPECT_EQ(s.colour, k % 2 == 0 ? canvas::kBlack : canvas::kWhite);
         EXPECT_NEAR(s.x1, 0, kMmTolerance);
         EXPECT_NEAR(s.x2, 1.0, kMmTolerance);
         EXPECT_NEAR(s.y1, base - (k + 1) * segment, kMmTolerance);
         EXPECT_NEAR(s.y2, base - k * segment, kMmTolerance);
     }
-    const Shape& up = shapes[start + 10];
-    const Shape& across = shapes[start + 11];
-    EXPECT_EQ(up.kind, Shape::Kind::Line);
+    const canvas::Shape& up = shapes[start + 10];
+    const canvas::Shape& across = shapes[start + 11];
+    EXPECT_EQ(up.kind, canvas::Shape::Kind::Line);
     EXPECT_NEAR(up.y2, base - 10 * segment, kMmTolerance);
     EXPECT_NEAR(across.x1, 1.0, kMmTolerance);
     EXPECT_NEAR(across.x2, -1.0, kMmTolerance);
     EXPECT_NEAR(across.y2, base - 10 * segment, kMmTolerance);
     for (int k = 0; k < 4; ++k) {
-        const Shape& s = shapes[start + 12 + k];
-        EXPECT_EQ(s.colour, k % 2 == 0 ? shell::kBlack : shell::kWhite);
+        const canvas::Shape& s = shapes[start + 12 + k];
+        EXPECT_EQ(s.colour, k % 2 == 0 ? canvas::kBlack : canvas::kWhite);
         EXPECT_NEAR(s.x1, k * segment, kMmTolerance);
         EXPECT_NEAR(s.x2, (k + 1) * segment, kMmTolerance);
         EXPECT_NEAR(s.y1, base, kMmTolerance);
         EXPECT_NEAR(s.y2, base + 1.0, kMmTolerance);
     }
-    const Shape& tick = shapes[start + 16];
-    const Shape& bottom = shapes[start + 17];
+    const canvas::Shape& tick = shapes[start + 16];
+    const canvas::Shape& bottom = shapes[start + 17];
     EXPECT_NEAR(tick.x1, 4 * segment, kMmTolerance);
     EXPECT_NEAR(tick.y2, base + 2.0, kMmTolerance);
     EXPECT_NEAR(bottom.x1, 0, kMmTolerance);
     EXPECT_NEAR(bottom.x2, 4 * segment, kMmTolerance);
 
-    const Shape* text = Text();
+    const canvas::Shape* text = Text();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "0,400 km");
-    EXPECT_EQ(text->colour, shell::kBlack);
+    EXPECT_EQ(text->colour, canvas::kBlack);
     EXPECT_NEAR(text->x1, 4 * segment + 1.0, kMmTolerance);
     EXPECT_NEAR(text->y1, base - 2.0, kMmTolerance);
 }
 
 TEST_F(NetworkPlanTest, ScaleTextUsesTheGivenDecimalSeparator) {
-    DrawNetworks(model, canvas, PointText);
+    canvas.format = PointText;
     ASSERT_NE(Text(), nullptr);
     EXPECT_EQ(Text()->text, "0.400 km");
 }
@@ -348,13 +366,13 @@ TEST_F(NetworkPlanTest, ScaleTextAndSegmentAtOtherScales) {
 
 TEST_F(NetworkPlanTest, EightRedDistanceCirclesComeLast) {
     const std::array<double, 8> radii = {300, 100, 1000, 3000, 10000, 30000, 100000, 300000};
-    const std::vector<Shape>& shapes = canvas.Shapes();
+    const std::vector<canvas::Shape>& shapes = canvas.Shapes();
     ASSERT_GE(shapes.size(), 8u);
     const std::size_t start = shapes.size() - 8;
     for (std::size_t k = 0; k < 8; ++k) {
-        const Shape& s = shapes[start + k];
-        EXPECT_EQ(s.kind, Shape::Kind::Circle);
-        EXPECT_EQ(s.colour, shell::RGB(255, 0, 0));
+        const canvas::Shape& s = shapes[start + k];
+        EXPECT_EQ(s.kind, canvas::Shape::Kind::Circle);
+        EXPECT_EQ(s.colour, canvas::RGB(255, 0, 0));
         EXPECT_NEAR(s.x1, kCX, kMmTolerance);
         EXPECT_NEAR(s.y1, kCY, kMmTolerance);
         EXPECT_NEAR(s.r, radii[k] / kDivisor, kMmTolerance);
@@ -365,7 +383,7 @@ TEST_F(NetworkPlanTest, RoadsAreDrawnOverWater) {
     Tick({2, 12, 16});
     ASSERT_FALSE(OfColour(kLevel12).empty());
     ASSERT_FALSE(OfColour(kLevel2).empty());
-    const shell::Colour level16 = shell::RGB(75, 75, 255);
+    const canvas::Colour level16 = canvas::RGB(75, 75, 255);
     EXPECT_LT(IndexOfLast(kLevel12), IndexOfFirst(level16));
     EXPECT_LT(IndexOfLast(level16), IndexOfFirst(kStreetGrey));
     EXPECT_LT(IndexOfLast(kStreetGrey), IndexOfFirst(kLevel2));
@@ -378,18 +396,19 @@ TEST_F(NetworkPlanTest, LevelsNineAndTenAreNeverDrawn) {
         model.Grid().Set(networks::kHorizontalMesh, n, 300.0);
         model.Grid().Set(networks::kWidth, n, 20.0);
     }
+    model.RebuildScaledSizes();
     Tick({9, 10, 20});
-    EXPECT_TRUE(OfColour(shell::RGB(255, 48, 48)).empty());
-    EXPECT_TRUE(OfColour(shell::RGB(255, 25, 25)).empty());
-    EXPECT_TRUE(OfColour(shell::RGB(125, 255, 125)).empty());
+    EXPECT_TRUE(OfColour(canvas::RGB(255, 48, 48)).empty());
+    EXPECT_TRUE(OfColour(canvas::RGB(255, 25, 25)).empty());
+    EXPECT_TRUE(OfColour(canvas::RGB(125, 255, 125)).empty());
     EXPECT_EQ(canvas.Shapes().size(), kFrameShapes + 12);
 }
 
 TEST_F(NetworkPlanTest, MarkedLevelIsDrawnBlack) {
     model.ClickCheck(2);
     EXPECT_TRUE(OfColour(kLevel2).empty());
-    EXPECT_EQ(Horizontal(OfColour(shell::kBlack)).size(), 6u);
-    EXPECT_EQ(Vertical(OfColour(shell::kBlack)).size(), 2u);
+    EXPECT_EQ(Horizontal(OfColour(canvas::kBlack)).size(), 6u);
+    EXPECT_EQ(Vertical(OfColour(canvas::kBlack)).size(), 2u);
 
     model.ClickCanvas();
     EXPECT_EQ(OfColour(kLevel2).size(), 8u);
@@ -399,7 +418,7 @@ TEST_F(NetworkPlanTest, ZeroMeshLeavesTheLevelOut) {
     Tick({2, 3, 12});
     model.SetVerticalFactor(2, 0.0);
     EXPECT_TRUE(OfColour(kLevel2).empty());
-    EXPECT_TRUE(OfColour(shell::RGB(255, 186, 186)).empty());
+    EXPECT_TRUE(OfColour(canvas::RGB(255, 186, 186)).empty());
     EXPECT_FALSE(OfColour(kLevel12).empty());
     EXPECT_EQ(OfColour(kStreetGrey).size(), 12u);
     ASSERT_NE(Text(), nullptr);
@@ -410,7 +429,7 @@ TEST_F(NetworkPlanTest, BandsAsWideAsTheirMeshFillTheCanvasOnce) {
     // 400 m bands on a 300 m vertical mesh cover it; the 500 m horizontal
     // mesh keeps its two bands.
     model.SetWidth(2, 400.0);
-    const std::vector<Shape> bands = OfColour(kLevel2);
+    const std::vector<canvas::Shape> bands = OfColour(kLevel2);
     ASSERT_EQ(bands.size(), 3u);
     EXPECT_NEAR(bands[0].x1, 0, kMmTolerance);
     EXPECT_NEAR(bands[0].y1, 0, kMmTolerance);
@@ -433,9 +452,9 @@ TEST_F(NetworkPlanTest, TinyFactorDrawsABoundedPicture) {
     // solid colour everywhere, one box each way.
     for (int level = 2; level <= 7; ++level) {
         SCOPED_TRACE(level);
-        const std::vector<Shape> shapes = OfColour(model.Levels().LevelColour(level));
+        const std::vector<canvas::Shape> shapes = OfColour(model.Levels().LevelColour(level));
         ASSERT_EQ(shapes.size(), 2u);
-        for (const Shape& s : shapes) {
+        for (const canvas::Shape& s : shapes) {
             EXPECT_NEAR(s.x1, 0, kMmTolerance);
             EXPECT_NEAR(s.y1, 0, kMmTolerance);
             EXPECT_NEAR(s.x2, kWidthMm, kMmTolerance);
@@ -446,7 +465,7 @@ TEST_F(NetworkPlanTest, TinyFactorDrawsABoundedPicture) {
     // -9 to 8 (75 / (72.9 / 8.61) = 8.86) overlap into one box that ends
     // where band 8 ends, short of the bottom edge; 50 / (202.5 / 8.61) = 2.13
     // gives the six vertical bands -3 to 2.
-    const std::vector<Shape> level8 = OfColour(model.Levels().LevelColour(8));
+    const std::vector<canvas::Shape> level8 = OfColour(model.Levels().LevelColour(8));
     ASSERT_EQ(level8.size(), 1u + 6u);
     EXPECT_NEAR(level8[0].y1, 0, kMmTolerance);
     EXPECT_NEAR(level8[0].y2, kCY + 8 * 72.9 / kDivisor + 120 / kDivisor / 2, kMmTolerance);
@@ -468,10 +487,10 @@ TEST_F(NetworkPlanTest, HugeStepsAreClippedToTheCanvas) {
     model.ClickCanvas();
     // Moved up instead, the extension brings bands back; those that touch
     // the 150 mm canvas at a 34.8 mm spacing and 3.5 mm width are 4 or 5.
-    const std::vector<Shape> horizontal = Horizontal(OfColour(kLevel2));
+    const std::vector<canvas::Shape> horizontal = Horizontal(OfColour(kLevel2));
     EXPECT_GE(horizontal.size(), 4u);
     EXPECT_LE(horizontal.size(), 5u);
-    for (const Shape& s : horizontal) {
+    for (const canvas::Shape& s : horizontal) {
         EXPECT_GE(s.y2, 0);
         EXPECT_LE(s.y1, kHeightMm);
     }
@@ -488,19 +507,12 @@ TEST_F(NetworkPlanTest, AbsurdBlockValuesDrawABoundedPicture) {
         model.PressUp(3);
         // 14 levels of at most a few bands each at these sizes.
         EXPECT_LE(canvas.Shapes().size(), 1000u);
-        for (const Shape& s : canvas.Shapes()) {
-            if (s.kind == Shape::Kind::Fill) {
+        for (const canvas::Shape& s : canvas.Shapes()) {
+            if (s.kind == canvas::Shape::Kind::Fill) {
                 EXPECT_FALSE(std::isnan(s.x1) || std::isnan(s.y1) || std::isnan(s.x2) || std::isnan(s.y2));
             }
         }
     }
-}
-
-TEST_F(NetworkPlanTest, DrawingRebuildsScaledSizes) {
-    model.Grid().Set(networks::kWidth, 20, 86.1);
-    DrawNetworks(model, canvas, CommaText);
-    EXPECT_NEAR(model.ScaledSizes(20).width, 10, kMmTolerance);
-    EXPECT_NEAR(model.ScaledSizes(2).verticalMesh, 300 / kDivisor, kMmTolerance);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 struct LevelRow {
     int level;
     const char* name;
-    shell::Colour colour;
+    canvas::Colour colour;
 };
 
 // Names and colours as the level table lists them.
@@ -61,7 +61,7 @@ TEST(LevelTable, FillGivesEveryLevelItsNameAndColour) {
 TEST(LevelTable, EmptyUntilFirstFill) {
     LevelTable table;
     EXPECT_EQ(table.LevelName(1), "");
-    EXPECT_EQ(table.LevelColour(1), shell::kBlack);
+    EXPECT_EQ(table.LevelColour(1), canvas::kBlack);
 }
 
 TEST(LevelTable, FillingTwiceGivesTheSameTable) {
@@ -80,13 +80,13 @@ TEST(LevelTable, MarkTurnsOneLevelBlackUntilTheNextFill) {
     LevelTable table;
     table.FillLevelTable();
     table.MarkBlack(3);
-    EXPECT_EQ(table.LevelColour(3), shell::kBlack);
-    EXPECT_EQ(table.LevelColour(2), shell::RGB(255, 209, 209));
-    EXPECT_EQ(table.LevelColour(4), shell::RGB(255, 163, 163));
+    EXPECT_EQ(table.LevelColour(3), canvas::kBlack);
+    EXPECT_EQ(table.LevelColour(2), canvas::RGB(255, 209, 209));
+    EXPECT_EQ(table.LevelColour(4), canvas::RGB(255, 163, 163));
     EXPECT_EQ(table.LevelName(3), "04Dist.road(1km)");
 
     table.FillLevelTable();
-    EXPECT_EQ(table.LevelColour(3), shell::RGB(255, 186, 186));
+    EXPECT_EQ(table.LevelColour(3), canvas::RGB(255, 186, 186));
 }
 
 TEST(LevelTable, NumbersOutsideTheTableAreHarmless) {

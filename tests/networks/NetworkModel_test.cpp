@@ -21,22 +21,16 @@ constexpr double kOost = 20;
 constexpr double kNoord = 15;
 constexpr double kDivisor = 8.61;  // 1 : 10000
 
-const shell::Colour kBlack = shell::kBlack;
-const shell::Colour kBlue = shell::RGB(0, 0, 255);
-const shell::Colour kLightRed = shell::RGB(255, 200, 200);
+const canvas::Colour kBlack = canvas::kBlack;
+const canvas::Colour kBlue = canvas::RGB(0, 0, 255);
+const canvas::Colour kLightRed = canvas::RGB(255, 200, 200);
 
-// A model reset on a 100 m x 100 m block whose hooks record their calls.
+// A model reset on a 100 m x 100 m block.
 class NetworkModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        model.showNetworkValues = [this] { hookCalls.push_back(Step::Show); };
-        model.drawNetworks = [this] { hookCalls.push_back(Step::Draw); };
-        model.Reset(kVA, kVB, kOost, kNoord);
-        hookCalls.clear();
-    }
+    void SetUp() override { model.Reset(kVA, kVB, kOost, kNoord); }
 
     NetworkModel model;
-    std::vector<Step> hookCalls;
 };
 
 // --- Before the first reset -------------------------------------------------
@@ -63,21 +57,21 @@ struct ResetRow {
     double verticalMesh;
     double horizontalMesh;
     double density;  // ((V + H) / 1000) / (V * H / 1e6), worked by hand
-    shell::Colour colour;
+    canvas::Colour colour;
 };
 
 const std::array<ResetRow, 14> kResetRows = {{
-    {1, 100, 100, 0.2 / 0.01, kBlack},
+    {1, 100, 100, 0.2 / 0.01, canvas::kBlack},
     {2, 300, 500, 0.8 / 0.15, kBlue},
     {3, 900, 2500, 3.4 / 2.25, kBlue},
     {4, 2700, 12500, 15.2 / 33.75, kBlue},
     {5, 8100, 37500, 45.6 / 303.75, kBlue},
     {6, 24300, 112500, 136.8 / 2733.75, kBlue},
     // 0.01668 against a lower bound of 0.02 / 1.2 = 0.01667.
-    {7, 72900, 337500, 410.4 / 24603.75, kBlack},
+    {7, 72900, 337500, 410.4 / 24603.75, canvas::kBlack},
     // 0.00556 against 0.0066 / 1.2 = 0.0055.
-    {8, 218700, 1012500, 1231.2 / 221433.75, kBlack},
-    {11, 100, 100, 0.2 / 0.01, kBlack},
+    {8, 218700, 1012500, 1231.2 / 221433.75, canvas::kBlack},
+    {11, 100, 100, 0.2 / 0.01, canvas::kBlack},
     {12, 300, 500, 0.8 / 0.15, kBlue},
     {13, 900, 2500, 3.4 / 2.25, kBlue},
     {14, 2700, 12500, 15.2 / 33.75, kBlue},
@@ -161,7 +155,7 @@ TEST_F(NetworkModelTest, ResetUndoesTheUsersSettingsButKeepsCheckBoxOne) {
         EXPECT_EQ(*model.Label1Colour(n), model.Levels().LevelColour(n));
     }
     EXPECT_EQ(model.Label1Caption(7), "08Met.higway(100km)");
-    EXPECT_EQ(*model.Label1Colour(7), shell::RGB(255, 94, 94));
+    EXPECT_EQ(*model.Label1Colour(7), canvas::RGB(255, 94, 94));
     EXPECT_EQ(model.Label1Caption(10), "10");
 
     model.ClickCheck(1);
@@ -190,7 +184,7 @@ TEST_F(NetworkModelTest, ZeroBlockMeshLeavesDensitiesEmpty) {
         SCOPED_TRACE(row.level);
         EXPECT_FALSE(model.Grid().Cell(kDensity, row.level).has_value());
         EXPECT_FALSE(model.ShownValue(CellColumn::N, row.level).has_value());
-        EXPECT_EQ(model.DensityColour(row.level), kBlack);
+        EXPECT_EQ(model.DensityColour(row.level), canvas::kBlack);
         EXPECT_TRUE(std::isfinite(model.LevelOffset(row.level).vertical));
     }
 }
@@ -233,7 +227,7 @@ TEST_F(NetworkModelTest, DensityExactlyOnABoundIsBlack) {
     ASSERT_FALSE(std::isnan(upper));
     model.Grid().Set(kNormDensity, 11, upper);
     model.RecalculateNetworks();
-    EXPECT_EQ(model.DensityColour(11), kBlack);
+    EXPECT_EQ(model.DensityColour(11), canvas::kBlack);
     const double belowUpper = std::nextafter(upper, 0.0);
     ASSERT_LT(belowUpper * kDensityTolerance, 8.0);
     model.Grid().Set(kNormDensity, 11, belowUpper);
@@ -244,7 +238,7 @@ TEST_F(NetworkModelTest, DensityExactlyOnABoundIsBlack) {
     ASSERT_FALSE(std::isnan(lower));
     model.Grid().Set(kNormDensity, 11, lower);
     model.RecalculateNetworks();
-    EXPECT_EQ(model.DensityColour(11), kBlack);
+    EXPECT_EQ(model.DensityColour(11), canvas::kBlack);
     const double aboveLower = std::nextafter(lower, INFINITY);
     ASSERT_GT(aboveLower / kDensityTolerance, 8.0);
     model.Grid().Set(kNormDensity, 11, aboveLower);
@@ -449,7 +443,7 @@ TEST_F(NetworkModelTest, EmptyFactorReadsAsZero) {
     EXPECT_EQ(model.Grid().Value(kVerticalMesh, 2), 0.0);
     EXPECT_EQ(model.Grid().Value(kVerticalMesh, 5), 0.0);
     EXPECT_FALSE(model.ShownValue(CellColumn::N, 2).has_value());
-    EXPECT_EQ(model.DensityColour(2), kBlack);
+    EXPECT_EQ(model.DensityColour(2), canvas::kBlack);
     // Level 1's density is computed as before.
     EXPECT_NEAR(*model.ShownValue(CellColumn::N, 1), 20, kFigureTolerance);
 }
@@ -457,16 +451,16 @@ TEST_F(NetworkModelTest, EmptyFactorReadsAsZero) {
 TEST_F(NetworkModelTest, CheckBoxTogglesAndMarksItsLevel) {
     model.ClickCheck(5);
     EXPECT_TRUE(model.Check1(5));
-    EXPECT_EQ(model.Levels().LevelColour(5), kBlack);
+    EXPECT_EQ(model.Levels().LevelColour(5), canvas::kBlack);
 
     model.ClickCheck(6);
     model.PressDown(6);
-    EXPECT_EQ(model.Levels().LevelColour(5), shell::RGB(255, 140, 140));
-    EXPECT_EQ(model.Levels().LevelColour(6), kBlack);
+    EXPECT_EQ(model.Levels().LevelColour(5), canvas::RGB(255, 140, 140));
+    EXPECT_EQ(model.Levels().LevelColour(6), canvas::kBlack);
 
     model.ClickCheck(6);
     EXPECT_FALSE(model.Check1(6));
-    EXPECT_EQ(model.Levels().LevelColour(6), kBlack);
+    EXPECT_EQ(model.Levels().LevelColour(6), canvas::kBlack);
 
     model.ClickCheck(7, true);
     model.ClickCheck(7, true);
@@ -477,110 +471,89 @@ TEST_F(NetworkModelTest, TextCellsKeepAnEarlierMark) {
     model.ClickCheck(5);
     model.SetWidth(3, 50.0);
     model.SetVerticalFactor(4, 2.0);
-    EXPECT_EQ(model.Levels().LevelColour(5), kBlack);
+    EXPECT_EQ(model.Levels().LevelColour(5), canvas::kBlack);
 }
 
 TEST_F(NetworkModelTest, ControlsOnRowsWithoutThemDoNothing) {
     for (int n : {0, 9, 10, 17, 30, 31, -4}) {
         SCOPED_TRACE(n);
-        model.PressDown(n);
-        model.ClickCheck(n);
-        model.PressSideHorizontal(n);
-        model.SetVerticalFactor(n, 7.0);
-        model.SetWidth(n, 7.0);
-        model.ClickLevelLabel(n);
-        EXPECT_TRUE(hookCalls.empty());
+        EXPECT_FALSE(model.PressDown(n));
+        EXPECT_FALSE(model.ClickCheck(n));
+        EXPECT_FALSE(model.PressSideHorizontal(n));
+        EXPECT_FALSE(model.SetVerticalFactor(n, 7.0));
+        EXPECT_FALSE(model.SetWidth(n, 7.0));
+        EXPECT_FALSE(model.ClickLevelLabel(n));
         EXPECT_FALSE(model.Check1(n));
         EXPECT_FALSE(model.ShownValue(CellColumn::W, n).has_value());
     }
     // Row 1 has no "o" buttons and no factors.
-    model.PressSideVertical(1);
-    model.SetHorizontalFactor(1, 7.0);
-    EXPECT_TRUE(hookCalls.empty());
+    EXPECT_FALSE(model.PressSideVertical(1));
+    EXPECT_FALSE(model.SetHorizontalFactor(1, 7.0));
     EXPECT_EQ(model.Grid().Value(kSideVertical, 1), 0.0);
     EXPECT_EQ(model.Grid().Value(kHorizontalMesh, 1), kVB);
     EXPECT_EQ(model.schaal(), "10000");
 }
 
-// --- Order of the steps -------------------------------------------------------
+// --- What each action changes -----------------------------------------------
 
-using S = Step;
-
-struct OrderRow {
+// What an action leaves behind, beyond its own change: whether level 3 ends
+// marked black, whether level 3's meshes were recalculated from a factor
+// set behind the model's back, and whether the offsets were recomputed at
+// a new scale.
+struct EffectRow {
     const char* name;
     std::function<void(NetworkModel&)> act;
-    std::vector<Step> steps;
+    bool marksLevel3;
+    bool recalculates;
 };
 
-const std::vector<OrderRow>& OrderRows() {
-    static const std::vector<OrderRow> rows = {
-        {"check box", [](NetworkModel& m) { m.ClickCheck(3); }, {S::Mark, S::Show, S::Draw}},
-        {"<", [](NetworkModel& m) { m.PressLeft(3); }, {S::Recalculate, S::Mark, S::Show, S::Draw}},
-        {">", [](NetworkModel& m) { m.PressRight(3); }, {S::Recalculate, S::Mark, S::Show, S::Draw}},
-        {"v", [](NetworkModel& m) { m.PressDown(1); }, {S::Recalculate, S::Mark, S::Show, S::Draw}},
-        {"^", [](NetworkModel& m) { m.PressUp(16); }, {S::Recalculate, S::Mark, S::Show, S::Draw}},
-        {"first o", [](NetworkModel& m) { m.PressSideHorizontal(2); }, {S::Recalculate, S::Mark, S::Caption, S::Draw}},
-        {"second o", [](NetworkModel& m) { m.PressSideVertical(14); }, {S::Recalculate, S::Mark, S::Caption, S::Draw}},
-        {"W cell", [](NetworkModel& m) { m.SetVerticalFactor(2, 4.0); }, {S::Recalculate, S::Show, S::Draw}},
-        {"O cell", [](NetworkModel& m) { m.SetHorizontalFactor(12, 4.0); }, {S::Recalculate, S::Show, S::Draw}},
-        {"Z cell", [](NetworkModel& m) { m.SetWidth(1, 12.0); }, {S::Recalculate, S::Show, S::Draw}},
-        {"W(1) cell", [](NetworkModel& m) { m.LeaveBlockMeshCell(); }, {S::Recalculate, S::Show, S::Draw}},
-        {"level label", [](NetworkModel& m) { m.ClickLevelLabel(4); }, {S::Mark, S::Offsets, S::Show, S::Draw}},
-        {"scale", [](NetworkModel& m) { m.ClickScale(); }, {S::Fill, S::Offsets, S::Draw}},
-        {"canvas", [](NetworkModel& m) { m.ClickCanvas(); }, {S::Fill, S::Draw}},
-        {"reset",
-         [](NetworkModel& m) { m.Reset(kVA, kVB, kOost, kNoord); },
-         {S::Fill, S::Recalculate, S::Show, S::Draw}},
+TEST_F(NetworkModelTest, EachActionMarksAndRecalculatesAsItShould) {
+    const std::vector<EffectRow> rows = {
+        {"check box", [](NetworkModel& m) { m.ClickCheck(3); }, true, false},
+        {"<", [](NetworkModel& m) { m.PressLeft(3); }, true, true},
+        {">", [](NetworkModel& m) { m.PressRight(3); }, true, true},
+        {"v", [](NetworkModel& m) { m.PressDown(3); }, true, true},
+        {"^", [](NetworkModel& m) { m.PressUp(3); }, true, true},
+        {"first o", [](NetworkModel& m) { m.PressSideHorizontal(3); }, true, true},
+        {"second o", [](NetworkModel& m) { m.PressSideVertical(3); }, true, true},
+        {"W cell", [](NetworkModel& m) { m.SetVerticalFactor(4, 4.0); }, false, true},
+        {"Z cell", [](NetworkModel& m) { m.SetWidth(1, 12.0); }, false, true},
+        {"W(1) cell", [](NetworkModel& m) { m.LeaveBlockMeshCell(); }, false, true},
+        {"level label", [](NetworkModel& m) { m.ClickLevelLabel(3); }, true, false},
+        {"scale", [](NetworkModel& m) { m.ClickScale(); }, false, false},
+        {"canvas", [](NetworkModel& m) { m.ClickCanvas(); }, false, false},
     };
-    return rows;
-}
-
-TEST_F(NetworkModelTest, EachActionRunsItsStepsInOrder) {
-    for (const OrderRow& row : OrderRows()) {
+    for (const EffectRow& row : rows) {
         SCOPED_TRACE(row.name);
-        hookCalls.clear();
-        row.act(model);
-        EXPECT_EQ(model.Steps(), row.steps);
-        std::vector<Step> expectedHooks;
-        for (Step step : row.steps) {
-            if (step == S::Show || step == S::Draw) expectedHooks.push_back(step);
-        }
-        EXPECT_EQ(hookCalls, expectedHooks);
+        NetworkModel m;
+        m.Reset(kVA, kVB, kOost, kNoord);
+        m.ClickCheck(5);  // a mark that any fill of the table clears
+        // A factor changed without its action: only a recalculation shows it.
+        m.Grid().Set(kVerticalFactor, 3, 7.0);
+        const double before = m.Grid().Value(kVerticalMesh, 3);
+        row.act(m);
+        EXPECT_EQ(m.Levels().LevelColour(3) == canvas::kBlack, row.marksLevel3);
+        EXPECT_EQ(m.Grid().Value(kVerticalMesh, 3) != before, row.recalculates);
     }
 }
 
-// The hooks see the change, the recalculation and the mark already done.
-TEST_F(NetworkModelTest, HooksSeeTheStateTheirStepsLeft) {
-    std::vector<std::string> seen;
-    model.showNetworkValues = [&] {
-        seen.push_back("show:" + std::to_string(model.Grid().Value(kStepsDown, 3)) + ":" +
-                       (model.Levels().LevelColour(3) == kBlack ? "black" : "colour"));
-    };
-    model.drawNetworks = [&] { seen.push_back("draw:" + model.Command5Caption(3)); };
-
+TEST_F(NetworkModelTest, ScaleAndLabelRecomputeTheOffsetsAtTheNewScale) {
     model.PressDown(3);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], "show:" + std::to_string(1.0) + ":black");
-    EXPECT_EQ(seen[1], "draw:o");
-
-    seen.clear();
-    model.PressSideHorizontal(3);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], "draw:<");
-
-    double densityAtShow = 0;
-    model.showNetworkValues = [&] { densityAtShow = model.Grid().Value(kDensity, 2); };
-    model.SetVerticalFactor(2, 1.0);
-    EXPECT_NEAR(densityAtShow, 0.6 / 0.05, kFigureTolerance);
+    const double at10000 = model.LevelOffset(3).vertical;
+    model.ClickScale();
+    EXPECT_EQ(model.schaal(), "25000");
+    EXPECT_NEAR(model.LevelOffset(3).vertical, at10000 * 8.61 / 21.525, kFigureTolerance);
+    model.ClickLevelLabel(4);
+    EXPECT_NEAR(model.LevelOffset(3).vertical, at10000 * 8.61 / 215.25, kFigureTolerance);
 }
 
-TEST_F(NetworkModelTest, ActionsWithoutHooksStillRun) {
-    NetworkModel bare;
-    bare.Reset(kVA, kVB, kOost, kNoord);
-    bare.PressDown(2);
-    bare.ClickScale();
-    EXPECT_EQ(bare.schaal(), "25000");
-    EXPECT_EQ(bare.Steps().back(), S::Draw);
+TEST_F(NetworkModelTest, TheCanvasAndTheScaleClearAMark) {
+    for (auto act : {+[](NetworkModel& m) { m.ClickCanvas(); }, +[](NetworkModel& m) { m.ClickScale(); }}) {
+        model.ClickCheck(5);
+        ASSERT_EQ(model.Levels().LevelColour(5), canvas::kBlack);
+        act(model);
+        EXPECT_NE(model.Levels().LevelColour(5), canvas::kBlack);
+    }
 }
 
 // --- Level labels, the scale and the canvas -----------------------------------
@@ -630,7 +603,7 @@ TEST_F(NetworkModelTest, LevelLabelSelectsLevelsAndScale) {
             EXPECT_EQ(model.ScaleDivisor(), row.divisor);
             EXPECT_EQ(model.schaal(), row.caption);
             for (int n = 1; n <= kLevelCount; ++n) {
-                EXPECT_EQ(model.Levels().LevelColour(n) == kBlack, n == row.level) << "colour " << n;
+                EXPECT_EQ(model.Levels().LevelColour(n) == canvas::kBlack, n == row.level) << "colour " << n;
             }
         }
     }
@@ -640,8 +613,8 @@ TEST_F(NetworkModelTest, LevelThreeLabelSwitchesLevelTwoOnButMarksThree) {
     model.SetCheck1(3, true);
     model.ClickLevelLabel(3);
     EXPECT_TRUE(model.Check1(2));
-    EXPECT_EQ(model.Levels().LevelColour(3), kBlack);
-    EXPECT_EQ(model.Levels().LevelColour(2), shell::RGB(255, 209, 209));
+    EXPECT_EQ(model.Levels().LevelColour(3), canvas::kBlack);
+    EXPECT_EQ(model.Levels().LevelColour(2), canvas::RGB(255, 209, 209));
 }
 
 TEST_F(NetworkModelTest, ScaleLabelCyclesFourScales) {
@@ -668,14 +641,14 @@ TEST_F(NetworkModelTest, ScaleLabelGoesBackToTenThousandFromOtherScales) {
 TEST_F(NetworkModelTest, ScaleAndCanvasClicksClearTheMarkOnly) {
     model.ClickLevelLabel(4);
     model.ClickCanvas();
-    EXPECT_EQ(model.Levels().LevelColour(4), shell::RGB(255, 163, 163));
+    EXPECT_EQ(model.Levels().LevelColour(4), canvas::RGB(255, 163, 163));
     EXPECT_EQ(model.schaal(), "250000");
     EXPECT_TRUE(model.Check1(3));
     EXPECT_TRUE(model.Check1(4));
 
     model.ClickCheck(2);
     model.ClickScale();
-    EXPECT_EQ(model.Levels().LevelColour(2), shell::RGB(255, 209, 209));
+    EXPECT_EQ(model.Levels().LevelColour(2), canvas::RGB(255, 209, 209));
     EXPECT_TRUE(model.Check1(2));
 }
 

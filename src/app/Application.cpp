@@ -1,0 +1,46 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "cli/CommandLine.h"
+#include "ui/ScreenSwitcher.h"
+
+namespace app {
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform complains about a desktop session the command line
+// neither has nor needs; keep its output to what the user asked for.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    defaultHandler(type, context, message);
+}
+
+}  // namespace
+
+int RunGridvale(int argc, char* argv[]) {
+    if (argc > 1) {
+        // Pictures are painted without a display, so the command runs on any
+        // machine, also without X.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        defaultHandler = qInstallMessageHandler(QuietHandler);
+        QGuiApplication app(argc, argv);
+        QStringList args = QCoreApplication::arguments();
+        args.removeFirst();
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return cli::RunCommandLine(args, out, err);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gridvale"));
+    ui::ScreenSwitcher screens;
+    screens.Start();
+    return QApplication::exec();
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "canvas/Colour.h"
+
+namespace canvas {
+
+enum class LineStyle { Solid, DashDot };
+
+// One recorded drawing operation. All coordinates are canvas millimetres,
+// origin top-left, y pointing down.
+struct Shape {
+    enum class Kind { Line, Box, Fill, Circle, Text };
+    Kind kind = Kind::Line;
+    // Line: from (x1, y1) to (x2, y2). Box and Fill: the rectangle between
+    // the two corners, in whatever order they were given. Circle: centre
+    // (x1, y1), radius r. Text: top-left corner (x1, y1).
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double r = 0;
+    std::string text;
+    Colour colour = kBlack;
+    LineStyle style = LineStyle::Solid;
+    double penWidth = 1;
+};
+
+// The outside size of both screens' canvas is 5000 x 7500 twips; a fixed
+// single border of 2 pixels (30 twips) a side leaves the inner area.
+inline constexpr double kTwipsPerMm = 1440.0 / 25.4;
+inline constexpr double kCanvasOuterWidthTwips = 5000;
+inline constexpr double kCanvasOuterHeightTwips = 7500;
+inline constexpr double kCanvasBorderTwips = 30;
+inline constexpr double kCanvasInnerWidthMm = (kCanvasOuterWidthTwips - 2 * kCanvasBorderTwips) / kTwipsPerMm;
+inline constexpr double kCanvasInnerHeightMm = (kCanvasOuterHeightTwips - 2 * kCanvasBorderTwips) / kTwipsPerMm;
+
+// A millimetre canvas that keeps its picture as a list of shapes. It
+// draws nothing itself: the render layer paints the list onto a widget, an image
+// or an SVG file.
+class Canvas {
+public:
+    Canvas(double widthMm = kCanvasInnerWidthMm, double heightMm = kCanvasInnerHeightMm);
+
+    double ScaleWidth() const { return width_; }
+    double ScaleHeight() const { return height_; }
+
+    // Clears the picture to white and puts the current point at the origin.
+    void Cls();
+
+    void SetDrawWidth(double width) { penWidth_ = width; }
+    void SetDrawStyle(LineStyle style) { style_ = style; }
+    LineStyle DrawStyle() const { return style_; }
+
+    double CurrentX() const { return currentX_; }
+    double CurrentY() const { return currentY_; }
+    void SetCurrent(double x, double y);
+
+    // Each of these leaves the current point at the second point.
+    void Line(double x1, double y1, double x2, double y2, Colour colour = kBlack);
+    // A line from the current point to (x2, y2).
+    void LineTo(double x2, double y2, Colour colour = kBlack);
+    // A line from the current point by (dx, dy).
+    void LineRel(double dx, double dy, Colour colour = kBlack);
+    void Box(double x1, double y1, double x2, double y2, Colour colour = kBlack);
+    void FillBox(double x1, double y1, double x2, double y2, Colour colour = kBlack);
+
+    // Does not move the current point.
+    void Circle(double x, double y, double radius, Colour colour = kBlack);
+    // Writes text with its top-left corner at the current point, which it
+    // leaves where it is.
+    void Print(const std::string& text, Colour colour = kBlack);
+
+    const std::vector<Shape>& Shapes() const { return shapes_; }
+
+private:
+    void Add(Shape shape);
+
+    double width_;
+    double height_;
+    double currentX_ = 0;
+    double currentY_ = 0;
+    double penWidth_ = 1;
+    LineStyle style_ = LineStyle::Solid;
+    std::vector<Shape> shapes_;
+};
+
+}  // namespace canvas

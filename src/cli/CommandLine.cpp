@@ -1,0 +1,370 @@
+#include "cli/CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "cli/CommandLineParts.h"
+#include "render/PictureExport.h"
+#include "render/ShapesJson.h"
+#include "screens/BlockScreen.h"
+#include "screens/Saving.h"
+
+namespace cli {
+
+namespace {
+
+// Options that take a value, by command.
+const QStringList kBlockValueOptions = {"--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report"};
+const QStringList kBlockFlagOptions = {"--json", "--scale", "--save"};
+
+struct CellAddress {
+    int side;
+    int row;
+};
+
+std::optional<CellAddress> ParseCell(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^([WONZwonz])([0-9]{1,2})$"));
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch()) return std::nullopt;
+    const int side = QString::fromLatin1(screens::BlockScreen::kColumnNames).indexOf(match.captured(1).toUpper()) + 1;
+    const int row = match.captured(2).toInt();
+    if (row > block::kRows) return std::nullopt;
+    return CellAddress{side, row};
+}
+
+QJsonValue Number(double value) {
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
+
+QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& messages) {
+    const block::BlockModel& m = screen.Model();
+    QJsonObject cells, grid;
+    for (int side = 1; side <= 4; ++side) {
+        QJsonArray texts, values;
+        values.append(QJsonValue());
+        for (int row = 0; row <= block::kRows; ++row) texts.append(screen.CellText(side, row));
+        for (int row = 1; row <= block::kRows; ++row) values.append(Number(m.grid(side, row)));
+        const QString name(QChar::fromLatin1(screens::BlockScreen::kColumnNames[side - 1]));
+        cells[name] = texts;
+        grid[name] = values;
+    }
+    QJsonObject labels;
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) labels[figure.key] = screen.Label(figure.key);
+    labels[block::kScaleKey] = screen.Label(block::kScaleKey);
+    QJsonObject values{
+        {"VA", Number(m.VA)},
+        {"VB", Number(m.VB)},
+        {"oostbreedte", Number(m.oostbreedte)},
+        {"noordbreedte", Number(m.noordbreedte)},
+        {"scaleFactor", Number(m.scaleFactor)},
+        {"cornerClearance", m.cornerClearance},
+        {"housesPerLotLeft", Number(m.housesPerLotLeft)},
+        {"housesPerLotRight", Number(m.housesPerLotRight)},
+        {"housesPerLotAbove", Number(m.housesPerLotAbove)},
+        {"housesPerLotBelow", Number(m.housesPerLotBelow)},
+        {"parkingLeft", Number(m.parkingLeft)},
+        {"parkingRight", Number(m.parkingRight)},
+        {"parkingAbove", Number(m.parkingAbove)},
+        {"parkingBelow", Number(m.parkingBelow)},
+        {"parkingRestLeft", Number(m.parkingRestLeft)},
+        {"parkingRestRight", Number(m.parkingRestRight)},
+        {"parkingRestAbove", Number(m.parkingRestAbove)},
+        {"parkingRestBelow", Number(m.parkingRestBelow)},
+        {"parkingLengthVertical", Number(m.parkingLengthVertical)},
+        {"parkingLengthHorizontal", Number(m.parkingLengthHorizontal)},
+        {"totalParking", Number(m.totalParking)},
+        {"totalSurface", Number(m.totalSurface)},
+        {"totalHouses", Number(m.totalHouses)},
+        {"totalGreen", Number(m.totalGreen)},
+        {"totalPaved", Number(m.totalPaved)},
+        {"totalFloorSpace", Number(m.totalFloorSpace)},
+        {"totalLotSurface", Number(m.totalLotSurface)},
+    };
+    // The raw figures behind the labels; a per-house figure of a block
+    // without houses has none.
+    for (const block::SummaryFigure& figure : block::kSummaryFigures)
+        values[figure.key] =
+            figure.perHouse && !m.summary.perHouseValid ? QJsonValue() : Number(m.summary.*figure.value);
+    return QJsonObject{{"cells", cells},
+                       {"grid", grid},
+                       {"labels", labels},
+                       {"values", values},
+                       {"messages", QJsonArray::fromStringList(messages)}};
+}
+
+QString BlockTable(const screens::BlockScreen& screen) {
+    QString text;
+    QTextStream t(&text);
+    t << QStringLiteral("%1").arg("", -28);
+    // Screen order: left, above, right, below.
+    const int order[] = {block::kLeft, block::kAbove, block::kRight, block::kBelow};
+    for (int side : order) t << QStringLiteral("%1").arg(screen.CellText(side, 0), 12);
+    t << '\n';
+    for (int row = 1; row <= block::kRows; ++row) {
+        t << QStringLiteral("%1").arg(screens::BlockScreen::RowCaption(row), -28);
+        for (int side : order) t << QStringLiteral("%1").arg(screen.CellText(side, row), 12);
+        t << '\n';
+    }
+    t << '\n';
+    int line = 1;
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
+        if (figure.line != line) {
+            t << block::kScaleBefore << screen.Label(block::kScaleKey) << '\n';
+            line = figure.line;
+        }
+        t << figure.before << screen.Label(figure.key) << figure.after;
+    }
+    t << '\n';
+    return text;
+}
+
+}  // namespace
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage:\n"
+        "  gridvale                      start the windows\n"
+        "  gridvale block [ACTION]... [OUTPUT]...\n"
+        "  gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...\n"
+        "  gridvale --help | --version\n"
+        "\n"
+        "Block actions, applied in the order given, each as the user would on the block screen:\n"
+        "  --edit CELL=TEXT       type TEXT into the cell and leave it\n"
+        "  --dblclick CELL=TEXT   type TEXT into the cell and double-click it\n"
+        "  --dblclick CELL        double-click the cell without typing\n"
+        "  --leave CELL           click into the cell and leave it without typing\n"
+        "  --scale                click the scale label (block command only)\n"
+        "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"
+        "  --report FILE          append the report lines to FILE ('-' for standard output)\n"
+        "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
+        "  only the yellow input cells take typing.\n"
+        "\n"
+        "Networks actions, applied after the networks screen opens (its reset):\n"
+        "  --check N              click the check box of level N\n"
+        "  --press N:B            press a button of level N; B is <, >, v, ^, o1 or o2\n"
+        "  --set CELL=TEXT        type into W, O or Z of a level and leave it, e.g. W2=4\n"
+        "  --reset                press Reset\n"
+        "  --label N              click the row label of level N\n"
+        "  --scale                click the scale label\n"
+        "  --canvas               click the drawing\n"
+        "  --save                 press Save (bitmap in the current directory)\n"
+        "\n"
+        "Outputs, written after all actions:\n"
+        "  --json                 print the screen's state as one JSON object\n"
+        "  --plan FILE            write the drawing (.bmp, .png or .svg)\n"
+        "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"
+        "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n");
+}
+
+// Splits "--opt=value" and "--opt value" into actions; returns an error
+// text for an unknown option or a missing value.
+std::optional<QString> ParseActions(const QStringList& args, const QStringList& valueOptions,
+                                    const QStringList& flagOptions, QList<Action>& actions) {
+    for (int i = 0; i < args.size(); ++i) {
+        QString option = args[i];
+        QString value;
+        bool inlineValue = false;
+        if (option.startsWith(QStringLiteral("--")) && option.contains(QLatin1Char('='))) {
+            const int eq = option.indexOf(QLatin1Char('='));
+            value = option.mid(eq + 1);
+            option = option.left(eq);
+            inlineValue = true;
+        }
+        if (valueOptions.contains(option)) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(option);
+                value = args[++i];
+            }
+        } else if (flagOptions.contains(option)) {
+            if (inlineValue) return QStringLiteral("%1 takes no value").arg(option);
+        } else {
+            return QStringLiteral("unknown option '%1'").arg(args[i]);
+        }
+        actions.append({option, value});
+    }
+    return std::nullopt;
+}
+
+int Refuse(QTextStream& err, const QString& why) {
+    err << "gridvale: " << why << '\n';
+    err.flush();
+    return 2;
+}
+
+// Writes text to FILE, or to standard output for "-".
+bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, QTextStream& err) {
+    if (path == QLatin1String("-")) {
+        out << QString::fromUtf8(bytes);
+        out.flush();
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        err << "gridvale: " << path << " could not be written: " << file.errorString() << '\n';
+        err.flush();
+        return false;
+    }
+    return true;
+}
+
+bool IsBlockAction(const QString& option) {
+    return option == QLatin1String("--edit") || option == QLatin1String("--dblclick") ||
+           option == QLatin1String("--leave");
+}
+
+int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens::SaveNumbering& numbering,
+                     QTextStream& out, QTextStream& err) {
+    const QString& option = action.option;
+    if (IsBlockAction(option)) {
+        // --edit always types; --dblclick types when given CELL=TEXT and
+        // only double-clicks when given CELL; --leave never types.
+        const bool hasText = action.value.contains(QLatin1Char('='));
+        const bool typed = option == QLatin1String("--edit") || (option == QLatin1String("--dblclick") && hasText);
+        const QString cellText = typed ? action.value.section(QLatin1Char('='), 0, 0) : action.value;
+        const auto cell = ParseCell(cellText);
+        if (!cell || typed != hasText)
+            return Refuse(err, QStringLiteral("%1 %2: expected %3, with CELL one of W, O, N, Z and a row 0 to 30")
+                                   .arg(option, action.value,
+                                        option == QLatin1String("--edit")    ? "CELL=TEXT"
+                                        : option == QLatin1String("--leave") ? "CELL"
+                                                                             : "CELL or CELL=TEXT"));
+        if (typed && !screens::BlockScreen::IsInputCell(cell->side, cell->row))
+            return Refuse(err, QStringLiteral("%1 %2: %3 is locked and takes no typing; --leave %4 or --dblclick %4 "
+                                              "acts on it as shown")
+                                   .arg(option, action.value, screens::BlockScreen::CellName(cell->side, cell->row),
+                                        cellText.trimmed().toUpper()));
+        if (typed) screen.SetCellText(cell->side, cell->row, action.value.section(QLatin1Char('='), 1));
+        const screens::Status status = option == QLatin1String("--dblclick") ? screen.DblClick(cell->side, cell->row)
+                                                                             : screen.LostFocus(cell->side, cell->row);
+        if (!status.ok())
+            return Refuse(
+                err, QStringLiteral("%1 %2: %3").arg(option, action.value, QString::fromStdString(status.message())));
+        return 0;
+    }
+    if (option == QLatin1String("--scale")) {
+        screen.ClickScale();
+        return 0;
+    }
+    if (option == QLatin1String("--save")) {
+        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), out, err);
+    }
+    if (option == QLatin1String("--report")) {
+        // The report carries the number of the last save, or of the next one
+        // when nothing has been saved yet; it uses up no number.
+        const QString number = numbering.saveCounter > 0 ? numbering.savePrefix + QString::number(numbering.saveCounter)
+                                                         : screens::SaveNumbering(numbering).Next();
+        const QByteArray report = screens::BuildBlockReport(number, screen.ReportTexts());
+        if (action.value == QLatin1String("-")) return WriteText(action.value, report, out, err) ? 0 : 1;
+        const screens::Status status = screens::AppendReport(action.value, report);
+        if (!status.ok()) {
+            err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
+            err.flush();
+            return 1;
+        }
+        return 0;
+    }
+    return Refuse(err, QStringLiteral("%1 is not an action of this command").arg(option));
+}
+
+void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& err) {
+    for (const std::string& message : messages.messages) err << QString::fromStdString(message).trimmed() << '\n';
+    err.flush();
+}
+
+int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStream& err) {
+    QTextStream& stream = outcome.ok ? out : err;
+    stream << outcome.message << '\n';
+    stream.flush();
+    return outcome.ok ? 0 : 1;
+}
+
+int WritePictureOutputs(const canvas::Canvas& canvas, const QList<Action>& actions, QTextStream& out,
+                        QTextStream& err) {
+    for (const Action& action : actions) {
+        if (action.option == QLatin1String("--plan")) {
+            const screens::Status status = render::SavePicture(canvas, action.value);
+            if (!status.ok()) {
+                err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
+                err.flush();
+                return 1;
+            }
+        } else if (action.option == QLatin1String("--shapes")) {
+            if (!WriteText(action.value, QByteArray::fromStdString(render::ShapesToJson(canvas)), out, err)) return 1;
+        }
+    }
+    return 0;
+}
+
+bool WritesToStandardOutput(const QList<Action>& actions) {
+    for (const Action& action : actions)
+        if ((action.option == QLatin1String("--shapes") || action.option == QLatin1String("--report")) &&
+            action.value == QLatin1String("-"))
+            return true;
+    return false;
+}
+
+bool IsOutput(const QString& option) {
+    return option == QLatin1String("--json") || option == QLatin1String("--plan") ||
+           option == QLatin1String("--shapes");
+}
+
+int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QList<Action> actions;
+    if (auto error = ParseActions(args, kBlockValueOptions, kBlockFlagOptions, actions)) return Refuse(err, *error);
+
+    screens::RecordingMessageSink messages;
+    const screens::NumberText numbers;
+    screens::BlockScreen screen(messages, numbers);
+    screen.Load();
+    screens::SaveNumbering numbering;
+    bool json = false;
+    for (const Action& action : actions) {
+        if (action.option == QLatin1String("--json")) json = true;
+        if (IsOutput(action.option)) continue;
+        if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
+    }
+    if (const int status = WritePictureOutputs(screen.Picture1(), actions, out, err)) return status;
+    QStringList shown;
+    for (const std::string& message : messages.messages) shown.append(QString::fromStdString(message));
+    if (json) {
+        out << QJsonDocument(BlockJson(screen, shown)).toJson(QJsonDocument::Compact) << '\n';
+    } else {
+        PrintMessages(messages, err);
+        if (!WritesToStandardOutput(actions)) out << BlockTable(screen);
+    }
+    out.flush();
+    return 0;
+}
+
+int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.isEmpty()) return Refuse(err, QStringLiteral("no command given; try 'gridvale --help'"));
+    const QString command = args.first();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        out << UsageText();
+        out.flush();
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        out << "gridvale " << GRIDVALE_VERSION << '\n';
+        out.flush();
+        return 0;
+    }
+    const QStringList rest = args.mid(1);
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+        out << UsageText();
+        out.flush();
+        return 0;
+    }
+    if (command == QLatin1String("block")) return RunBlockCommand(rest, out, err);
+    if (command == QLatin1String("networks")) return RunNetworksCommand(rest, out, err);
+    return Refuse(err, QStringLiteral("unknown command '%1'; try 'gridvale --help'").arg(command));
+}
+
+}  // namespace cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTextStream>
+#include <optional>
+
+#include "canvas/Canvas.h"
+#include "screens/BlockScreen.h"
+#include "screens/Saving.h"
+
+// Pieces of the command line shared by its two commands.
+namespace cli {
+
+struct Action {
+    QString option;
+    QString value;
+};
+
+// Splits "--opt=value" and "--opt value" into actions; returns an error
+// text for an unknown option or a missing value.
+std::optional<QString> ParseActions(const QStringList& args, const QStringList& valueOptions,
+                                    const QStringList& flagOptions, QList<Action>& actions);
+// Prints why the command line was refused; returns the exit status 2.
+int Refuse(QTextStream& err, const QString& why);
+
+// --edit, --dblclick and --leave: the actions that shape the block.
+bool IsBlockAction(const QString& option);
+// --json, --plan and --shapes, written after all actions.
+bool IsOutput(const QString& option);
+
+// Whether --shapes or --report writes to standard output; the readable
+// table is then left out so the output stays one document.
+bool WritesToStandardOutput(const QList<Action>& actions);
+
+// Applies one block-screen action; returns the exit status it ends with
+// (0 to go on).
+int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens::SaveNumbering& numbering,
+                     QTextStream& out, QTextStream& err);
+// Prints the message boxes the screens raised, one after the other, to
+// standard error.
+void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& err);
+// Prints what a Save did: the message to standard output, or to standard
+// error when something was not written. Returns the exit status: 0 to go
+// on, 1 after a failure.
+int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStream& err);
+
+int WritePictureOutputs(const canvas::Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err);
+
+int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+}  // namespace cli

@@ -1,0 +1,107 @@
+#include "render/PictureExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "render/ShapePainter.h"
+
+namespace render {
+namespace {
+
+enum class PictureFormat { Bmp, Png, Svg, Unknown };
+
+PictureFormat FormatFor(const QString& path) {
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return PictureFormat::Bmp;
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
+    return PictureFormat::Unknown;
+}
+
+screens::Status Failure(const QString& path, const QString& reason) {
+    return screens::Status::Error(
+        QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
+}
+
+// Writes an SVG document of the canvas into an open device. The view box
+// is in pixels at 96 dpi; width and height come out in millimetres at the
+// canvas's own size (to 1/100 mm).
+void WriteSvg(const canvas::Canvas& canvas, QIODevice& device) {
+    constexpr double kUnitsPerMm = 100;
+    const QSize pixels = CanvasPixelSize(canvas);
+    QSizeF box(canvas.ScaleWidth() * kPixelsPerMm, canvas.ScaleHeight() * kPixelsPerMm);
+    // A canvas size that the pixel size had to cut back (or not a number)
+    // gives way to that pixel size.
+    if (!(box.width() >= 1 && box.width() <= pixels.width() + 1 && box.height() >= 1 &&
+          box.height() <= pixels.height() + 1)) {
+        box = QSizeF(pixels);
+    }
+
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setResolution(static_cast<int>(25.4 * kUnitsPerMm));
+    generator.setSize(QSize(static_cast<int>(std::lround(box.width() / kPixelsPerMm * kUnitsPerMm)),
+                            static_cast<int>(std::lround(box.height() / kPixelsPerMm * kUnitsPerMm))));
+    generator.setViewBox(QRectF(QPointF(0, 0), box));
+    generator.setTitle(QStringLiteral("Gridvale drawing"));
+
+    QPainter painter(&generator);
+    painter.fillRect(QRectF(QPointF(0, 0), box), Qt::white);
+    painter.setClipRect(QRectF(QPointF(0, 0), box));
+    PaintShapes(painter, canvas.Shapes(), kPixelsPerMm);
+    painter.end();
+}
+
+}  // namespace
+
+QImage RenderImage(const canvas::Canvas& canvas) {
+    QImage image(CanvasPixelSize(canvas), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const int dotsPerMetre = static_cast<int>(std::lround(kPixelsPerMm * 1000));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintShapes(painter, canvas.Shapes(), kPixelsPerMm);
+    painter.end();
+    return image;
+}
+
+screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
+    const PictureFormat format = FormatFor(path);
+    if (format == PictureFormat::Unknown) {
+        return Failure(path, QStringLiteral("the name must end in .bmp, .png or .svg"));
+    }
+    const QFileInfo target(path);
+    if (target.isDir()) return Failure(path, QStringLiteral("a folder of that name is in the way"));
+    // Replacing a device or pipe by a plain file would do harm, not save.
+    if (target.exists() && !target.isFile()) return Failure(path, QStringLiteral("it is not a plain file"));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return Failure(path, file.errorString());
+
+    if (format == PictureFormat::Svg) {
+        WriteSvg(canvas, file);
+    } else {
+        const QImage image = RenderImage(canvas);
+        if (image.isNull()) {
+            file.cancelWriting();
+            return Failure(path, QStringLiteral("not enough memory for the picture"));
+        }
+        // A 32-bit image without alpha goes out as a 24-bit bitmap.
+        QImageWriter writer(&file, format == PictureFormat::Bmp ? "bmp" : "png");
+        if (!writer.write(image)) {
+            const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+            file.cancelWriting();
+            return Failure(path, reason);
+        }
+    }
+    if (!file.commit()) return Failure(path, file.errorString());
+    return screens::Status::Ok();
+}
+
+}  // namespace render

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSize>
+#include <vector>
+
+#include "canvas/Canvas.h"
+
+class QPainter;
+
+namespace render {
+
+// Device-independent pixels per canvas millimetre: the canvas is laid out
+// at 96 dpi, where a twip is 1/15 pixel.
+inline constexpr double kPixelsPerMm = 96.0 / 25.4;
+
+// Coordinates further out than this many pixels are cut back before they
+// reach the painter; the raster engine misbehaves far beyond it, and
+// nothing that far out can be seen.
+inline constexpr double kMaxPaintCoordinate = 1e6;
+
+// The canvas's inner size in whole pixels at kPixelsPerMm, at least 1 x 1
+// and at most 8192 pixels a side whatever the canvas claims.
+QSize CanvasPixelSize(const canvas::Canvas& canvas);
+
+// Paints the shapes in drawing order, canvas millimetre (x, y) landing on
+// painter coordinate (x, y) * pixelsPerMm. The painter's coordinates are
+// device-independent pixels: lines are one such pixel wide at any device
+// pixel ratio. The white background is the caller's. Shapes with a
+// coordinate that is not a number are skipped.
+void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm);
+
+}  // namespace render

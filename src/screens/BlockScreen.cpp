@@ -1,0 +1,164 @@
+#include "screens/BlockScreen.h"
+
+#include "blockplan/BlockPlan.h"
+
+namespace screens {
+
+namespace {
+
+const char* const kRowCaptions[31] = {
+    "",
+    "01 Lot surface (m2)",
+    "02 G.floor surface (m2)",
+    "03 Number of storeys ",
+    "04 Roof height (m)",
+    "05 House width(m)",
+    "06 Number of lots/block",
+    "07 Width garden aside(m)",
+    "08 Length block + gard.(m)",
+    "09 House depth(m)",
+    "10 House volume (m3)",
+    "11 Floor space (m2)",
+    "12 Lot length(m)",
+    "13 Tot. length garden (m)",
+    "14 Rear garden(m)",
+    "15 Front garden(m)",
+    "16 Width ped.pavement (m)",
+    "17 Width green verge(m2)",
+    "18 Width parking space (m)",
+    "19 Width street (m)",
+    "20 Path round the back (m)",
+    "21 Plot depth (m)",
+    "22 Total surface (ha)",
+    "23 Density(houses/ha)",
+    "24 Common green fields(m2)",
+    "25 Paved area(m2)",
+    "26 C.green per house(m2)",
+    "27 Paved per house  (m2)",
+    "28 Floor density(m2/m2)",
+    "29 Number of houses",
+    "30 N. of parking spaces",
+};
+
+const char* const kHeaders[5] = {"", "left", "right", "above", "below"};
+
+}  // namespace
+
+BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers) : messages_(messages), numbers_(numbers) {
+    for (int side = 1; side <= 4; ++side) cells_[side][0] = QString::fromLatin1(kHeaders[side]);
+    // Design-time captions, shown until the first recalculation.
+    for (size_t i = 0; i < block::kSummaryFigures.size(); ++i) {
+        const block::SummaryFigure& figure = block::kSummaryFigures[i];
+        labels_.figures[i] = figure.decimals == 0 ? "00" : "00,00";
+    }
+    labels_.figures[block::SummaryFigureIndex("oppervlak")] = "000,00";
+    labels_.schaal = "1000";
+}
+
+const QString& BlockLabels::operator[](std::string_view key) const {
+    static const QString kNone;
+    if (key == block::kScaleKey) return schaal;
+    const int i = block::SummaryFigureIndex(key);
+    return i < 0 ? kNone : figures[i];
+}
+
+QString BlockScreen::CellName(int side, int row) {
+    return QStringLiteral("%1(%2)").arg(QChar::fromLatin1(kColumnNames[side - 1])).arg(row);
+}
+
+QString BlockScreen::RowCaption(int row) {
+    return QString::fromLatin1(kRowCaptions[row]);
+}
+
+void BlockScreen::Load() {
+    model_.SetBlockDefaults();
+    model_.RecalculateBlock();
+    // The load draws before the cell refresh, which can still move a front
+    // garden and fills in the parking row.
+    Draw();
+    model_.RefreshGrid();
+    ShowSummary();
+    ShowCells();
+}
+
+void BlockScreen::Draw() {
+    blockplan::DrawBlockPlan(model_, canvas_);
+    ++drawCount_;
+}
+
+Status BlockScreen::Store(int side, int row) {
+    double value = 0;
+    Status status = numbers_.ReadCell(CellName(side, row), cells_[side][row], value);
+    if (status.ok())
+        model_.grid(side, row) = value;
+    else
+        cells_[side][row] = numbers_.Fixed2(model_.grid(side, row));
+    return status;
+}
+
+void BlockScreen::Cycle() {
+    model_.RecalculateBlock();
+    ShowSummary();
+    model_.RefreshGrid();
+    ShowCells();
+    Draw();
+}
+
+Status BlockScreen::LostFocus(int side, int row) {
+    if (row == 0) return Status::Ok();  // a header holds a word, not a value
+    Status stored = Store(side, row);
+    if (!stored.ok()) return stored;
+    Cycle();
+    return Status::Ok();
+}
+
+Status BlockScreen::DblClick(int side, int row) {
+    if (row == 0) return Status::Ok();
+    Status stored = Store(side, row);
+    if (!stored.ok()) return stored;
+    if (side == block::kLeft && model_.ApplyLeftColumnRules()) messages_.ShowMessage(block::kZeroLotSurfaceMessage);
+    Cycle();
+    return Status::Ok();
+}
+
+void BlockScreen::ClickScale() {
+    blockplan::SwitchScale(model_);
+    labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));
+    Draw();
+}
+
+SaveOutcome BlockScreen::Save(SaveNumbering& numbering, const QString& directory,
+                              const BitmapWriter& writeBitmap) const {
+    return SaveBlock(canvas_, numbering, ReportTexts(), directory, writeBitmap);
+}
+
+void BlockScreen::ShowSummary() {
+    const block::Summary& s = model_.summary;
+    for (size_t i = 0; i < block::kSummaryFigures.size(); ++i) {
+        const block::SummaryFigure& figure = block::kSummaryFigures[i];
+        // Per-house figures of a block without houses keep their earlier text.
+        if (figure.perHouse && !s.perHouseValid) continue;
+        labels_.figures[i] = numbers_.Format(s.*figure.value, figure.decimals);
+    }
+    labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));
+}
+
+void BlockScreen::ShowCells() {
+    for (int row = 1; row <= block::kRows; ++row)
+        for (int side = 1; side <= 4; ++side) cells_[side][row] = numbers_.Fixed2(model_.grid(side, row));
+}
+
+BlockReportTexts BlockScreen::ReportTexts() const {
+    BlockReportTexts t;
+    t.figures = labels_.figures;
+    for (int row = 1; row <= block::kRows; ++row) {
+        t.Label1[row] = RowCaption(row);
+        t.W[row] = cells_[block::kLeft][row];
+        t.O[row] = cells_[block::kRight][row];
+        t.N[row] = cells_[block::kAbove][row];
+        t.Z[row] = cells_[block::kBelow][row];
+    }
+    return t;
+}
+
+}  // namespace screens

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "block/BlockModel.h"
+#include "block/SummaryFigures.h"
+#include "canvas/Canvas.h"
+#include "screens/MessageSink.h"
+#include "screens/NumberText.h"
+#include "screens/Saving.h"
+#include "screens/Status.h"
+
+namespace screens {
+
+// The summary labels under the block plan: one per block::kSummaryFigures
+// row, in its order, and the scale label.
+struct BlockLabels {
+    std::array<QString, block::kSummaryFigures.size()> figures;
+    QString schaal;
+
+    // The label of that name (a figure's key or "schaal"); an unknown name
+    // is a programming error and gives an empty text.
+    const QString& operator[](std::string_view key) const;
+};
+
+// The block screen without widgets: its state, the texts of its cells and
+// labels, its canvas and one method per user action. The window and the
+// command line both drive it, so they cannot disagree.
+class BlockScreen {
+public:
+    // Cell columns in the order W, O, N, Z, i.e. by side 1..4.
+    static constexpr const char* kColumnNames = "WONZ";
+
+    BlockScreen(MessageSink& messages, const NumberText& numbers);
+
+    // The screen's load: defaults, one recalculation, the cell refresh.
+    void Load();
+
+    // Cells are addressed by side (1..4) and row (0..30); row 0 is the header.
+    const QString& CellText(int side, int row) const { return cells_[side][row]; }
+    // What the user types; runs no handling.
+    void SetCellText(int side, int row, const QString& text) { cells_[side][row] = text; }
+
+    // Leaving a cell: store its text, then the cycle. A text that is not a
+    // number is refused: nothing changes, the cell shows its value again and
+    // the status says why.
+    Status LostFocus(int side, int row);
+    // A double-click: store, the left-column rules in W, then the cycle.
+    Status DblClick(int side, int row);
+    // A click on the scale label: switch 1 : 1000 and 1 : 2500 and redraw.
+    void ClickScale();
+    // The Save button: the bitmap and the report, numbered on the numbering
+    // both screens share. directory empty means the current directory.
+    SaveOutcome Save(SaveNumbering& numbering, const QString& directory, const BitmapWriter& writeBitmap) const;
+
+    const BlockLabels& Labels() const { return labels_; }
+    const QString& Label(std::string_view key) const { return labels_[key]; }
+    // The shown texts that a save writes into the report.
+    BlockReportTexts ReportTexts() const;
+    const block::BlockModel& Model() const { return model_; }
+    const canvas::Canvas& Picture1() const { return canvas_; }
+    const NumberText& Numbers() const { return numbers_; }
+
+    // Counts the plan's redraws, so the window knows when to repaint; every
+    // action that changes the picture draws once, at its end.
+    int DrawCount() const { return drawCount_; }
+
+    static QString CellName(int side, int row);
+    // The yellow cells the user fills in; the others are calculated or
+    // headers, and locked.
+    static bool IsInputCell(int side, int row) { return block::IsInputCell(side, row); }
+    static QString RowCaption(int row);
+
+private:
+    Status Store(int side, int row);
+    void Cycle();
+    void Draw();
+    void ShowSummary();
+    void ShowCells();
+
+    MessageSink& messages_;
+    const NumberText& numbers_;
+    block::BlockModel model_;
+    canvas::Canvas canvas_;
+    std::array<std::array<QString, 31>, 5> cells_;
+    BlockLabels labels_;
+    int drawCount_ = 0;
+};
+
+}  // namespace screens

@@ -1,0 +1,138 @@
+#include "screens/NetworksScreen.h"
+
+#include "networkplan/NetworkPlan.h"
+
+namespace screens {
+
+using networks::CellColumn;
+
+NetworksScreen::NetworksScreen(const NumberText& numbers) : numbers_(numbers) {
+    const char* headers[] = {"vert.", "hor.", "dens.", "width"};
+    for (int c = 0; c < 4; ++c) cells_[c][0] = QString::fromLatin1(headers[c]);
+}
+
+QString NetworksScreen::CellName(CellColumn column, int n) {
+    return QStringLiteral("%1(%2)").arg(QChar::fromLatin1("WONZ"[Index(column)])).arg(n);
+}
+
+bool NetworksScreen::IsInputCell(CellColumn column, int n) {
+    if (!networks::IsActiveLevel(n) || column == CellColumn::N) return false;
+    return n != 1 || column == CellColumn::W;
+}
+
+void NetworksScreen::Activate(const block::BlockModel& block) {
+    model_.Reset(block.VA, block.VB, block.oostbreedte, block.noordbreedte);
+    ShowNetworkValues();
+    Draw();
+}
+
+void NetworksScreen::ShowNetworkValues() {
+    for (CellColumn column : {CellColumn::W, CellColumn::O, CellColumn::N, CellColumn::Z})
+        for (int n = 1; n <= networks::kLevelCount; ++n) {
+            const std::optional<double> value = model_.ShownValue(column, n);
+            cells_[Index(column)][n] = value ? numbers_.Fixed2(*value) : QString();
+        }
+}
+
+void NetworksScreen::Draw() {
+    networkplan::DrawNetworks(model_, canvas_, [this](double value) { return numbers_.Fixed3(value).toStdString(); });
+    ++drawCount_;
+}
+
+Status NetworksScreen::SetCellText(CellColumn column, int n, const QString& text) {
+    if (!IsInputCell(column, n))
+        return Status::Error(
+            QStringLiteral("%1 is locked and takes no typing.").arg(CellName(column, n)).toStdString());
+    cells_[Index(column)][n] = text;
+    return Status::Ok();
+}
+
+Status NetworksScreen::TakeOver(CellColumn column, int n) {
+    if (!networks::IsActiveLevel(n) || column == CellColumn::N) return Status::Ok();
+    // W(1) and O(1) show the block's mesh: whatever is typed there is not read.
+    if (n == 1 && column != CellColumn::Z) {
+        model_.LeaveBlockMeshCell();
+        ShowNetworkValues();
+        Draw();
+        return Status::Ok();
+    }
+    // Z(1) is locked, so what it holds is the width as shown; its handler
+    // stores that back.
+    double value = 0;
+    Status status = numbers_.ReadCell(CellName(column, n), cells_[Index(column)][n], value);
+    if (!status.ok()) {
+        ShowNetworkValues();
+        return status;
+    }
+    bool ran = false;
+    switch (column) {
+        case CellColumn::W: ran = model_.SetVerticalFactor(n, value); break;
+        case CellColumn::O: ran = model_.SetHorizontalFactor(n, value); break;
+        default: ran = model_.SetWidth(n, value); break;
+    }
+    if (ran) {
+        ShowNetworkValues();
+        Draw();
+    }
+    return Status::Ok();
+}
+
+void NetworksScreen::ClickCheck(int n) {
+    if (!model_.ClickCheck(n)) return;
+    ShowNetworkValues();
+    Draw();
+}
+
+void NetworksScreen::ClickCheck(int n, bool ticked) {
+    if (!model_.ClickCheck(n, ticked)) return;
+    ShowNetworkValues();
+    Draw();
+}
+
+void NetworksScreen::Press(int n, Button button) {
+    switch (button) {
+        case Button::Left:
+        case Button::Right:
+        case Button::Down:
+        case Button::Up: {
+            const bool ran = button == Button::Left    ? model_.PressLeft(n)
+                             : button == Button::Right ? model_.PressRight(n)
+                             : button == Button::Down  ? model_.PressDown(n)
+                                                       : model_.PressUp(n);
+            if (!ran) return;
+            ShowNetworkValues();
+            break;
+        }
+        // The "o" buttons change a caption, not a value: nothing to show.
+        case Button::Side1:
+            if (!model_.PressSideHorizontal(n)) return;
+            break;
+        case Button::Side2:
+            if (!model_.PressSideVertical(n)) return;
+            break;
+    }
+    Draw();
+}
+
+void NetworksScreen::ClickLevelLabel(int n) {
+    if (!model_.ClickLevelLabel(n)) return;
+    ShowNetworkValues();
+    Draw();
+}
+
+void NetworksScreen::ClickScale() {
+    model_.ClickScale();
+    Draw();
+}
+
+void NetworksScreen::ClickCanvas() {
+    model_.ClickCanvas();
+    Draw();
+}
+
+SaveOutcome NetworksScreen::Save(SaveNumbering& numbering, const QString& directory,
+                                 const BitmapWriter& writeBitmap) const {
+    return SaveNetworks(canvas_, numbering, directory, writeBitmap);
+}
+
+}  // namespace screens

@@ -1,0 +1,211 @@
+#include "screens/Saving.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace screens {
+namespace {
+
+// Maps one code point to its report byte; 0 drops it.
+char AsciiFor(char32_t code) {
+    if (code < 0x80) return static_cast<char>(code);
+    switch (code) {
+        case 0x066B:  // Arabic decimal separator
+        case 0x060C:  // Arabic comma
+        case 0xFF0C:  // fullwidth comma
+            return ',';
+        case 0x066C:  // Arabic thousands separator
+        case 0xFF0E:  // fullwidth full stop
+            return '.';
+        case 0x066A:  // Arabic percent sign
+            return '%';
+        case 0x2212:  // minus sign
+        case 0x2010:  // hyphen .. horizontal bar
+        case 0x2011:
+        case 0x2012:
+        case 0x2013:
+        case 0x2014:
+        case 0x2015:
+        case 0xFE63:  // small hyphen-minus
+        case 0xFF0D:  // fullwidth hyphen-minus
+            return '-';
+        case 0xFF0B:  // fullwidth plus
+            return '+';
+        default: break;
+    }
+    const int digit = QChar::digitValue(code);
+    if (QChar::category(code) == QChar::Number_DecimalDigit && digit >= 0 && digit <= 9) {
+        return static_cast<char>('0' + digit);
+    }
+    if (QChar::category(code) == QChar::Separator_Space) return ' ';
+    // Direction marks that some locales put around a minus sign.
+    if (QChar::category(code) == QChar::Other_Format) return 0;
+    return '?';
+}
+
+// One report field: ASCII, with no character that could break a line or
+// a column.
+QByteArray Field(const QString& text) {
+    QByteArray bytes = ToReportAscii(text);
+    for (char& c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return bytes;
+}
+
+QString PathIn(const QString& directory, const QString& name) {
+    if (directory.isEmpty()) return name;
+    return QDir::cleanPath(QDir(directory).filePath(name));
+}
+
+QString Reason(QString text) {
+    if (text.isEmpty()) text = QStringLiteral("unknown error");
+    return text;
+}
+
+Status AppendFailure(const QString& path, const QString& reason) {
+    return Status::Error(QStringLiteral("Could not add the report to %1: %2.")
+                             .arg(QDir::toNativeSeparators(path), Reason(reason))
+                             .toStdString());
+}
+
+}  // namespace
+
+QString SaveNumbering::Next() {
+    savePrefix = saveCounter < 9 ? QStringLiteral("0") : QString();
+    if (saveCounter < std::numeric_limits<std::int64_t>::max()) ++saveCounter;
+    return savePrefix + QString::number(saveCounter);
+}
+
+QByteArray ToReportAscii(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t code : text.toUcs4()) {
+        const char c = AsciiFor(code);
+        if (c != 0) bytes.append(c);
+    }
+    return bytes;
+}
+
+QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& t) {
+    QByteArray out;
+    const auto line = [&out](const QByteArray& text) { out += text + "\r\n"; };
+
+    line(Field(number) + "island");
+    std::vector<int> order(block::kSummaryFigures.size());
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) order[i] = i;
+    std::erase_if(order, [](int i) { return block::kSummaryFigures[i].reportCaption == nullptr; });
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        return block::kSummaryFigures[a].reportOrder < block::kSummaryFigures[b].reportOrder;
+    });
+    bool perHouseHeading = false;
+    for (size_t k = 0; k < order.size();) {
+        const block::SummaryFigure& figure = block::kSummaryFigures[order[k]];
+        if (figure.perHouse && !perHouseHeading) {
+            line("");
+            line("PER HOUSE:");
+            perHouseHeading = true;
+        }
+        QByteArray text = figure.reportCaption;
+        for (; k < order.size() &&
+               std::string_view(block::kSummaryFigures[order[k]].reportCaption) == figure.reportCaption;
+             ++k)
+            text += '\t' + Field(t.figures[order[k]]);
+        line(text);
+    }
+    line("");
+    line("SPECIFICATIONS");
+    line("building block\tleft\tabove\tright\tbelow\t");
+    // The screen's column order: left, above, right, below.
+    for (int r = 1; r <= 30; ++r) {
+        line(Field(t.Label1[r]) + '\t' + Field(t.W[r]) + '\t' + Field(t.N[r]) + '\t' + Field(t.O[r]) + '\t' +
+             Field(t.Z[r]));
+    }
+    line("");
+    line("");
+    return out;
+}
+
+Status AppendReport(const QString& path, const QByteArray& report) {
+    const QFileInfo before(path);
+    if (before.isDir()) return AppendFailure(path, QStringLiteral("a folder of that name is in the way"));
+    const bool existed = before.exists();
+
+    QFile file(path);
+    // Unbuffered, so the whole report goes to the system in one write and
+    // a failure shows at once.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return AppendFailure(path, file.errorString());
+    }
+    const bool regular = !file.isSequential() && QFileInfo(path).isFile();
+    const qint64 oldSize = regular ? file.size() : 0;
+
+    const qint64 written = file.write(report);
+    if (written == report.size() && file.error() == QFileDevice::NoError) {
+        file.close();
+        if (file.error() == QFileDevice::NoError) return Status::Ok();
+    }
+    const QString reason = Reason(file.errorString());
+    QString undo;
+    if (regular) {
+        if (!existed) {
+            file.close();
+            if (!QFile::remove(path)) undo = QStringLiteral("; the new file could not be removed");
+        } else if (!file.resize(oldSize)) {
+            undo = QStringLiteral("; part of the report may have been added");
+        }
+    }
+    return AppendFailure(path, reason + undo);
+}
+
+SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, const BlockReportTexts& texts,
+                      const QString& directory, const BitmapWriter& writeBitmap) {
+    SaveOutcome outcome;
+    outcome.number = numbering.Next();
+    const QString bitmapName = outcome.number + "island" + ".BMP";
+    const QString reportName = QString::fromLatin1(kReportFileName);
+    const QString bitmapPath = PathIn(directory, bitmapName);
+    const QString reportPath = PathIn(directory, reportName);
+
+    const Status picture = writeBitmap(canvas, bitmapPath);
+    if (!picture.ok()) {
+        outcome.message = QString::fromStdString(picture.message()) + "\n" + "Nothing was added to " + reportName + ".";
+        return outcome;
+    }
+    outcome.filesWritten << bitmapName;
+
+    const Status report = AppendReport(reportPath, BuildBlockReport(outcome.number, texts));
+    if (!report.ok()) {
+        outcome.message = bitmapName + " saved in current directory." + "\n" + QString::fromStdString(report.message());
+        return outcome;
+    }
+    outcome.filesWritten << reportName;
+    outcome.ok = true;
+    outcome.message = outcome.number + "island" + ".BMP and cumulative Allotments.xls saved in current directory." +
+                      "\n" + "For complete form: " + "press Alt + PrtSc, open Word, press Ctrl + v.";
+    return outcome;
+}
+
+SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory,
+                         const BitmapWriter& writeBitmap) {
+    SaveOutcome outcome;
+    outcome.number = numbering.Next();
+    const QString bitmapName = outcome.number + "Gridvale" + ".BMP";
+
+    const Status picture = writeBitmap(canvas, PathIn(directory, bitmapName));
+    if (!picture.ok()) {
+        outcome.message = QString::fromStdString(picture.message());
+        return outcome;
+    }
+    outcome.filesWritten << bitmapName;
+    outcome.ok = true;
+    outcome.message = outcome.number + "Gridvale" + ".BMP saved in current directory. " + "\n" +
+                      "For complete form:" + "Press Alt + PrtSc, open Word, press Ctrl + v.";
+    return outcome;
+}
+
+}  // namespace screens

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <functional>
+
+#include "block/SummaryFigures.h"
+#include "canvas/Canvas.h"
+#include "screens/Status.h"
+
+namespace screens {
+
+inline constexpr char kReportFileName[] = "Allotments.xls";
+
+// The save numbering shared by both screens' Save buttons for the whole run.
+struct SaveNumbering {
+    std::int64_t saveCounter = 0;
+    QString savePrefix;
+
+    // Raises the counter and gives the save's number: "01" to "09", then
+    // "10", "11", ... The prefix test is made before the raise. The counter
+    // stops at its largest value rather than wrap.
+    QString Next();
+};
+
+// The texts on the block screen at the moment of saving, as shown.
+// figures follows block::kSummaryFigures; the row arrays are indexed by
+// row, 1 to 30, and index 0 is not used.
+struct BlockReportTexts {
+    std::array<QString, block::kSummaryFigures.size()> figures;
+    // The text of the figure with this key, which must be in the table.
+    QString& figure(std::string_view key) {
+        assert(block::SummaryFigureIndex(key) >= 0);
+        return figures[block::SummaryFigureIndex(key)];
+    }
+    std::array<QString, 31> Label1;
+    std::array<QString, 31> W;
+    std::array<QString, 31> N;
+    std::array<QString, 31> O;
+    std::array<QString, 31> Z;
+};
+
+// Writes a picture of the canvas as a bitmap file; the render layer's.
+using BitmapWriter = std::function<Status(const canvas::Canvas& canvas, const QString& path)>;
+
+// A text as one byte per character. Characters that some locales use in
+// numbers become their ASCII counterparts (dashes and minus signs '-',
+// unusual spaces ' ', decimal digits of any script '0'..'9', the Arabic
+// decimal separator ','); invisible direction marks are dropped; anything
+// else outside ASCII becomes '?'.
+QByteArray ToReportAscii(const QString& text);
+
+// The 49 report lines of one block save, each ended by CR LF. A tab, line
+// break or other control character inside a shown text becomes a blank so
+// the table keeps its shape.
+QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& texts);
+
+// Appends the report to the file at path, creating it when missing, in one
+// write. On failure the file is left as it was (a partial write is cut
+// back, a file this call created is removed) and the message names the file
+// and the reason.
+Status AppendReport(const QString& path, const QByteArray& report);
+
+// What a Save button did: the save's number, the files written (names as
+// in the message), and the text for the message box.
+struct SaveOutcome {
+    bool ok = false;
+    QString number;
+    QStringList filesWritten;
+    QString message;
+};
+
+// The block screen's Save: takes the next number, writes number + "island"
+// + ".BMP", then appends the report to "Allotments.xls". When the bitmap
+// cannot be written the report is not appended, so the file never lists a
+// save whose picture is missing. The number is used up even when the save
+// fails. directory empty means the current directory.
+SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, const BlockReportTexts& texts,
+                      const QString& directory, const BitmapWriter& writeBitmap);
+
+// The networks screen's Save: takes the next number and writes number +
+// "Gridvale" + ".BMP".
+SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory,
+                         const BitmapWriter& writeBitmap);
+
+}  // namespace screens

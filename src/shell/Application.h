@@ -1,9 +1,0 @@
-#pragma once
-
-namespace shell {
-
-// The program's entry: with no arguments the windows, otherwise the
-// headless command line. Returns the process exit status.
-int RunGridvale(int argc, char* argv[]);
-
-}  // namespace shell

@@ -1,0 +1,237 @@
+#include "ui/NetworksWindow.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "ui/CanvasWidget.h"
+#include "ui/ScreenColours.h"
+#include "ui/Twips.h"
+
+namespace ui {
+
+using networks::CellColumn;
+
+namespace {
+
+QColor ToQColor(canvas::Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+int RowTop(int n) {
+    return 720 + 240 * (n - 1);
+}
+
+}  // namespace
+
+NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* parent)
+    : QWidget(parent), screen_(numbers), messageSink_(this) {
+    setWindowTitle(QStringLiteral("Netwerken"));
+    setFixedSize(Px(10380), Px(9000));
+    QFont small = font();
+    small.setPointSizeF(7);
+    setFont(small);
+
+    auto* fillIn = new QLabel(QStringLiteral("fill in, double click"), this);
+    fillIn->setGeometry(TwipsRect(120, 60, 1600, 195));
+    fillIn->setAlignment(Qt::AlignCenter);
+    PaintBackground(fillIn, kInputYellow);
+    auto* calculated = new QLabel(QStringLiteral("is calculated"), this);
+    calculated->setGeometry(TwipsRect(120, 270, 1600, 195));
+    calculated->setAlignment(Qt::AlignCenter);
+    PaintBackground(calculated, kCalculatedOrange);
+
+    command8_ = new QPushButton(QStringLiteral("Reset"), this);
+    command8_->setGeometry(TwipsRect(1800, 120, 600, 255));
+    command7_[1] = new QPushButton(QStringLiteral("Save"), this);
+    command7_[1]->setGeometry(TwipsRect(2520, 120, 1095, 255));
+    command7_[0] = new QPushButton(QStringLiteral("Blokwerk"), this);
+    command7_[0]->setGeometry(TwipsRect(3720, 120, 1215, 255));
+    command7_[0]->setToolTip(QStringLiteral("Save eerst als je dit ontwerp wilt bewaren"));
+    connect(command8_, &QPushButton::clicked, this, &NetworksWindow::resetRequested);
+    connect(command7_[1], &QPushButton::clicked, this, &NetworksWindow::saveRequested);
+    connect(command7_[0], &QPushButton::clicked, this, &NetworksWindow::blockRequested);
+
+    const int cellLeft[4] = {2520, 3120, 3720, 4320};
+    const char* headers[4] = {"vert.", "hor.", "dens.", "width"};
+    for (int c = 0; c < 4; ++c) {
+        auto* header = new CellEdit(c, 0, this);
+        header->setText(QString::fromLatin1(headers[c]));
+        header->setGeometry(TwipsRect(cellLeft[c], 480, 540, 240));
+        header->setReadOnly(true);
+        header->setFocusPolicy(Qt::NoFocus);
+        header->setAlignment(Qt::AlignCenter);
+        header->SetColours(kHeaderGrey);
+        cells_[c][0] = header;
+    }
+
+    const char* buttonCaptions[4] = {"<", ">", "v", "^"};
+    const int buttonLeft[4] = {2040, 2400, 2160, 2280};  // Command1 "<", Command4 ">", Command2 "v", Command3 "^"
+    for (int n = 1; n <= networks::kLevelCount; ++n) {
+        const bool active = networks::IsActiveLevel(n);
+        auto* label = new QLabel(QString::fromStdString(networks::InitialCaption(n)), this);
+        label->setGeometry(TwipsRect(120, RowTop(n), 1680, 240));
+        label->setEnabled(active);
+        if (networks::HasNotInstalledTooltip(n)) label->setToolTip(QString::fromLatin1(networks::kNotInstalledTooltip));
+        if (active) {
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(this);
+        }
+        label1_[n] = label;
+
+        auto* check = new QCheckBox(this);
+        check->setGeometry(TwipsRect(1800, RowTop(n), 240, 240));
+        check->setChecked(screen_.Model().Check1(n));
+        connect(check, &QCheckBox::clicked, this, [this, n](bool ticked) {
+            screen_.ClickCheck(n, ticked);
+            Refresh();
+        });
+        check1_[n] = check;
+
+        for (int b = 0; b < 6; ++b) {
+            auto* button = new QPushButton(this);
+            if (b < 4) {
+                button->setText(QString::fromLatin1(buttonCaptions[b]));
+                button->setGeometry(TwipsRect(buttonLeft[b], RowTop(n), 120, 240));
+            } else {
+                button->setText(QStringLiteral("o"));
+                button->setGeometry(TwipsRect(b == 4 ? 4920 : 5040, RowTop(n), 120, 240));
+            }
+            // A click takes the focus, so a cell being typed in is left, and
+            // its value taken over, before the button acts; Tab passes by.
+            button->setFocusPolicy(Qt::ClickFocus);
+            const auto which = static_cast<screens::NetworksScreen::Button>(b);
+            connect(button, &QPushButton::clicked, this, [this, n, which] {
+                screen_.Press(n, which);
+                Refresh();
+            });
+            buttons_[b][n] = button;
+            const bool exists = active && (b < 4 || networks::HasSideButtons(n));
+            button->setVisible(exists);
+            button->setEnabled(exists);
+        }
+
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = new CellEdit(c, n, this);
+            cell->setGeometry(TwipsRect(cellLeft[c], RowTop(n), 540, 240));
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Row 1 shows the block's mesh and width: orange, and only W(1)
+            // takes typing, which has no effect.
+            const bool editable = screens::NetworksScreen::IsInputCell(static_cast<CellColumn>(c), n);
+            const bool input = editable && n != 1;
+            cell->setReadOnly(!editable);
+            cell->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+            cell->SetColours(input ? kInputYellow : kCalculatedOrange);
+            cell->setVisible(active);
+            cell->setEnabled(active);
+            connect(cell, &QLineEdit::textEdited, this,
+                    [this, c, n](const QString& text) { screen_.SetCellText(static_cast<CellColumn>(c), n, text); });
+            connect(cell, &CellEdit::left, this, &NetworksWindow::TakeOver);
+            connect(cell, &CellEdit::doubleClicked, this, &NetworksWindow::TakeOver);
+            connect(cell, &QLineEdit::returnPressed, this, [this, c, n] { TakeOver(c, n); });
+            cells_[c][n] = cell;
+        }
+        check->setVisible(active);
+        check->setEnabled(active);
+    }
+    // Row 1's headings of the "o" columns and the small unit labels.
+    auto small_label = [this](const char* text, double left, double top) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setGeometry(TwipsRect(left, top, 120, 240));
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    small_label("<", 4920, RowTop(1));                                              // Label4(1)
+    small_label("v", 5040, RowTop(1));                                              // Label4(0)
+    for (int n : {1, 2}) small_label("x", 3060, RowTop(n))->setFixedWidth(Px(60));  // Label19
+    small_label("m", 3660, RowTop(1))->setFixedWidth(Px(60));
+    small_label("M", 3660, RowTop(2))->setFixedWidth(Px(60));
+
+    picture1_ = new CanvasWidget(this);
+    picture1_->SetCanvas(&screen_.Picture1());
+    picture1_->move(Px(5220), Px(480));
+    picture1_->setFocusPolicy(Qt::ClickFocus);
+    connect(picture1_, &CanvasWidget::clicked, this, [this] {
+        screen_.ClickCanvas();
+        Refresh();
+    });
+
+    auto* scaleText = new QLabel(QStringLiteral("Scale 1 : "), this);
+    scaleText->adjustSize();
+    scaleText->move(Px(5220), Px(8040));
+    schaal_ = new QLabel(QStringLiteral("1000"), this);
+    schaal_->setGeometry(scaleText->geometry().right() + 2, Px(8040), Px(1200), scaleText->height());
+    schaal_->setCursor(Qt::PointingHandCursor);
+    schaal_->installEventFilter(this);
+
+    status_ = new QLabel(this);
+    status_->setGeometry(Px(120), Px(8040), Px(5000), Px(480));
+    status_->setWordWrap(true);
+    status_->setStyleSheet(QStringLiteral("color: #b00000;"));
+}
+
+QPushButton* NetworksWindow::button(int n, screens::NetworksScreen::Button which) const {
+    return buttons_[static_cast<int>(which)][n];
+}
+
+void NetworksWindow::ShowMessage(const std::string& text) {
+    if (messageSink_ != this) {
+        messageSink_->ShowMessage(text);
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral("Gridvale"), QString::fromStdString(text));
+}
+
+bool NetworksWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == schaal_) {
+            screen_.ClickScale();
+            Refresh();
+            return true;
+        }
+        for (int n = 1; n <= networks::kLevelCount; ++n)
+            if (watched == label1_[n] && label1_[n]->isEnabled()) {
+                screen_.ClickLevelLabel(n);
+                Refresh();
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NetworksWindow::TakeOver(int column, int n) {
+    const screens::Status status = screen_.TakeOver(static_cast<CellColumn>(column), n);
+    status_->setText(status.ok() ? QString() : QString::fromStdString(status.message()));
+    Refresh();
+}
+
+void NetworksWindow::Refresh() {
+    const networks::NetworkModel& model = screen_.Model();
+    for (int n = 1; n <= networks::kLevelCount; ++n) {
+        label1_[n]->setText(QString::fromStdString(model.Label1Caption(n)));
+        if (const auto colour = model.Label1Colour(n)) PaintBackground(label1_[n], ToQColor(*colour));
+        {
+            const QSignalBlocker blocker(check1_[n]);
+            check1_[n]->setChecked(model.Check1(n));
+        }
+        if (networks::HasSideButtons(n)) {
+            buttons_[4][n]->setText(QString::fromStdString(model.Command5Caption(n)));
+            buttons_[5][n]->setText(QString::fromStdString(model.Command6Caption(n)));
+        }
+        for (int c = 0; c < 4; ++c) {
+            CellEdit* cell = cells_[c][n];
+            const QString& text = screen_.CellText(static_cast<CellColumn>(c), n);
+            if (cell->text() != text) cell->setText(text);
+        }
+        const QColor densityColour = ToQColor(model.DensityColour(n));
+        if (densityColour != densityColours_[n]) {
+            densityColours_[n] = densityColour;
+            cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
+        }
+    }
+    schaal_->setText(QString::fromStdString(model.schaal()));
+    picture1_->PictureChanged();
+}
+
+}  // namespace ui

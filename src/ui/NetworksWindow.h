@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+#include "screens/MessageSink.h"
+#include "screens/NetworksScreen.h"
+#include "ui/CellEdit.h"
+
+namespace ui {
+
+class CanvasWidget;
+
+// The networks screen "Netwerken": a thin view over NetworksScreen.
+class NetworksWindow : public QWidget, public screens::MessageSink {
+    Q_OBJECT
+public:
+    explicit NetworksWindow(const screens::NumberText& numbers, QWidget* parent = nullptr);
+
+    screens::NetworksScreen& screen() { return screen_; }
+    void ShowMessage(const std::string& text) override;
+    void setMessageSink(screens::MessageSink* sink) { messageSink_ = sink; }
+
+    QLabel* label1(int n) const { return label1_[n]; }
+    QCheckBox* check1(int n) const { return check1_[n]; }
+    // Command1..Command6 of row n, by Button.
+    QPushButton* button(int n, screens::NetworksScreen::Button which) const;
+    CellEdit* cell(networks::CellColumn column, int n) const { return cells_[static_cast<int>(column)][n]; }
+    QLabel* schaal() const { return schaal_; }
+    QLabel* statusLine() const { return status_; }
+    QPushButton* command7(int index) const { return command7_[index]; }
+    QPushButton* command8() const { return command8_; }
+    CanvasWidget* picture1() const { return picture1_; }
+
+signals:
+    void saveRequested();
+    void blockRequested();
+    void resetRequested();
+
+public slots:
+    void Refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void TakeOver(int column, int n);
+
+    screens::NetworksScreen screen_;
+    screens::MessageSink* messageSink_ = nullptr;
+    std::array<QLabel*, networks::kLevelCount + 1> label1_{};
+    std::array<QCheckBox*, networks::kLevelCount + 1> check1_{};
+    std::array<std::array<QPushButton*, networks::kLevelCount + 1>, 6> buttons_{};
+    std::array<std::array<CellEdit*, networks::kLevelCount + 1>, 4> cells_{};
+    std::array<QPushButton*, 2> command7_{};
+    QPushButton* command8_ = nullptr;
+    CanvasWidget* picture1_ = nullptr;
+    QLabel* schaal_ = nullptr;
+    QLabel* status_ = nullptr;
+    std::array<QColor, networks::kLevelCount + 1> densityColours_{};
+};
+
+}  // namespace ui

@@ -1,0 +1,276 @@
+#include "cli/CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "QtApp.h"
+#include "block/SummaryFigures.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+Outcome Gridvale(const QStringList& args) {
+    Outcome run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = cli::RunCommandLine(args, out, err);
+    return run;
+}
+
+// Commands that write files run in a fresh directory.
+class InTemporaryDirectory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+    QTemporaryDir dir;
+    QString previous;
+};
+
+TEST(CommandLine, BlockJsonRightAfterStartUp) {
+    const Outcome run = Gridvale({"block", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    EXPECT_EQ(json["labels"].toObject()["Won"].toString(), "34");
+    EXPECT_EQ(json["labels"].toObject()["verhardinggemiddeld"].toString(), QLocale().toString(87.62, 'f', 2));
+    EXPECT_EQ(json["cells"].toObject()["W"].toArray().size(), 31);
+    EXPECT_EQ(json["cells"].toObject()["W"].toArray()[0].toString(), "left");
+    EXPECT_TRUE(json["grid"].toObject()["N"].toArray()[0].isNull());
+    EXPECT_DOUBLE_EQ(json["values"].toObject()["VB"].toDouble(), 60);
+    EXPECT_DOUBLE_EQ(json["values"].toObject()["oostbreedte"].toDouble(), 19);
+    EXPECT_DOUBLE_EQ(json["values"].toObject()["parkingLeft"].toDouble(), 16);
+    EXPECT_TRUE(json["messages"].toArray().isEmpty());
+}
+
+TEST(CommandLine, ActionsRunInTheOrderGiven) {
+    // The scale click lasts only until the next edit.
+    EXPECT_EQ(Gridvale({"block", "--scale", "--json"}).json()["labels"].toObject()["schaal"].toString(),
+              QString("2500"));
+    EXPECT_EQ(
+        Gridvale({"block", "--scale", "--edit", "W3=2", "--json"}).json()["labels"].toObject()["schaal"].toString(),
+        QString("1000"));
+    EXPECT_EQ(
+        Gridvale({"block", "--edit", "W3=2", "--scale", "--json"}).json()["labels"].toObject()["schaal"].toString(),
+        QString("2500"));
+}
+
+TEST(CommandLine, DoubleClickShowsTheMessage) {
+    const Outcome run = Gridvale({"block", "--dblclick", "W1=0", "--json"});
+    ASSERT_EQ(run.status, 0);
+    const QJsonArray messages = run.json()["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].toString().startsWith("The plot surface of the western block can not be 0 .\n"));
+    EXPECT_EQ(run.json()["labels"].toObject()["Won"].toString(), "6");
+}
+
+TEST(CommandLine, DoubleClickWithoutTyping) {
+    // W5 = 0 and W7 = 0 already: a double-click on the locked W8 applies the
+    // empty width rule.
+    const Outcome run = Gridvale({"block", "--edit", "W5=0", "--dblclick", "W8", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.json()["cells"].toObject()["W"].toArray()[7].toString(), QLocale().toString(0.5, 'f', 2));
+    EXPECT_EQ(run.json()["cells"].toObject()["W"].toArray()[8].toString(), QLocale().toString(1.0, 'f', 2));
+}
+
+TEST(CommandLine, LeaveStoresTheShownText) {
+    const Outcome run = Gridvale({"block", "--leave", "N12", "--json"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.json()["cells"].toObject()["N"].toArray()[12].toString(), QLocale().toString(17.56, 'f', 2));
+}
+
+struct RefusedCase {
+    QStringList args;
+    const char* mentions;
+};
+
+TEST(CommandLine, RefusalsExitWithStatusTwoAndSayWhy) {
+    const RefusedCase cases[] = {
+        {{"block", "--edit", "W5=abc"}, "--edit W5=abc"},
+        {{"block", "--edit", "W31=1"}, "W31"},
+        {{"block", "--edit", "Q5=1"}, "Q5"},
+        {{"block", "--edit", "W5"}, "CELL=TEXT"},
+        {{"block", "--leave"}, "needs a value"},
+        {{"block", "--edit", "W0=foo"}, "W(0) is locked"},
+        {{"block", "--edit", "O8=5"}, "O(8) is locked"},
+        {{"block", "--dblclick", "W29=1"}, "W(29) is locked"},
+        {{"block", "--frobnicate"}, "--frobnicate"},
+        {{"spreadsheet"}, "spreadsheet"},
+        {{"networks", "--check", "9"}, "9"},
+        {{"networks", "--press", "2:x"}, "N:B"},
+        {{"networks", "--press", "1:o1"}, "level 1"},
+        {{"networks", "--set", "W2=abc"}, "abc"},
+        {{"networks", "--set", "O1=4"}, "locked"},
+        {{"networks", "--check", "2", "--edit", "W3=3"}, "before"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.mentions)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const Outcome help = Gridvale({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("--dblclick CELL=TEXT"));
+    const Outcome version = Gridvale({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("gridvale "));
+}
+
+TEST(CommandLine, NetworksJsonSeatedOnTheShapedBlock) {
+    const Outcome run = Gridvale({"networks", "--edit", "W19=10", "--press", "3:<", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    const QJsonArray levels = json["levels"].toArray();
+    ASSERT_EQ(levels.size(), 30);
+    const QJsonObject level1 = levels[0].toObject();
+    EXPECT_EQ(level1["label"].toString(), "02Res.street(100m)");
+    EXPECT_TRUE(level1["Command5"].isNull());
+    // A wider left street widens the block's mesh.
+    EXPECT_DOUBLE_EQ(level1["HorizontalMesh"].toDouble(), 62);
+    const QJsonObject level3 = levels[2].toObject();
+    EXPECT_EQ(level3["StepsLeft"].toDouble(), 1);
+    EXPECT_EQ(level3["LevelColour"].toArray(), (QJsonArray{0, 0, 0}));
+    EXPECT_EQ(levels[1].toObject()["Command5"].toString(), "o");
+    EXPECT_DOUBLE_EQ(json["ScaleDivisor"].toDouble(), 8.61);
+    EXPECT_EQ(json["schaal"].toString(), "10000");
+}
+
+TEST_F(InTemporaryDirectory, PlanAndShapesFiles) {
+    const Outcome run = Gridvale({"block", "--plan", "plan.png", "--shapes", "shapes.json", "--plan", "plan.svg"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists("plan.png"));
+    EXPECT_TRUE(QFile::exists("plan.svg"));
+    QFile shapes("shapes.json");
+    ASSERT_TRUE(shapes.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(shapes.readAll()).object();
+    EXPECT_GT(json["shapes"].toArray().size(), 100);
+    EXPECT_EQ(Gridvale({"block", "--plan", "plan.gif"}).status, 1);
+}
+
+TEST_F(InTemporaryDirectory, SavesNumberAcrossOneCommand) {
+    const Outcome run = Gridvale({"block", "--save", "--save"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists("01island.BMP"));
+    EXPECT_TRUE(QFile::exists("02island.BMP"));
+    EXPECT_TRUE(run.out.contains("02island.BMP and cumulative Allotments.xls saved in current directory."));
+    QFile report("Allotments.xls");
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.readAll().count("\r\n"), 98);
+}
+
+TEST_F(InTemporaryDirectory, FailedSaveGoesToStandardErrorWithStatusOne) {
+    ASSERT_TRUE(QDir().mkdir("Allotments.xls"));
+    const Outcome run = Gridvale({"block", "--save", "--json"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("Allotments.xls"));
+    EXPECT_FALSE(run.out.contains("saved in current directory."));
+}
+
+TEST_F(InTemporaryDirectory, NetworksSave) {
+    const Outcome run = Gridvale({"networks", "--label", "4", "--save"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists("01Gridvale.BMP"));
+    EXPECT_FALSE(QFile::exists("Allotments.xls"));
+}
+
+TEST(CommandLine, TableModeShowsMessagesOnStandardError) {
+    const Outcome run = Gridvale({"block", "--dblclick", "W1=0"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("The plot surface of the western block can not be 0 ."));
+    EXPECT_FALSE(run.out.contains("can not be 0"));
+    EXPECT_TRUE(run.out.contains("Number of houses "));
+    // Without a message, standard error stays empty.
+    EXPECT_TRUE(Gridvale({"block", "--edit", "W3=3"}).err.isEmpty());
+}
+
+// Every figure of the summary is in the JSON twice: as shown and as a number.
+TEST(CommandLine, JsonHoldsEverySummaryFigure) {
+    const QJsonObject json = Gridvale({"block", "--json"}).json();
+    const QJsonObject labels = json["labels"].toObject();
+    const QJsonObject values = json["values"].toObject();
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
+        ASSERT_TRUE(values[figure.key].isDouble()) << figure.key;
+        EXPECT_EQ(labels[figure.key].toString(),
+                  QLocale().toString(values[figure.key].toDouble(), 'f', figure.decimals))
+            << figure.key;
+    }
+    EXPECT_NEAR(values["dichtheid"].toDouble(), values["totalHouses"].toDouble() / values["totalSurface"].toDouble(),
+                1e-9);
+    // A block without houses has no per-house figures.
+    const QJsonObject empty =
+        Gridvale({"block", "--edit", "W2=0", "--edit", "O2=0", "--edit", "N2=0", "--edit", "Z2=0", "--json"})
+            .json()["values"]
+            .toObject();
+    ASSERT_EQ(empty["totalHouses"].toDouble(), 0);
+    EXPECT_TRUE(empty["uitgeefbaar"].isNull());
+    EXPECT_TRUE(empty["fsi"].isNull() || empty["fsi"].toDouble() == 0);
+}
+
+TEST_F(InTemporaryDirectory, ReportToAFileAndToStandardOutput) {
+    Outcome run = Gridvale({"block", "--report", "r.xls", "--edit", "W3=3", "--report", "r.xls"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile report("r.xls");
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = report.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2 * 49 + 1);
+    // No save yet: both carry the number the next save would take.
+    EXPECT_EQ(lines[0], "01island\r");
+    EXPECT_EQ(lines[49], "01island\r");
+    EXPECT_EQ(lines[19], "03 Number of storeys \t2.00\t2.00\t2.00\t2.00\r");
+    EXPECT_EQ(lines[49 + 19], "03 Number of storeys \t3.00\t2.00\t2.00\t2.00\r");
+    EXPECT_FALSE(QFile::exists("01island.BMP"));
+
+    run = Gridvale({"block", "--report", "-"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith("01island\r\nm width\t"));
+    EXPECT_FALSE(run.out.contains("Number of houses "));  // no table mixed into the report
+}
+
+TEST(CommandLine, NetworksResetUndoesTheNetworksActions) {
+    const QJsonObject fresh = Gridvale({"networks", "--json"}).json();
+    const QJsonObject reset =
+        Gridvale({"networks", "--press", "3:v", "--set", "W2=4", "--label", "5", "--reset", "--json"}).json();
+    EXPECT_EQ(reset, fresh);
+    // The reset seats on the block as the block actions left it.
+    const QJsonObject shaped = Gridvale({"networks", "--edit", "W5=7", "--reset", "--json"}).json();
+    EXPECT_NE(shaped["levels"].toArray()[0].toObject()["VerticalMesh"],
+              fresh["levels"].toArray()[0].toObject()["VerticalMesh"]);
+}
+
+TEST(CommandLine, NetworksCanvasClickClearsTheMark) {
+    auto colourOf = [](const QJsonObject& json, int level) {
+        return json["levels"].toArray()[level - 1].toObject()["LevelColour"].toArray();
+    };
+    const QJsonObject marked = Gridvale({"networks", "--check", "3", "--json"}).json();
+    const QJsonObject cleared = Gridvale({"networks", "--check", "3", "--canvas", "--json"}).json();
+    EXPECT_EQ(colourOf(marked, 3), (QJsonArray{0, 0, 0}));
+    EXPECT_NE(colourOf(cleared, 3), (QJsonArray{0, 0, 0}));
+    EXPECT_EQ(cleared["levels"].toArray()[2].toObject()["Check1"], 1);
+}
+
+TEST(CommandLine, NetworksLockedCellsAreRefused) {
+    for (const char* cell : {"O1=3", "Z1=3"}) {
+        const Outcome run = Gridvale({"networks", "--set", cell});
+        EXPECT_EQ(run.status, 2) << cell;
+        EXPECT_TRUE(run.err.contains("is locked")) << run.err.toStdString();
+    }
+    EXPECT_EQ(Gridvale({"networks", "--set", "W1=3"}).status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "screens/BlockScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Tolerance.h"
+#include "blockplan/BlockPlan.h"
+#include "render/ShapesJson.h"
+
+using block::kAbove;
+using block::kBelow;
+using block::kLeft;
+using block::kRight;
+using screens::BlockScreen;
+using screens::NumberText;
+using screens::RecordingMessageSink;
+
+namespace {
+
+class BlockScreenTest : public ::testing::Test {
+protected:
+    explicit BlockScreenTest(QLocale locale = QLocale::c()) : numbers(locale), screen(messages, numbers) {
+        screen.Load();
+    }
+    screens::RecordingMessageSink messages;
+    screens::NumberText numbers;
+    screens::BlockScreen screen;
+};
+
+class DutchBlockScreenTest : public BlockScreenTest {
+protected:
+    DutchBlockScreenTest() : BlockScreenTest(QLocale(QLocale::Dutch, QLocale::Netherlands)) {}
+};
+
+struct ShownCell {
+    int side;
+    int row;
+    const char* text;
+};
+
+TEST_F(BlockScreenTest, StartUpShowsTheDefaults) {
+    const ShownCell cells[] = {
+        {kLeft, 0, "left"},    {kRight, 0, "right"},  {kAbove, 0, "above"},    {kBelow, 0, "below"},
+        {kLeft, 1, "100.00"},  {kRight, 6, "9.00"},   {kAbove, 6, "8.00"},     {kBelow, 6, "8.00"},
+        {kLeft, 8, "45.00"},   {kRight, 8, "45.00"},  {kAbove, 8, "41.00"},    {kBelow, 8, "41.00"},
+        {kAbove, 12, "17.56"}, {kBelow, 12, "21.46"}, {kLeft, 30, "16.00"},    {kRight, 30, "16.00"},
+        {kAbove, 30, "8.00"},  {kBelow, 30, "8.00"},  {kAbove, 25, "1115.25"}, {kBelow, 25, "1173.79"},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(screen.CellText(c.side, c.row).toStdString(), c.text)
+            << screens::BlockScreen::CellName(c.side, c.row).toStdString();
+    const auto& l = screen.Labels();
+    EXPECT_EQ(l["maaslengte"], "100.00");
+    EXPECT_EQ(l["maasbreedte"], "60.00");
+    EXPECT_EQ(l["oppervlak"], "0.60");
+    EXPECT_EQ(l["Won"], "34");
+    EXPECT_EQ(l["dichtheid"], "56.66");
+    EXPECT_EQ(l["fsi"], "0.68");
+    EXPECT_EQ(l["uitgeefbaar"], "100.00");
+    EXPECT_EQ(l["groengemiddeld"], "11.35");
+    EXPECT_EQ(l["verhardinggemiddeld"], "87.62");
+    EXPECT_EQ(l["parkeerplaatsengemiddeld"], "1.41");
+    EXPECT_EQ(l["pruitgeefbaar"], "50");
+    EXPECT_EQ(l["prgroen"], "6");
+    EXPECT_EQ(l["prverharding"], "44");
+    EXPECT_EQ(l["schaal"], "1000");
+}
+
+TEST_F(DutchBlockScreenTest, NumbersAreReadAndShownWithADecimalComma) {
+    EXPECT_EQ(screen.CellText(kLeft, 1), "100,00");
+    EXPECT_EQ(screen.Label("dichtheid"), "56,66");
+    screen.SetCellText(kLeft, 18, "4,8");
+    ASSERT_TRUE(screen.LostFocus(kLeft, 18).ok());
+    EXPECT_EQ(screen.Model().grid(kLeft, 18), 4.8);
+    EXPECT_EQ(screen.CellText(kLeft, 18), "4,80");
+}
+
+TEST_F(DutchBlockScreenTest, ADecimalPointIsNotTakenForAThousandsMark) {
+    screen.SetCellText(kLeft, 18, "2.5");
+    const screens::Status status = screen.LostFocus(kLeft, 18);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(screen.Model().grid(kLeft, 18), 2.5);  // the default, unchanged
+}
+
+// Texts that are no number are refused: nothing is stored or recalculated,
+// the cell shows its value again and the message names cell and text.
+TEST_F(BlockScreenTest, RefusedTextsChangeNothing) {
+    const char* texts[] = {"", "abc", "nan", "inf", "-inf", "1e400", "12abc", "1e10"};
+    for (const char* text : texts) {
+        const int draws = screen.DrawCount();
+        const double surface = screen.Model().grid(kAbove, 1);
+        screen.SetCellText(kAbove, 1, QString::fromLatin1(text));
+        const screens::Status status = screen.LostFocus(kAbove, 1);
+        EXPECT_FALSE(status.ok()) << text;
+        EXPECT_NE(status.message().find("N(1)"), std::string::npos) << status.message();
+        EXPECT_NE(status.message().find(std::string("\"") + text + "\""), std::string::npos) << status.message();
+        EXPECT_EQ(screen.Model().grid(kAbove, 1), surface) << text;
+        EXPECT_EQ(screen.CellText(kAbove, 1), "90.00") << text;
+        EXPECT_EQ(screen.DrawCount(), draws) << text;
+    }
+}
+
+TEST_F(BlockScreenTest, HeaderCellsDoNothing) {
+    const int draws = screen.DrawCount();
+    screen.SetCellText(kLeft, 0, "left");
+    EXPECT_TRUE(screen.LostFocus(kLeft, 0).ok());
+    EXPECT_TRUE(screen.DblClick(kLeft, 0).ok());
+    EXPECT_EQ(screen.DrawCount(), draws);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(BlockScreenTest, TypedFrontGardenIsClampedOnLeaving) {
+    screen.SetCellText(kLeft, 15, "12");
+    ASSERT_TRUE(screen.LostFocus(kLeft, 15).ok());
+    EXPECT_EQ(screen.CellText(kLeft, 15), "10.00");
+    EXPECT_EQ(screen.CellText(kLeft, 14), "0.00");
+}
+
+TEST_F(BlockScreenTest, ZeroLotSurfaceOnDoubleClickShowsTheMessage) {
+    screen.SetCellText(kLeft, 1, "0");
+    ASSERT_TRUE(screen.DblClick(kLeft, 1).ok());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0],
+              "The plot surface of the western block can not be 0 .\n"
+              "It determines namely the rest of the caculation.\n"
+              "A negligible plot surface however generates length when categories 01-07 in west and east are filled "
+              "in correcly.\n"
+              "This now happens authomatically. Do not change these values anymore, except for the western plot "
+              "length.\n"
+              "I fill in 0,15m2 now, to get 15m allotment length. This only could be increased.\n");
+    const ShownCell cells[] = {{kLeft, 1, "0.15"},   {kLeft, 2, "0.00"},  {kLeft, 6, "2.00"},  {kLeft, 7, "0.01"},
+                               {kLeft, 12, "15.00"}, {kLeft, 20, "0.00"}, {kRight, 1, "0.00"}, {kRight, 6, "0.00"}};
+    for (const auto& c : cells)
+        EXPECT_EQ(screen.CellText(c.side, c.row).toStdString(), c.text)
+            << screens::BlockScreen::CellName(c.side, c.row).toStdString();
+    EXPECT_EQ(screen.Label("Won"), "6");
+}
+
+TEST_F(BlockScreenTest, ZeroLotSurfaceMessageOnlyFromADoubleClickInTheLeftColumn) {
+    screen.SetCellText(kLeft, 1, "0");
+    ASSERT_TRUE(screen.LostFocus(kLeft, 1).ok());
+    EXPECT_EQ(screen.CellText(kLeft, 1), "50.00");
+    screen.SetCellText(kRight, 1, "0");
+    ASSERT_TRUE(screen.DblClick(kRight, 1).ok());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(BlockScreenTest, LeavingACellStoresItsRoundedText) {
+    // N(12) is 17.5609...; leaving it stores 17.56, which the recalculation
+    // then replaces, so nothing visible changes.
+    ASSERT_TRUE(screen.LostFocus(kAbove, 12).ok());
+    EXPECT_EQ(screen.CellText(kAbove, 12), "17.56");
+    EXPECT_NEAR(screen.Model().grid(kAbove, 12), 90.0 * 8 / 41, kFigureTolerance);
+}
+
+TEST_F(BlockScreenTest, WonIsAWholeNumberWithFractionalLots) {
+    screen.SetCellText(kLeft, 6, "7.5");
+    ASSERT_TRUE(screen.LostFocus(kLeft, 6).ok());
+    EXPECT_EQ(screen.Model().totalHouses, std::floor(screen.Model().totalHouses) + 0.5);
+    EXPECT_FALSE(screen.Label("Won").contains('.'));
+}
+
+TEST_F(BlockScreenTest, ScaleLabelSwitchesUntilTheNextEdit) {
+    screen.ClickScale();
+    EXPECT_EQ(screen.Label("schaal"), "2500");
+    EXPECT_EQ(screen.Model().scaleFactor, 2152.5);
+    screen.ClickScale();
+    EXPECT_EQ(screen.Label("schaal"), "1000");
+    screen.ClickScale();
+    ASSERT_TRUE(screen.LostFocus(kLeft, 2).ok());
+    EXPECT_EQ(screen.Label("schaal"), "1000");
+    EXPECT_EQ(screen.Model().scaleFactor, 861);
+}
+
+TEST_F(BlockScreenTest, NoSurfaceShowsPlainTextsAndKeepsPerHouseLabels) {
+    const QString perHouse = screen.Label("uitgeefbaar");
+    for (int side = kLeft; side <= kBelow; ++side)
+        for (int row : {1, 2, 5, 6, 16, 17, 18, 19, 20}) {
+            screen.SetCellText(side, row, "0");
+            ASSERT_TRUE(screen.LostFocus(side, row).ok());
+        }
+    EXPECT_EQ(screen.Model().totalSurface, 0);
+    for (const QString& label : {screen.Label("dichtheid"), screen.Label("fsi")}) {
+        EXPECT_FALSE(label.contains("inf", Qt::CaseInsensitive)) << label.toStdString();
+        EXPECT_FALSE(label.contains("nan", Qt::CaseInsensitive)) << label.toStdString();
+    }
+    EXPECT_EQ(screen.Label("uitgeefbaar"), perHouse);
+}
+
+}  // namespace
+
+namespace {
+
+// Every action that changes the picture draws it exactly once, from the
+// state the action leaves.
+TEST(BlockScreenDraws, OncePerAction) {
+    RecordingMessageSink messages;
+    const NumberText numbers(QLocale::c());
+    BlockScreen screen(messages, numbers);
+    screen.Load();
+    EXPECT_EQ(screen.DrawCount(), 1);
+    struct Action {
+        const char* name;
+        std::function<void(BlockScreen&)> act;
+    };
+    const std::vector<Action> actions = {
+        {"leave", [](BlockScreen& s) { s.SetCellText(kLeft, 5, "6"), s.LostFocus(kLeft, 5); }},
+        {"double-click", [](BlockScreen& s) { s.SetCellText(kLeft, 1, "0"), s.DblClick(kLeft, 1); }},
+        {"leave a calculated cell", [](BlockScreen& s) { s.LostFocus(kAbove, 25); }},
+        {"scale", [](BlockScreen& s) { s.ClickScale(); }},
+    };
+    for (const Action& action : actions) {
+        const int before = screen.DrawCount();
+        action.act(screen);
+        EXPECT_EQ(screen.DrawCount(), before + 1) << action.name;
+    }
+    // The picture is the one a fresh drawing of the final state gives.
+    canvas::Canvas fresh;
+    blockplan::DrawBlockPlan(screen.Model(), fresh);
+    EXPECT_EQ(render::ShapesToJson(fresh), render::ShapesToJson(screen.Picture1()));
+}
+
+// The labels follow the table of figures, so a figure added there shows.
+TEST_F(BlockScreenTest, EveryFigureOfTheTableHasItsLabel) {
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
+        const double value = screen.Model().summary.*figure.value;
+        EXPECT_EQ(screen.Label(figure.key), numbers.Format(value, figure.decimals)) << figure.key;
+    }
+    EXPECT_EQ(screen.Label(block::kScaleKey), "1000");
+    const screens::BlockReportTexts texts = screen.ReportTexts();
+    for (size_t i = 0; i < block::kSummaryFigures.size(); ++i)
+        EXPECT_EQ(texts.figures[i], screen.Label(block::kSummaryFigures[i].key));
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "screens/Saving.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "QtApp.h"
+#include "TestFiles.h"
+#include "render/PictureExport.h"
+
+namespace screens {
+namespace {
+
+// The lines of a report, each of which must end in CR LF.
+std::vector<QByteArray> Lines(const QByteArray& report) {
+    std::vector<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < report.size()) {
+        const qsizetype end = report.indexOf("\r\n", start);
+        if (end < 0) {
+            ADD_FAILURE() << "text after the last CR LF";
+            break;
+        }
+        lines.push_back(report.mid(start, end - start));
+        start = end + 2;
+    }
+    for (const QByteArray& line : lines) {
+        EXPECT_FALSE(line.contains('\r') || line.contains('\n')) << "bare line break in " << line.constData();
+    }
+    return lines;
+}
+
+// Texts as the default block shows them, with the rows told apart.
+screens::BlockReportTexts SampleTexts() {
+    screens::BlockReportTexts t;
+    t.figure("maasbreedte") = "60.00";
+    t.figure("maaslengte") = "100.00";
+    t.figure("oppervlak") = "0.60";
+    t.figure("Won") = "34";
+    t.figure("dichtheid") = "56.67";
+    t.figure("fsi") = "0.85";
+    t.figure("pruitgeefbaar") = "49";
+    t.figure("prverharding") = "46";
+    t.figure("prgroen") = "6";
+    t.figure("parkeerplaatsengemiddeld") = "1.20";
+    t.figure("uitgeefbaar") = "86.00";
+    t.figure("verhardinggemiddeld") = "80.00";
+    t.figure("groengemiddeld") = "10.00";
+    for (int r = 1; r <= 30; ++r) {
+        const QString n = QString::number(r);
+        t.Label1[r] = "label " + n;
+        t.W[r] = "w" + n;
+        t.N[r] = "n" + n;
+        t.O[r] = "o" + n;
+        t.Z[r] = "z" + n;
+    }
+    return t;
+}
+
+TEST(SaveNumberingTest, TwoDigitsUpToNineThenPlainDecimal) {
+    struct Case {
+        std::int64_t before;
+        const char* number;
+    };
+    const std::array<Case, 7> cases{{
+        {0, "01"},
+        {7, "08"},
+        {8, "09"},
+        {9, "10"},
+        {10, "11"},
+        {32766, "32767"},
+        {32767, "32768"},
+    }};
+    for (const Case& c : cases) {
+        screens::SaveNumbering numbering;
+        numbering.saveCounter = c.before;
+        EXPECT_EQ(numbering.Next(), c.number) << "after " << c.before;
+        EXPECT_EQ(numbering.saveCounter, c.before + 1);
+    }
+}
+
+TEST(SaveNumberingTest, CounterDoesNotWrapAtItsLimit) {
+    screens::SaveNumbering numbering;
+    numbering.saveCounter = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(numbering.Next(), "9223372036854775807");
+    EXPECT_EQ(numbering.saveCounter, std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(BlockReportTest, FortyNineLinesInTheReportsOrder) {
+    const std::vector<QByteArray> lines = Lines(screens::BuildBlockReport("07", SampleTexts()));
+    ASSERT_EQ(lines.size(), 49u);
+    const std::array<const char*, 17> head{
+        "07island",
+        "m width\t60.00",
+        "m lenght\t100.00",
+        "ha surface\t0.60",
+        "number of houses\t34",
+        "houses/ha density(island)\t56.67",
+        "FSI(island)\t0.85",
+        "% sale/pavement/green\t49\t46\t6",
+        "",
+        "PER HOUSE:",
+        "parking lots/house\t1.20",
+        "m2/house for sale\t86.00",
+        "m2/house pavement\t80.00",
+        "m2/house green\t10.00",
+        "",
+        "SPECIFICATIONS",
+        "building block\tleft\tabove\tright\tbelow\t",
+    };
+    for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
+    // Left, above, right, below: W, N, O, Z.
+    for (int r = 1; r <= 30; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        EXPECT_EQ(lines[16 + r], "label " + n + "\tw" + n + "\tn" + n + "\to" + n + "\tz" + n) << "row " << r;
+        EXPECT_FALSE(lines[16 + r].endsWith('\t'));
+    }
+    EXPECT_EQ(lines[47], "");
+    EXPECT_EQ(lines[48], "");
+}
+
+TEST(BlockReportTest, LocaleCharactersBecomeAscii) {
+    struct Case {
+        QString shown;
+        QByteArray written;
+    };
+    const std::vector<Case> cases{
+        {QString::fromUtf8("\u22121,50"), "-1,50"},
+        {QString::fromUtf8("\u200e\u22121.50"), "-1.50"},                // direction mark before a minus
+        {QString::fromUtf8("\u061c-3"), "-3"},                           // Arabic letter mark
+        {QString::fromUtf8("\u0661\u0662\u066b\u0665\u0660"), "12,50"},  // Arabic-Indic digits
+        {QString::fromUtf8("\u06f3\u066b\u06f0"), "3,0"},                // extended Arabic-Indic
+        {QString::fromUtf8("\u0967\u0968"), "12"},                       // Devanagari
+        {QString::fromUtf8("1\u00a0000\u202f5"), "1 000 5"},             // no-break and narrow spaces
+        {QString::fromUtf8("\u2013\u2014"), "--"},
+        {QString::fromUtf8("m\u00b2 \u00e9"), "m? ?"},
+        {QString::fromUtf8("\U0001F600"), "?"},  // one character, one byte
+    };
+    for (const Case& c : cases) {
+        screens::BlockReportTexts texts;
+        texts.figure("maasbreedte") = c.shown;
+        const std::vector<QByteArray> lines = Lines(screens::BuildBlockReport("01", texts));
+        ASSERT_EQ(lines.size(), 49u);
+        EXPECT_EQ(lines[1], "m width\t" + c.written) << c.shown.toStdString();
+    }
+}
+
+TEST(BlockReportTest, BreaksInsideATextDoNotBreakTheTable) {
+    screens::BlockReportTexts texts = SampleTexts();
+    texts.figure("Won") = "3\r\n4";
+    texts.Label1[5] = "a\tb";
+    const std::vector<QByteArray> lines = Lines(screens::BuildBlockReport("01", texts));
+    ASSERT_EQ(lines.size(), 49u);
+    EXPECT_EQ(lines[4], "number of houses\t3  4");
+    EXPECT_EQ(lines[21], "a b\tw5\tn5\to5\tz5");
+}
+
+class SavingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        canvas_.FillBox(10, 10, 20, 20, canvas::RGB(255, 0, 0));
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+    canvas::Canvas canvas_;
+    screens::SaveNumbering numbering_;
+    screens::BlockReportTexts texts_ = SampleTexts();
+};
+
+TEST_F(SavingTest, BothScreensShareTheNumbering) {
+    const screens::SaveOutcome first =
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+    const screens::SaveOutcome second = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
+    const screens::SaveOutcome third =
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+    ASSERT_TRUE(first.ok) << first.message.toStdString();
+    ASSERT_TRUE(second.ok) << second.message.toStdString();
+    ASSERT_TRUE(third.ok) << third.message.toStdString();
+
+    EXPECT_EQ(first.filesWritten, QStringList({"01island.BMP", "Allotments.xls"}));
+    EXPECT_EQ(second.filesWritten, QStringList({"02Gridvale.BMP"}));
+    EXPECT_EQ(third.filesWritten, QStringList({"03island.BMP", "Allotments.xls"}));
+    EXPECT_EQ(first.message,
+              "01island.BMP and cumulative Allotments.xls saved in current directory.\n"
+              "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
+    EXPECT_EQ(second.message,
+              "02Gridvale.BMP saved in current directory. \n"
+              "For complete form:Press Alt + PrtSc, open Word, press Ctrl + v.");
+
+    for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP"}) {
+        const QImage image(Path(name));
+        ASSERT_FALSE(image.isNull()) << name;
+        EXPECT_EQ(image.size(), QSize(329, 496));
+        EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0)) << name;  // 10..20 mm is 37.8..75.6 px
+    }
+    const std::vector<QByteArray> lines = Lines(ReadAll(Path("Allotments.xls")));
+    ASSERT_EQ(lines.size(), 98u);
+    EXPECT_EQ(lines[0], "01island");
+    EXPECT_EQ(lines[49], "03island");
+}
+
+TEST_F(SavingTest, ReportIsAppendedToWhatIsThere) {
+    WriteAll(Path("Allotments.xls"), "earlier run\r\n");
+    ASSERT_TRUE(screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture).ok);
+    const QByteArray all = ReadAll(Path("Allotments.xls"));
+    EXPECT_TRUE(all.startsWith("earlier run\r\n01island\r\n"));
+    EXPECT_EQ(Lines(all).size(), 50u);
+}
+
+TEST_F(SavingTest, BitmapOfTheSameNameIsReplaced) {
+    WriteAll(Path("01Gridvale.BMP"), "old");
+    ASSERT_TRUE(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture).ok);
+    EXPECT_TRUE(ReadAll(Path("01Gridvale.BMP")).startsWith("BM"));
+}
+
+// The bitmap cannot be written: no report is added, and the number is
+// used up all the same.
+TEST_F(SavingTest, FailedBitmapAddsNoReport) {
+    WriteAll(Path("Allotments.xls"), "earlier run\r\n");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("01island.BMP"));
+    const screens::SaveOutcome outcome =
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.number, "01");
+    EXPECT_TRUE(outcome.filesWritten.isEmpty());
+    EXPECT_TRUE(outcome.message.contains("Could not write")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains("01island.BMP: a folder of that name")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains("Nothing was added to Allotments.xls")) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.message.contains("saved")) << outcome.message.toStdString();
+    EXPECT_EQ(ReadAll(Path("Allotments.xls")), "earlier run\r\n");
+
+    EXPECT_EQ(screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture).number, "02");
+}
+
+TEST_F(SavingTest, FailedNetworksBitmapSaysSo) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("01Gridvale.BMP"));
+    const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.filesWritten.isEmpty());
+    EXPECT_TRUE(outcome.message.contains("01Gridvale.BMP: a folder of that name")) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.message.contains("saved")) << outcome.message.toStdString();
+    EXPECT_EQ(numbering_.saveCounter, 1);
+}
+
+// The bitmap is written but the report cannot be: the message says which.
+TEST_F(SavingTest, FailedReportKeepsTheBitmapAndSaysSo) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Allotments.xls"));
+    const screens::SaveOutcome outcome =
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.filesWritten, QStringList{"01island.BMP"});
+    EXPECT_TRUE(outcome.message.startsWith("01island.BMP saved in current directory.\n"))
+        << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains("Could not add the report to")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains("Allotments.xls: a folder of that name")) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.message.contains("cumulative")) << outcome.message.toStdString();
+    EXPECT_TRUE(QImage(Path("01island.BMP")).size() == QSize(329, 496));
+    EXPECT_TRUE(QFileInfo(Path("Allotments.xls")).isDir());
+}
+
+TEST(AppendReportTest, FullDiskIsReported) {
+    const screens::Status status = screens::AppendReport("/dev/full", screens::BuildBlockReport("01", SampleTexts()));
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), "Could not add the report to /dev/full: No space left on device.");
+}
+
+TEST(AppendReportTest, PartialWriteIsCutBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Allotments.xls");
+    const QByteArray earlier = screens::BuildBlockReport("01", SampleTexts());
+    WriteAll(path, earlier);
+    screens::Status status = screens::Status::Ok();
+    {
+        // Room for 100 more bytes: the report starts to go out, then fails.
+        FileSizeLimit limit(static_cast<rlim_t>(earlier.size()) + 100);
+        status = screens::AppendReport(path, screens::BuildBlockReport("02", SampleTexts()));
+    }
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find("Allotments.xls"), std::string::npos) << status.message();
+    EXPECT_EQ(ReadAll(path), earlier);
+}
+
+TEST(AppendReportTest, FileCreatedByAFailedWriteIsRemoved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Allotments.xls");
+    screens::Status status = screens::Status::Ok();
+    {
+        FileSizeLimit limit(100);
+        status = screens::AppendReport(path, screens::BuildBlockReport("01", SampleTexts()));
+    }
+    EXPECT_FALSE(status.ok());
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+}  // namespace
+}  // namespace screens

@@ -1,0 +1,235 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "QtApp.h"
+#include "ui/BlockWindow.h"
+#include "ui/CanvasWidget.h"
+#include "ui/NetworksWindow.h"
+#include "ui/ScreenSwitcher.h"
+
+using block::kLeft;
+using networks::CellColumn;
+using screens::NetworksScreen;
+using ui::BlockWindow;
+
+namespace {
+
+void Type(QLineEdit* cell, const QString& text) {
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClicks(cell, text);
+}
+
+class BlockWindowTest : public ::testing::Test {
+protected:
+    BlockWindowTest() : numbers(QLocale::c()), window(numbers) {
+        window.setMessageSink(&messages);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    screens::NumberText numbers;
+    screens::RecordingMessageSink messages;
+    ui::BlockWindow window;
+};
+
+TEST_F(BlockWindowTest, StartsWithTheDefaults) {
+    EXPECT_EQ(window.windowTitle(), "Standaardverkaveling");
+    EXPECT_EQ(window.cell(kLeft, 1)->text(), "100.00");
+    EXPECT_EQ(window.cell(kLeft, 0)->text(), "left");
+    EXPECT_EQ(window.summaryLabel("Won")->text(), "34");
+    EXPECT_EQ(window.schaal()->text(), "1000");
+    EXPECT_FALSE(window.cell(kLeft, 1)->isReadOnly());
+    EXPECT_TRUE(window.cell(kLeft, 8)->isReadOnly());
+    EXPECT_EQ(window.command1(0)->text(), "Gridvale");
+    EXPECT_EQ(window.command1(1)->text(), "Save");
+}
+
+TEST_F(BlockWindowTest, TypingAndLeavingRunsTheCycle) {
+    const int draws = window.screen().DrawCount();
+    Type(window.cell(kLeft, 15), "12");
+    window.cell(kLeft, 16)->setFocus();  // Tab-like move to another cell
+    EXPECT_EQ(window.cell(kLeft, 15)->text(), "10.00");
+    EXPECT_EQ(window.cell(kLeft, 14)->text(), "0.00");
+    EXPECT_GT(window.screen().DrawCount(), draws);
+}
+
+TEST_F(BlockWindowTest, EnterTakesTheValueOver) {
+    Type(window.cell(kLeft, 3), "3");
+    QTest::keyClick(window.cell(kLeft, 3), Qt::Key_Return);
+    EXPECT_EQ(window.cell(kLeft, 3)->text(), "3.00");
+    EXPECT_EQ(window.cell(kLeft, 29)->text(), "18.00");
+}
+
+TEST_F(BlockWindowTest, DoubleClickShowsTheZeroLotSurfaceMessage) {
+    Type(window.cell(kLeft, 1), "0");
+    QTest::mouseDClick(window.cell(kLeft, 1), Qt::LeftButton);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].find("I fill in 0,15m2 now") != std::string::npos);
+    EXPECT_EQ(window.cell(kLeft, 1)->text(), "0.15");
+}
+
+TEST_F(BlockWindowTest, RefusedTextShowsAStatusAndChangesNothing) {
+    Type(window.cell(kLeft, 2), "fifty");
+    window.cell(kLeft, 3)->setFocus();
+    EXPECT_EQ(window.cell(kLeft, 2)->text(), "50.00");
+    EXPECT_TRUE(window.statusLine()->text().contains("W(2)"));
+    EXPECT_TRUE(messages.messages.empty());
+    Type(window.cell(kLeft, 2), "60");
+    window.cell(kLeft, 3)->setFocus();
+    EXPECT_TRUE(window.statusLine()->text().isEmpty());
+}
+
+TEST_F(BlockWindowTest, ScaleLabelClickSwitchesTheScale) {
+    QTest::mouseClick(window.schaal(), Qt::LeftButton);
+    EXPECT_EQ(window.schaal()->text(), "2500");
+    QTest::mouseClick(window.schaal(), Qt::LeftButton);
+    EXPECT_EQ(window.schaal()->text(), "1000");
+}
+
+class SwitcherTest : public ::testing::Test {
+protected:
+    SwitcherTest() {
+        switcher.Start();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(switcher.blockWindow()));
+    }
+    ui::ScreenSwitcher switcher;
+};
+
+TEST_F(SwitcherTest, NetworksScreenIsCreatedAtFirstUseAndResetOnEveryArrival) {
+    EXPECT_EQ(switcher.networksWindow(), nullptr);
+    switcher.blockWindow()->command1(0)->click();
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_NE(networks, nullptr);
+    EXPECT_TRUE(networks->isVisible());
+    EXPECT_EQ(networks->label1(1)->text(), "02Res.street(100m)");
+    EXPECT_EQ(networks->schaal()->text(), "10000");
+
+    // Shift a level, go back, change the block, come back: reset and reseated.
+    networks->button(3, screens::NetworksScreen::Button::Left)->click();
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
+    networks->command7(0)->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(switcher.blockWindow()));
+    Type(switcher.blockWindow()->cell(kLeft, 19), "10");
+    switcher.blockWindow()->cell(kLeft, 18)->setFocus();
+    switcher.blockWindow()->command1(0)->click();
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 0);
+    EXPECT_EQ(networks->cell(CellColumn::O, 1)->text(), "62.00");
+}
+
+TEST_F(SwitcherTest, ClickingIntoTheNetworksWindowFromTheBlockScreenResetsIt) {
+    switcher.blockWindow()->command1(0)->click();
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(networks));
+    networks->button(2, screens::NetworksScreen::Button::Down)->click();
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsDown, 2), 1);
+
+    switcher.blockWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(switcher.blockWindow()));
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsDown, 2), 1);
+    networks->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(networks));
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsDown, 2), 0);
+}
+
+// A typed value is taken over when the user goes on to a shift button or
+// the drawing, before they act.
+TEST_F(SwitcherTest, ClickingAButtonOrTheDrawingLeavesTheCellFirst) {
+    switcher.blockWindow()->command1(0)->click();
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(networks));
+    Type(networks->cell(CellColumn::W, 2), "4");
+    QTest::mouseClick(networks->button(3, screens::NetworksScreen::Button::Left), Qt::LeftButton);
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kVerticalFactor, 2), 4);
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
+
+    Type(networks->cell(CellColumn::Z, 3), "50");
+    QTest::mouseClick(networks->picture1(), Qt::LeftButton);
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kWidth, 3), 50);
+    EXPECT_EQ(networks->screen().Model().Levels().LevelColour(3), canvas::RGB(255, 186, 186));
+}
+
+TEST_F(SwitcherTest, BlockScreenKeepsEverythingAcrossASwitch) {
+    ui::BlockWindow* block = switcher.blockWindow();
+    Type(block->cell(kLeft, 3), "3");
+    block->cell(kLeft, 4)->setFocus();
+    const QString houses = block->summaryLabel("Won")->text();
+    const size_t shapes = block->screen().Picture1().Shapes().size();
+    block->command1(0)->click();
+    switcher.networksWindow()->command7(0)->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(block));
+    EXPECT_EQ(block->cell(kLeft, 3)->text(), "3.00");
+    EXPECT_EQ(block->summaryLabel("Won")->text(), houses);
+    EXPECT_EQ(block->screen().Picture1().Shapes().size(), shapes);
+}
+
+TEST_F(SwitcherTest, NetworksControlsEndToEnd) {
+    switcher.blockWindow()->command1(0)->click();
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_NE(networks, nullptr);
+    networks->check1(5)->click();
+    EXPECT_TRUE(networks->screen().Model().Check1(5));
+    EXPECT_EQ(networks->screen().Model().Levels().LevelColour(5), canvas::kBlack);
+
+    QPushButton* side = networks->button(2, screens::NetworksScreen::Button::Side1);
+    const char* captions[] = {"<", ">", "o"};
+    for (const char* caption : captions) {
+        side->click();
+        EXPECT_EQ(side->text(), caption);
+    }
+
+    Type(networks->cell(CellColumn::W, 2), "4");
+    QTest::mouseDClick(networks->cell(CellColumn::W, 2), Qt::LeftButton);
+    EXPECT_EQ(networks->cell(CellColumn::W, 2)->text(), "4.00");
+
+    QTest::mouseClick(networks->label1(4), Qt::LeftButton);
+    EXPECT_EQ(networks->schaal()->text(), "250000");
+    EXPECT_TRUE(networks->check1(4)->isChecked());
+    QTest::mouseClick(networks->schaal(), Qt::LeftButton);
+    EXPECT_EQ(networks->schaal()->text(), "10000");
+
+    networks->command8()->click();  // Reset
+    EXPECT_FALSE(networks->check1(4)->isChecked());
+    EXPECT_EQ(networks->cell(CellColumn::W, 2)->text(), "3.00");
+
+    EXPECT_FALSE(networks->label1(9)->isEnabled());
+    EXPECT_EQ(networks->label1(17)->toolTip(), "Niet geinstalleerd.");
+    EXPECT_FALSE(networks->check1(9)->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ui::ScreenSwitcher switcher(dir.path());
+    switcher.Start();
+    screens::RecordingMessageSink blockMessages, networksMessages;
+    switcher.blockWindow()->setMessageSink(&blockMessages);
+    switcher.blockWindow()->command1(1)->click();
+    switcher.blockWindow()->command1(0)->click();
+    switcher.networksWindow()->setMessageSink(&networksMessages);
+    switcher.networksWindow()->command7(1)->click();
+    switcher.networksWindow()->command7(0)->click();
+    switcher.blockWindow()->command1(1)->click();
+
+    ASSERT_EQ(blockMessages.messages.size(), 2u);
+    EXPECT_EQ(blockMessages.messages[1],
+              "03island.BMP and cumulative Allotments.xls saved in current directory.\n"
+              "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
+    ASSERT_EQ(networksMessages.messages.size(), 1u);
+    EXPECT_EQ(networksMessages.messages[0],
+              "02Gridvale.BMP saved in current directory. \nFor complete form:Press Alt + PrtSc, open Word, press "
+              "Ctrl + v.");
+    for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP", "Allotments.xls"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+}
+
+}  // namespace
