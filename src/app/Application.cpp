@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/CommandLine.h"
+#include "ui/BlockWindow.h"
 #include "ui/ScreenSwitcher.h"
 
 namespace app {
@@ -24,7 +25,9 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 int RunGridvale(int argc, char* argv[]) {
-    if (argc > 1) {
+    // A design file alone opens the windows with it, as a file manager asks.
+    const bool designOnly = argc == 2 && QString::fromLocal8Bit(argv[1]).endsWith(QLatin1String(".gridvale"));
+    if (argc > 1 && !designOnly) {
         // Pictures are painted without a display, so the command runs on any
         // machine, also without X.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

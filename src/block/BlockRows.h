@@ -40,6 +40,43 @@ enum Row {
 };
 inline constexpr int kRows = 30;
 
+// What each row means, with its unit, for tooltips; index 0 is unused.
+inline constexpr const char* kRowDescriptions[kRows + 1] = {
+    "",
+    "Surface of one lot, in m2",
+    "Ground floor surface of one lot's houses, in m2",
+    "Number of storeys of the houses",
+    "Height of the roof above the top storey, in m",
+    "Width of one house, in m",
+    "Number of lots along this side of the block",
+    "Width of the garden beside the end houses, in m",
+    "Length of the row of houses with its side gardens, in m",
+    "Depth of a house, in m",
+    "Volume of the houses of one lot, in m3",
+    "Floor space of the houses of one lot, in m2",
+    "Length of a lot from street to back path, in m",
+    "Length of the gardens of a lot, front and rear, in m",
+    "Depth of the rear garden, in m",
+    "Depth of the front garden, in m",
+    "Width of the pedestrian pavement, in m",
+    "Width of the green verge, in m",
+    "Width of the parking strip, in m",
+    "Width of the street's carriageway, in m",
+    "Width of the path behind the gardens, in m",
+    "Depth of this side's plot to the middle of its streets, in m",
+    "Surface of this side's plot, in hectares",
+    "Houses per hectare of this side's plot",
+    "Common green of this side, in m2",
+    "Paved area of this side, in m2",
+    "Common green per house, in m2",
+    "Paved area per house, in m2",
+    "Floor space over plot surface (floor space index)",
+    "Number of houses on this side",
+    "Number of parking spaces along this side's street",
+};
+
+inline constexpr const char* kSideNames[5] = {"", "left", "right", "above", "below"};
+
 // The cells the user types into; the others are calculated and locked.
 // Rows 6 and 7 are typed only on the left, where they set the block's
 // length; the back path is shared by left and right, so only the left

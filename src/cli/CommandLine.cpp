@@ -21,7 +21,8 @@ namespace cli {
 namespace {
 
 // Options that take a value, by command.
-const QStringList kBlockValueOptions = {"--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report"};
+const QStringList kBlockValueOptions = {"--open", "--edit",   "--dblclick", "--leave",
+                                        "--plan", "--shapes", "--report",   "--save-design"};
 const QStringList kBlockFlagOptions = {"--json", "--scale", "--save"};
 
 struct CellAddress {
@@ -130,12 +131,13 @@ QString BlockTable(const screens::BlockScreen& screen) {
 QString UsageText() {
     return QStringLiteral(
         "Usage:\n"
-        "  gridvale                      start the windows\n"
+        "  gridvale [FILE.gridvale]      start the windows, with that design open\n"
         "  gridvale block [ACTION]... [OUTPUT]...\n"
         "  gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...\n"
         "  gridvale --help | --version\n"
         "\n"
         "Block actions, applied in the order given, each as the user would on the block screen:\n"
+        "  --open FILE            open a design file (.gridvale), as File > Open does\n"
         "  --edit CELL=TEXT       type TEXT into the cell and leave it\n"
         "  --dblclick CELL=TEXT   type TEXT into the cell and double-click it\n"
         "  --dblclick CELL        double-click the cell without typing\n"
@@ -160,6 +162,7 @@ QString UsageText() {
         "  --json                 print the screen's state as one JSON object\n"
         "  --plan FILE            write the drawing (.bmp, .png or .svg)\n"
         "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"
+        "  --save-design FILE     keep the block screen's design in FILE (.gridvale), as File > Save does\n"
         "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n");
 }
 
@@ -215,13 +218,18 @@ bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, Q
 }
 
 bool IsBlockAction(const QString& option) {
-    return option == QLatin1String("--edit") || option == QLatin1String("--dblclick") ||
-           option == QLatin1String("--leave");
+    return option == QLatin1String("--open") || option == QLatin1String("--edit") ||
+           option == QLatin1String("--dblclick") || option == QLatin1String("--leave");
 }
 
 int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens::SaveNumbering& numbering,
                      QTextStream& out, QTextStream& err) {
     const QString& option = action.option;
+    if (option == QLatin1String("--open")) {
+        const screens::Status status = screen.OpenDesign(action.value);
+        if (!status.ok()) return Refuse(err, QString::fromStdString(status.message()));
+        return 0;
+    }
     if (IsBlockAction(option)) {
         // --edit always types; --dblclick types when given CELL=TEXT and
         // only double-clicks when given CELL; --leave never types.
@@ -312,7 +320,20 @@ bool WritesToStandardOutput(const QList<Action>& actions) {
 
 bool IsOutput(const QString& option) {
     return option == QLatin1String("--json") || option == QLatin1String("--plan") ||
-           option == QLatin1String("--shapes");
+           option == QLatin1String("--shapes") || option == QLatin1String("--save-design");
+}
+
+int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err) {
+    for (const Action& action : actions) {
+        if (action.option != QLatin1String("--save-design")) continue;
+        const screens::Status status = screen.SaveDesign(action.value);
+        if (!status.ok()) {
+            err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
+            err.flush();
+            return 1;
+        }
+    }
+    return 0;
 }
 
 int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -331,6 +352,7 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
     }
     if (const int status = WritePictureOutputs(screen.Picture1(), actions, out, err)) return status;
+    if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     QStringList shown;
     for (const std::string& message : messages.messages) shown.append(QString::fromStdString(message));
     if (json) {

@@ -24,9 +24,9 @@ std::optional<QString> ParseActions(const QStringList& args, const QStringList& 
 // Prints why the command line was refused; returns the exit status 2.
 int Refuse(QTextStream& err, const QString& why);
 
-// --edit, --dblclick and --leave: the actions that shape the block.
+// --open, --edit, --dblclick and --leave: the actions that shape the block.
 bool IsBlockAction(const QString& option);
-// --json, --plan and --shapes, written after all actions.
+// --json, --plan, --shapes and --save-design, written after all actions.
 bool IsOutput(const QString& option);
 
 // Whether --shapes or --report writes to standard output; the readable
@@ -44,6 +44,10 @@ void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& e
 // error when something was not written. Returns the exit status: 0 to go
 // on, 1 after a failure.
 int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStream& err);
+
+// --save-design: the block screen's design, after all actions. Returns 0,
+// or 1 when a file could not be written.
+int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err);
 
 int WritePictureOutputs(const canvas::Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err);
 

@@ -15,8 +15,8 @@ namespace {
 
 using networks::CellColumn;
 
-const QStringList kValueOptions = {"--edit", "--dblclick", "--leave", "--check", "--press",
-                                   "--set",  "--label",    "--plan",  "--shapes"};
+const QStringList kValueOptions = {"--open", "--edit",  "--dblclick", "--leave",  "--check",      "--press",
+                                   "--set",  "--label", "--plan",     "--shapes", "--save-design"};
 const QStringList kFlagOptions = {"--json", "--reset", "--scale", "--canvas", "--save"};
 
 QJsonValue Number(std::optional<double> value) {
@@ -198,6 +198,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         if (const int status = ApplyNetworksAction(screen, block, action, numbering, out, err)) return status;
     }
     if (const int status = WritePictureOutputs(screen.Picture1(), actions, out, err)) return status;
+    if (const int status = WriteDesignOutputs(block, actions, err)) return status;
     // The networks JSON has no place for the block screen's messages.
     PrintMessages(messages, err);
     if (json)

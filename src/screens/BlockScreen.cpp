@@ -1,5 +1,7 @@
 #include "screens/BlockScreen.h"
 
+#include <limits>
+
 #include "blockplan/BlockPlan.h"
 
 namespace screens {
@@ -70,6 +72,14 @@ QString BlockScreen::RowCaption(int row) {
     return QString::fromLatin1(kRowCaptions[row]);
 }
 
+QString BlockScreen::CellDescription(int side, int row) {
+    if (row < 1 || row > block::kRows || side < block::kLeft || side > block::kBelow) return QString();
+    return QStringLiteral("%1 %2: %3.\n%4 side of the block; %5.")
+        .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kRowDescriptions[row]))
+        .arg(QString::fromLatin1(block::kSideNames[side]))
+        .arg(IsInputCell(side, row) ? QStringLiteral("typed: fill in, double-click") : QStringLiteral("calculated"));
+}
+
 void BlockScreen::Load() {
     model_.SetBlockDefaults();
     model_.RecalculateBlock();
@@ -88,7 +98,11 @@ void BlockScreen::Draw() {
 
 Status BlockScreen::Store(int side, int row) {
     double value = 0;
-    Status status = numbers_.ReadCell(CellName(side, row), cells_[side][row], value);
+    // The message names the row as the screen shows it, not only the cell.
+    const QString where =
+        QStringLiteral("%1 (%2, %3)")
+            .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kSideNames[side]));
+    Status status = numbers_.ReadCell(where, cells_[side][row], value);
     if (status.ok())
         model_.grid(side, row) = value;
     else
@@ -127,6 +141,32 @@ void BlockScreen::ClickScale() {
     Draw();
 }
 
+void BlockScreen::Restore(const block::BlockModel& model) {
+    model_ = model;
+    ShowSummary();
+    ShowCells();
+    Draw();
+}
+
+void BlockScreen::ShowDesign(const Design& design) {
+    name_ = design.name;
+    notes_ = design.notes;
+    Restore(design.model);
+}
+
+void BlockScreen::New() {
+    name_.clear();
+    notes_.clear();
+    Load();
+}
+
+Status BlockScreen::OpenDesign(const QString& path) {
+    Design design;
+    Status status = ReadDesignFile(path, design);
+    if (status.ok()) ShowDesign(design);
+    return status;
+}
+
 SaveOutcome BlockScreen::Save(SaveNumbering& numbering, const QString& directory,
                               const BitmapWriter& writeBitmap) const {
     return SaveBlock(canvas_, numbering, ReportTexts(), directory, writeBitmap);
@@ -136,9 +176,11 @@ void BlockScreen::ShowSummary() {
     const block::Summary& s = model_.summary;
     for (size_t i = 0; i < block::kSummaryFigures.size(); ++i) {
         const block::SummaryFigure& figure = block::kSummaryFigures[i];
-        // Per-house figures of a block without houses keep their earlier text.
-        if (figure.perHouse && !s.perHouseValid) continue;
-        labels_.figures[i] = numbers_.Format(s.*figure.value, figure.decimals);
+        // A block without houses has no per-house figures: "-", as for any
+        // figure without a divisor, never the figures of an earlier state.
+        const double value =
+            figure.perHouse && !s.perHouseValid ? std::numeric_limits<double>::quiet_NaN() : s.*figure.value;
+        labels_.figures[i] = numbers_.Format(value, figure.decimals);
     }
     labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));
 }

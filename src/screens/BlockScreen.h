@@ -8,6 +8,7 @@
 #include "block/BlockModel.h"
 #include "block/SummaryFigures.h"
 #include "canvas/Canvas.h"
+#include "screens/Design.h"
 #include "screens/MessageSink.h"
 #include "screens/NumberText.h"
 #include "screens/Saving.h"
@@ -52,6 +53,24 @@ public:
     Status DblClick(int side, int row);
     // A click on the scale label: switch 1 : 1000 and 1 : 2500 and redraw.
     void ClickScale();
+    // The design as it stands, to keep in a file.
+    Design CurrentDesign() const { return Design{name_, notes_, model_}; }
+    // Shows a design exactly as it was kept: cells, labels and the plan.
+    void ShowDesign(const Design& design);
+    // File > New: the screen as at start-up, untitled.
+    void New();
+    // Reads a design file; on failure nothing changes and the status says why.
+    Status OpenDesign(const QString& path);
+    Status SaveDesign(const QString& path) const { return WriteDesignFile(path, CurrentDesign()); }
+    const QString& DesignName() const { return name_; }
+    void SetDesignName(const QString& name) { name_ = name; }
+    const QString& Notes() const { return notes_; }
+    void SetNotes(const QString& notes) { notes_ = notes; }
+
+    // What undo keeps of the screen: everything it shows follows from it.
+    block::BlockModel Snapshot() const { return model_; }
+    void Restore(const block::BlockModel& model);
+
     // The Save button: the bitmap and the report, numbered on the numbering
     // both screens share. directory empty means the current directory.
     SaveOutcome Save(SaveNumbering& numbering, const QString& directory, const BitmapWriter& writeBitmap) const;
@@ -73,6 +92,9 @@ public:
     // headers, and locked.
     static bool IsInputCell(int side, int row) { return block::IsInputCell(side, row); }
     static QString RowCaption(int row);
+    // What a cell holds, its unit, its side, and whether it is typed or
+    // calculated: the tooltip of the cell.
+    static QString CellDescription(int side, int row);
 
 private:
     Status Store(int side, int row);
@@ -88,6 +110,8 @@ private:
     std::array<std::array<QString, 31>, 5> cells_;
     BlockLabels labels_;
     int drawCount_ = 0;
+    QString name_;
+    QString notes_;
 };
 
 }  // namespace screens

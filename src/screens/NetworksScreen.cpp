@@ -26,6 +26,12 @@ void NetworksScreen::Activate(const block::BlockModel& block) {
     Draw();
 }
 
+void NetworksScreen::Restore(const networks::NetworkModel& model) {
+    model_ = model;
+    ShowNetworkValues();
+    Draw();
+}
+
 void NetworksScreen::ShowNetworkValues() {
     for (CellColumn column : {CellColumn::W, CellColumn::O, CellColumn::N, CellColumn::Z})
         for (int n = 1; n <= networks::kLevelCount; ++n) {

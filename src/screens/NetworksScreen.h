@@ -50,6 +50,8 @@ public:
     SaveOutcome Save(SaveNumbering& numbering, const QString& directory, const BitmapWriter& writeBitmap) const;
 
     const networks::NetworkModel& Model() const { return model_; }
+    // Puts back a state undo kept: the cells and the picture follow.
+    void Restore(const networks::NetworkModel& model);
     const canvas::Canvas& Picture1() const { return canvas_; }
     int DrawCount() const { return drawCount_; }
 

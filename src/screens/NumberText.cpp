@@ -34,7 +34,6 @@ std::optional<double> NumberText::Read(const QString& text) const {
 }
 
 Status NumberText::ReadCell(const QString& cellName, const QString& text, double& value) const {
-    constexpr double kLargestAccepted = 1e9;
     const std::optional<double> read = Read(text);
     if (read && std::fabs(*read) <= kLargestAccepted) {
         value = *read;

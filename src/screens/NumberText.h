@@ -37,6 +37,9 @@ public:
     // the text.
     Status ReadCell(const QString& cellName, const QString& text, double& value) const;
 
+    // Beyond this magnitude no length, count or surface is plausible.
+    static constexpr double kLargestAccepted = 1e9;
+
     const QLocale& locale() const { return locale_; }
 
 private:

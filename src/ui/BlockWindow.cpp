@@ -1,10 +1,20 @@
 #include "ui/BlockWindow.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QSettings>
 
 #include "ui/CanvasWidget.h"
+#include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
+#include "ui/SnapshotCommand.h"
 #include "ui/Twips.h"
 
 namespace ui {
@@ -21,22 +31,28 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& rect, Qt::A
 }  // namespace
 
 BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
-    : QWidget(parent), screen_(*this, numbers), messageSink_(this) {
-    setWindowTitle(QStringLiteral("Standaardverkaveling"));
-    setFixedSize(Px(10380), Px(9000));
+    : QMainWindow(parent), screen_(*this, numbers), messageSink_(this) {
+    // The screen keeps its layout in a page that scrolls when the window is
+    // smaller than it.
+    page_ = new QWidget;
+    page_->setFixedSize(Px(10380), Px(9000));
     QFont small = font();
     small.setPointSizeF(7);
-    setFont(small);
+    page_->setFont(small);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(page_);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(scroll);
 
     PaintBackground(
-        MakeLabel(this, QStringLiteral("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
+        MakeLabel(page_, QStringLiteral("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
         kInputYellow);
-    PaintBackground(MakeLabel(this, QStringLiteral("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter),
+    PaintBackground(MakeLabel(page_, QStringLiteral("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter),
                     kCalculatedOrange);
 
-    command1_[1] = new QPushButton(QStringLiteral("Save"), this);
+    command1_[1] = new QPushButton(QStringLiteral("Save"), page_);
     command1_[1]->setGeometry(TwipsRect(2160, 120, 1365, 255));
-    command1_[0] = new QPushButton(QStringLiteral("Gridvale"), this);
+    command1_[0] = new QPushButton(QStringLiteral("Gridvale"), page_);
     command1_[0]->setGeometry(TwipsRect(3600, 120, 1365, 255));
     connect(command1_[1], &QPushButton::clicked, this, &BlockWindow::saveRequested);
     connect(command1_[0], &QPushButton::clicked, this, &BlockWindow::networksRequested);
@@ -44,10 +60,11 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     // Screen order of the columns: left, above, right, below.
     const int columnLeft[5] = {0, 2160, 3600, 2880, 4320};
     for (int row = 1; row <= block::kRows; ++row)
-        MakeLabel(this, screens::BlockScreen::RowCaption(row), TwipsRect(120, 720 + 240 * (row - 1), 2000, 240));
+        MakeLabel(page_, screens::BlockScreen::RowCaption(row), TwipsRect(120, 720 + 240 * (row - 1), 2000, 240))
+            ->setToolTip(QString::fromLatin1(block::kRowDescriptions[row]) + QStringLiteral("."));
     for (int side = 1; side <= 4; ++side) {
         for (int row = 0; row <= block::kRows; ++row) {
-            auto* cell = new CellEdit(side, row, this);
+            auto* cell = new CellEdit(side, row, page_);
             cell->setGeometry(TwipsRect(columnLeft[side], row == 0 ? 480 : 720 + 240 * (row - 1), 615, 285));
             if (row == 0) {
                 cell->setAlignment(Qt::AlignCenter);
@@ -62,6 +79,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
                 cell->setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);
                 cell->SetColours(input ? kInputYellow : kCalculatedOrange);
             }
+            cell->SetDescription(screens::BlockScreen::CellDescription(side, row));
             connect(cell, &QLineEdit::textEdited, this,
                     [this, side, row](const QString& text) { screen_.SetCellText(side, row, text); });
             connect(cell, &CellEdit::left, this, &BlockWindow::OnLeft);
@@ -79,7 +97,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         }
     }
 
-    picture1_ = new CanvasWidget(this);
+    picture1_ = new CanvasWidget(page_);
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5160), Px(480));
 
@@ -90,13 +108,13 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     auto caption = [this, &x, &line](const char* text) {
         const QString trimmed = QString::fromLatin1(text).trimmed();
         if (trimmed.isEmpty()) return;
-        auto* label = new QLabel(trimmed, this);
+        auto* label = new QLabel(trimmed, page_);
         label->adjustSize();
         label->move(x, Px(8040 + 240 * (line - 1)));
         x += label->width() + 2;
     };
     auto value = [this, &x, &line](const char* key, bool whole) {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(page_);
         label->setObjectName(QString::fromLatin1(key));
         // Whole numbers take less room than the two-decimal figures.
         label->setMinimumWidth(Px(whole ? 330 : 630));
@@ -121,15 +139,19 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     }
     schaal_ = summaryLabel(QStringLiteral("schaal"));
     schaal_->setCursor(Qt::PointingHandCursor);
-    schaal_->setToolTip(QStringLiteral("1 : 1000 / 1 : 2500"));
+    schaal_->setProperty("tip", QStringLiteral("Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500."));
     schaal_->installEventFilter(this);
 
-    status_ = new QLabel(this);
+    status_ = new QLabel(page_);
     status_->setGeometry(Px(120), Px(8540), Px(10140), Px(285));
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
 
     screen_.Load();
+    BuildMenus();
+    connect(&undo_, &QUndoStack::cleanChanged, this, &BlockWindow::UpdateTitle);
+    UpdateTitle();
     Refresh();
+    FitToScreen(this, page_->size());
 }
 
 QLabel* BlockWindow::summaryLabel(const QString& name) const {
@@ -148,21 +170,23 @@ void BlockWindow::ShowMessage(const std::string& text) {
 
 bool BlockWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == schaal_ && event->type() == QEvent::MouseButtonRelease) {
-        screen_.ClickScale();
-        Refresh();
+        Act(QStringLiteral("Scale"), [this] { screen_.ClickScale(); });
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void BlockWindow::Refresh() {
     for (int side = 1; side <= 4; ++side)
         for (int row = 0; row <= block::kRows; ++row) {
             CellEdit* cell = cells_[side][row];
-            if (cell->text() != screen_.CellText(side, row)) cell->setText(screen_.CellText(side, row));
+            if (cell->fullText() != screen_.CellText(side, row)) cell->ShowText(screen_.CellText(side, row));
         }
-    for (const auto& [name, label] : summary_) label->setText(screen_.Label(name.toStdString()));
+    for (const auto& [name, label] : summary_)
+        ShowFitted(label, screen_.Label(name.toStdString()),
+                   label == schaal_ ? schaal_->property("tip").toString() : QString());
     picture1_->PictureChanged();
+    if (planView_ != nullptr) planView_->PictureChanged();
 }
 
 void BlockWindow::ShowStatus(const QString& text) {
@@ -175,16 +199,189 @@ void BlockWindow::Report(const screens::Status& status) {
 }
 
 void BlockWindow::OnLeft(int side, int row) {
-    Report(screen_.LostFocus(side, row));
+    screens::Status status = screens::Status::Ok();
+    Act(screens::BlockScreen::CellName(side, row), [&] { status = screen_.LostFocus(side, row); });
+    Report(status);
 }
 
 void BlockWindow::OnDoubleClicked(int side, int row) {
-    Report(screen_.DblClick(side, row));
+    screens::Status status = screens::Status::Ok();
+    Act(screens::BlockScreen::CellName(side, row), [&] { status = screen_.DblClick(side, row); });
+    Report(status);
 }
 
 void BlockWindow::OnReturn(int side, int row) {
-    Report(screen_.LostFocus(side, row));
+    OnLeft(side, row);
     cells_[side][row]->selectAll();
+}
+
+void BlockWindow::Act(const QString& text, const std::function<void()>& action) {
+    const block::BlockModel before = screen_.Snapshot();
+    const QByteArray shownBefore = screens::DesignToJson({{}, {}, before});
+    action();
+    const block::BlockModel after = screen_.Snapshot();
+    // Leaving a cell without a change is no step of its own.
+    if (screens::DesignToJson({{}, {}, after}) != shownBefore) {
+        undo_.push(new SnapshotCommand<block::BlockModel>(text, before, after, [this](const block::BlockModel& m) {
+            screen_.Restore(m);
+            ShowStatus(QString());
+            Refresh();
+        }));
+    }
+    Refresh();
+}
+
+void BlockWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&New"), QKeySequence::New, this, [this] { NewDesign(); });
+    file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] {
+        if (!MaySetDesignAside()) return;
+        const QString path = AskOpenPath();
+        if (!path.isEmpty()) OpenDesign(path);
+    });
+    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] {
+        recentMenu_->clear();
+        const QStringList recent = QSettings().value(QStringLiteral("recentDesigns")).toStringList();
+        for (const QString& path : recent)
+            recentMenu_->addAction(QDir::toNativeSeparators(path), this, [this, path] {
+                if (MaySetDesignAside()) OpenDesign(path);
+            });
+        recentMenu_->setEnabled(true);
+        if (recent.isEmpty()) recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+    });
+    file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { SaveDesign(); });
+    file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, [this] {
+        const QString path = AskSavePath();
+        if (!path.isEmpty()) SaveDesignAs(path);
+    });
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction* undo = undo_.createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] {
+        if (planView_ == nullptr) {
+            planView_ = new PlanView(QStringLiteral("Plan"), this);
+            planView_->SetCanvas(&screen_.Picture1());
+        }
+        planView_->show();
+        planView_->raise();
+    });
+}
+
+void BlockWindow::UpdateTitle() {
+    const QString name = screen_.DesignName().isEmpty() ? QStringLiteral("Untitled") : screen_.DesignName();
+    setWindowTitle(name + QStringLiteral("[*] - Standaardverkaveling"));
+    setWindowModified(!undo_.isClean());
+}
+
+void BlockWindow::ShowFailure(const screens::Status& status) {
+    ShowMessage(status.message());
+}
+
+QString BlockWindow::AskOpenPath() {
+    QSettings settings;
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Open design"),
+                                        settings.value(QStringLiteral("designFolder")).toString(),
+                                        QStringLiteral("Gridvale designs (*.gridvale);;All files (*)"));
+}
+
+QString BlockWindow::AskSavePath() {
+    QSettings settings;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save design"),
+        path_.isEmpty() ? settings.value(QStringLiteral("designFolder")).toString() : path_,
+        QStringLiteral("Gridvale designs (*.gridvale)"));
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(screens::kDesignExtension)))
+        path += QLatin1String(screens::kDesignExtension);
+    return path;
+}
+
+void BlockWindow::AddRecent(const QString& path) {
+    QSettings settings;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = settings.value(QStringLiteral("recentDesigns")).toStringList();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > 8) recent.removeLast();
+    settings.setValue(QStringLiteral("recentDesigns"), recent);
+    settings.setValue(QStringLiteral("designFolder"), QFileInfo(path).absolutePath());
+}
+
+bool BlockWindow::NewDesign() {
+    if (!MaySetDesignAside()) return false;
+    screen_.New();
+    path_.clear();
+    undo_.clear();
+    ShowStatus(QString());
+    UpdateTitle();
+    Refresh();
+    return true;
+}
+
+bool BlockWindow::OpenDesign(const QString& path) {
+    const screens::Status status = screen_.OpenDesign(path);
+    if (!status.ok()) {
+        ShowFailure(status);
+        return false;
+    }
+    path_ = path;
+    undo_.clear();
+    AddRecent(path);
+    ShowStatus(QString());
+    UpdateTitle();
+    Refresh();
+    return true;
+}
+
+bool BlockWindow::SaveDesign() {
+    if (path_.isEmpty()) {
+        const QString path = AskSavePath();
+        return !path.isEmpty() && SaveDesignAs(path);
+    }
+    return SaveDesignAs(path_);
+}
+
+bool BlockWindow::SaveDesignAs(const QString& path) {
+    // An untitled design takes the file's name.
+    if (screen_.DesignName().isEmpty()) screen_.SetDesignName(QFileInfo(path).completeBaseName());
+    const screens::Status status = screen_.SaveDesign(path);
+    if (!status.ok()) {
+        ShowFailure(status);
+        return false;
+    }
+    path_ = path;
+    undo_.setClean();
+    AddRecent(path);
+    UpdateTitle();
+    return true;
+}
+
+bool BlockWindow::MaySetDesignAside() {
+    if (undo_.isClean()) return true;
+    const QMessageBox::StandardButton answer =
+        askUnsaved
+            ? askUnsaved()
+            : QMessageBox::question(this, QStringLiteral("Gridvale"),
+                                    QStringLiteral("The design has changes that are not saved. Save them?"),
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) return SaveDesign();
+    return answer == QMessageBox::Discard;
+}
+
+void BlockWindow::closeEvent(QCloseEvent* event) {
+    if (MaySetDesignAside())
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace ui

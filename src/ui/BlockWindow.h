@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "screens/BlockScreen.h"
 #include "screens/MessageSink.h"
@@ -14,7 +18,7 @@ namespace ui {
 class CanvasWidget;
 
 // The block screen "Standaardverkaveling": a thin view over BlockScreen.
-class BlockWindow : public QWidget, public screens::MessageSink {
+class BlockWindow : public QMainWindow, public screens::MessageSink {
     Q_OBJECT
 public:
     explicit BlockWindow(const screens::NumberText& numbers, QWidget* parent = nullptr);
@@ -28,6 +32,20 @@ public:
     QPushButton* command1(int index) const { return command1_[index]; }
     CanvasWidget* picture1() const { return picture1_; }
     QLabel* summaryLabel(const QString& name) const;
+    QUndoStack* undoStack() { return &undo_; }
+    // The design file shown; empty while untitled.
+    const QString& designPath() const { return path_; }
+
+    // File menu. Each returns false when the user cancelled or it failed.
+    bool NewDesign();
+    bool OpenDesign(const QString& path);
+    bool SaveDesign();
+    bool SaveDesignAs(const QString& path);
+    // Asks Save / Discard / Cancel when the design has unsaved changes;
+    // true when the caller may go on.
+    bool MaySetDesignAside();
+    // Tests answer the Save / Discard / Cancel question instead of a user.
+    std::function<QMessageBox::StandardButton()> askUnsaved;
 
     // Tests replace the modal box, which would wait for a click.
     void setMessageSink(screens::MessageSink* sink) { messageSink_ = sink; }
@@ -43,12 +61,21 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void OnLeft(int side, int row);
     void OnDoubleClicked(int side, int row);
     void OnReturn(int side, int row);
     void Report(const screens::Status& status);
+    // Runs one user action as one undo step, when it changed the screen.
+    void Act(const QString& text, const std::function<void()>& action);
+    void BuildMenus();
+    void UpdateTitle();
+    void AddRecent(const QString& path);
+    void ShowFailure(const screens::Status& status);
+    QString AskOpenPath();
+    QString AskSavePath();
 
     screens::BlockScreen screen_;
     screens::MessageSink* messageSink_ = nullptr;
@@ -58,6 +85,11 @@ private:
     QLabel* schaal_ = nullptr;
     QLabel* status_ = nullptr;
     std::vector<std::pair<QString, QLabel*>> summary_;
+    QWidget* page_ = nullptr;
+    QUndoStack undo_;
+    QString path_;
+    QMenu* recentMenu_ = nullptr;
+    class PlanView* planView_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,14 +1,27 @@
 #include "ui/CellEdit.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace ui {
+
+namespace {
+// The smallest font a figure is still read at; below it the cell shows a
+// marker instead.
+constexpr double kSmallestReadablePoints = 5;
+constexpr char kDoesNotFit[] = "###";
+}  // namespace
 
 CellEdit::CellEdit(int side, int row, QWidget* parent) : QLineEdit(parent), side_(side), row_(row) {
     setFrame(false);
     QFont small = font();
     small.setPointSizeF(6.5);
     setFont(small);
+    normalFont_ = small;
+    // Typing goes into the full text.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { full_ = text; });
 }
 
 void CellEdit::SetColours(const QColor& background, const QColor& text) {
@@ -16,15 +29,92 @@ void CellEdit::SetColours(const QColor& background, const QColor& text) {
                       .arg(background.name(), text.name()));
 }
 
+void CellEdit::SetDescription(const QString& description) {
+    description_ = description;
+    setToolTip(description);
+}
+
+void CellEdit::ShowText(const QString& text) {
+    full_ = text;
+    Fit();
+}
+
+void CellEdit::Fit() {
+    // While the user edits, the cell holds the full text at its normal size.
+    if (hasFocus()) {
+        setFont(normalFont_);
+        if (QLineEdit::text() != full_) setText(full_);
+        return;
+    }
+    const double room = contentsRect().width() - 4;
+    QFont font = normalFont_;
+    while (QFontMetricsF(font).horizontalAdvance(full_) > room && font.pointSizeF() > kSmallestReadablePoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    const bool fits = QFontMetricsF(font).horizontalAdvance(full_) <= room;
+    setFont(fits ? font : normalFont_);
+    const QString shown = fits ? full_ : QString::fromLatin1(kDoesNotFit);
+    if (QLineEdit::text() != shown) setText(shown);
+    setToolTip(fits ? description_ : (description_.isEmpty() ? full_ : full_ + QStringLiteral("\n") + description_));
+}
+
 void CellEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     emit doubleClicked(side_, row_);
 }
 
+void CellEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Qt gives the focus before it delivers the click that gave it.
+    selectOnPress_ = event->reason() == Qt::MouseFocusReason;
+    Fit();
+}
+
 void CellEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    Fit();
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
     emit left(side_, row_);
+}
+
+void CellEdit::mousePressEvent(QMouseEvent* event) {
+    // The first click into a cell selects its text, so typing replaces it,
+    // as in a spreadsheet; a second click places the caret.
+    if (selectOnPress_ && event->button() == Qt::LeftButton) {
+        selectOnPress_ = false;
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void CellEdit::keyPressEvent(QKeyEvent* event) {
+    // Up and down walk the input cells as Shift+Tab and Tab do.
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CellEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    Fit();
+}
+
+void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
+    QFont font = label->font();
+    const double normal = label->parentWidget() ? label->parentWidget()->font().pointSizeF() : font.pointSizeF();
+    font.setPointSizeF(normal);
+    const double room = label->contentsRect().width();
+    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() > kSmallestReadablePoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    const bool fits = QFontMetricsF(font).horizontalAdvance(text) <= room;
+    if (!fits) font.setPointSizeF(normal);
+    if (label->font() != font) label->setFont(font);
+    label->setText(fits ? text : QString::fromLatin1(kDoesNotFit));
+    label->setToolTip(fits ? tip : (tip.isEmpty() ? text : text + QStringLiteral("\n") + tip));
 }
 
 }  // namespace ui

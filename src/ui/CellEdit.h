@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ui {
@@ -15,6 +16,16 @@ public:
     // Flat with a thin border, so seven characters fit a 615-twip cell.
     void SetColours(const QColor& background, const QColor& text = Qt::black);
 
+    // Shows a value's full text. Where it does not fit the cell, the font
+    // shrinks down to a readable size; below that the cell shows "###" and
+    // the full text is in its tooltip, never a text with digits cut off.
+    void ShowText(const QString& text);
+    // The full text, whatever the cell shows.
+    const QString& fullText() const { return full_; }
+
+    // The cell's own description, shown before a value that does not fit.
+    void SetDescription(const QString& description);
+
     int side() const { return side_; }
     int row() const { return row_; }
 
@@ -25,10 +36,25 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Fit();
+
     int side_;
     int row_;
+    QString full_;
+    QString description_;
+    QFont normalFont_;
+    bool selectOnPress_ = false;
 };
+
+// Shows text in a label of fixed width as a cell shows a value: a smaller
+// font where needed, and "###" with the full text as tooltip below a
+// readable size. tip is the label's own tooltip, kept before the value.
+void ShowFitted(QLabel* label, const QString& text, const QString& tip = QString());
 
 }  // namespace ui

@@ -1,12 +1,16 @@
 #include "ui/NetworksWindow.h"
 
 #include <QEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include "ui/CanvasWidget.h"
+#include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
+#include "ui/SnapshotCommand.h"
 #include "ui/Twips.h"
 
 namespace ui {
@@ -26,27 +30,32 @@ int RowTop(int n) {
 }  // namespace
 
 NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* parent)
-    : QWidget(parent), screen_(numbers), messageSink_(this) {
+    : QMainWindow(parent), screen_(numbers), messageSink_(this) {
     setWindowTitle(QStringLiteral("Netwerken"));
-    setFixedSize(Px(10380), Px(9000));
+    page_ = new QWidget;
+    page_->setFixedSize(Px(10380), Px(9000));
     QFont small = font();
     small.setPointSizeF(7);
-    setFont(small);
+    page_->setFont(small);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(page_);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(scroll);
 
-    auto* fillIn = new QLabel(QStringLiteral("fill in, double click"), this);
+    auto* fillIn = new QLabel(QStringLiteral("fill in, double click"), page_);
     fillIn->setGeometry(TwipsRect(120, 60, 1600, 195));
     fillIn->setAlignment(Qt::AlignCenter);
     PaintBackground(fillIn, kInputYellow);
-    auto* calculated = new QLabel(QStringLiteral("is calculated"), this);
+    auto* calculated = new QLabel(QStringLiteral("is calculated"), page_);
     calculated->setGeometry(TwipsRect(120, 270, 1600, 195));
     calculated->setAlignment(Qt::AlignCenter);
     PaintBackground(calculated, kCalculatedOrange);
 
-    command8_ = new QPushButton(QStringLiteral("Reset"), this);
+    command8_ = new QPushButton(QStringLiteral("Reset"), page_);
     command8_->setGeometry(TwipsRect(1800, 120, 600, 255));
-    command7_[1] = new QPushButton(QStringLiteral("Save"), this);
+    command7_[1] = new QPushButton(QStringLiteral("Save"), page_);
     command7_[1]->setGeometry(TwipsRect(2520, 120, 1095, 255));
-    command7_[0] = new QPushButton(QStringLiteral("Blokwerk"), this);
+    command7_[0] = new QPushButton(QStringLiteral("Blokwerk"), page_);
     command7_[0]->setGeometry(TwipsRect(3720, 120, 1215, 255));
     command7_[0]->setToolTip(QStringLiteral("Save eerst als je dit ontwerp wilt bewaren"));
     connect(command8_, &QPushButton::clicked, this, &NetworksWindow::resetRequested);
@@ -56,8 +65,8 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     const int cellLeft[4] = {2520, 3120, 3720, 4320};
     const char* headers[4] = {"vert.", "hor.", "dens.", "width"};
     for (int c = 0; c < 4; ++c) {
-        auto* header = new CellEdit(c, 0, this);
-        header->setText(QString::fromLatin1(headers[c]));
+        auto* header = new CellEdit(c, 0, page_);
+        header->ShowText(QString::fromLatin1(headers[c]));
         header->setGeometry(TwipsRect(cellLeft[c], 480, 540, 240));
         header->setReadOnly(true);
         header->setFocusPolicy(Qt::NoFocus);
@@ -70,7 +79,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     const int buttonLeft[4] = {2040, 2400, 2160, 2280};  // Command1 "<", Command4 ">", Command2 "v", Command3 "^"
     for (int n = 1; n <= networks::kLevelCount; ++n) {
         const bool active = networks::IsActiveLevel(n);
-        auto* label = new QLabel(QString::fromStdString(networks::InitialCaption(n)), this);
+        auto* label = new QLabel(QString::fromStdString(networks::InitialCaption(n)), page_);
         label->setGeometry(TwipsRect(120, RowTop(n), 1680, 240));
         label->setEnabled(active);
         if (networks::HasNotInstalledTooltip(n)) label->setToolTip(QString::fromLatin1(networks::kNotInstalledTooltip));
@@ -80,17 +89,16 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
         }
         label1_[n] = label;
 
-        auto* check = new QCheckBox(this);
+        auto* check = new QCheckBox(page_);
         check->setGeometry(TwipsRect(1800, RowTop(n), 240, 240));
         check->setChecked(screen_.Model().Check1(n));
         connect(check, &QCheckBox::clicked, this, [this, n](bool ticked) {
-            screen_.ClickCheck(n, ticked);
-            Refresh();
+            Act(QStringLiteral("Check"), [this, n, ticked] { screen_.ClickCheck(n, ticked); });
         });
         check1_[n] = check;
 
         for (int b = 0; b < 6; ++b) {
-            auto* button = new QPushButton(this);
+            auto* button = new QPushButton(page_);
             if (b < 4) {
                 button->setText(QString::fromLatin1(buttonCaptions[b]));
                 button->setGeometry(TwipsRect(buttonLeft[b], RowTop(n), 120, 240));
@@ -101,11 +109,18 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
             // A click takes the focus, so a cell being typed in is left, and
             // its value taken over, before the button acts; Tab passes by.
             button->setFocusPolicy(Qt::ClickFocus);
+            static const char* const kButtonTips[6] = {
+                "Moves this level's network one mesh of the level below to the left",
+                "Moves this level's network one mesh of the level below to the right",
+                "Moves this level's network one mesh of the level below down",
+                "Moves this level's network one mesh of the level below up",
+                "Moves this level's network sideways by a road width: left, back, right",
+                "Moves this level's network up or down by a road width: down, back, up",
+            };
+            button->setToolTip(QString::fromLatin1(kButtonTips[b]));
             const auto which = static_cast<screens::NetworksScreen::Button>(b);
-            connect(button, &QPushButton::clicked, this, [this, n, which] {
-                screen_.Press(n, which);
-                Refresh();
-            });
+            connect(button, &QPushButton::clicked, this,
+                    [this, n, which] { Act(QStringLiteral("Press"), [this, n, which] { screen_.Press(n, which); }); });
             buttons_[b][n] = button;
             const bool exists = active && (b < 4 || networks::HasSideButtons(n));
             button->setVisible(exists);
@@ -113,7 +128,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
         }
 
         for (int c = 0; c < 4; ++c) {
-            auto* cell = new CellEdit(c, n, this);
+            auto* cell = new CellEdit(c, n, page_);
             cell->setGeometry(TwipsRect(cellLeft[c], RowTop(n), 540, 240));
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Row 1 shows the block's mesh and width: orange, and only W(1)
@@ -137,7 +152,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     }
     // Row 1's headings of the "o" columns and the small unit labels.
     auto small_label = [this](const char* text, double left, double top) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
+        auto* label = new QLabel(QString::fromLatin1(text), page_);
         label->setGeometry(TwipsRect(left, top, 120, 240));
         label->setAlignment(Qt::AlignCenter);
         return label;
@@ -148,27 +163,45 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     small_label("m", 3660, RowTop(1))->setFixedWidth(Px(60));
     small_label("M", 3660, RowTop(2))->setFixedWidth(Px(60));
 
-    picture1_ = new CanvasWidget(this);
+    picture1_ = new CanvasWidget(page_);
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5220), Px(480));
     picture1_->setFocusPolicy(Qt::ClickFocus);
-    connect(picture1_, &CanvasWidget::clicked, this, [this] {
-        screen_.ClickCanvas();
-        Refresh();
-    });
+    connect(picture1_, &CanvasWidget::clicked, this,
+            [this] { Act(QStringLiteral("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
 
-    auto* scaleText = new QLabel(QStringLiteral("Scale 1 : "), this);
+    auto* scaleText = new QLabel(QStringLiteral("Scale 1 : "), page_);
     scaleText->adjustSize();
     scaleText->move(Px(5220), Px(8040));
-    schaal_ = new QLabel(QStringLiteral("1000"), this);
+    schaal_ = new QLabel(QStringLiteral("1000"), page_);
     schaal_->setGeometry(scaleText->geometry().right() + 2, Px(8040), Px(1200), scaleText->height());
     schaal_->setCursor(Qt::PointingHandCursor);
     schaal_->installEventFilter(this);
+    schaal_->setToolTip(
+        QStringLiteral("Scale of the drawing. Click for the next scale: 1 : 10000, 25000, 50000, 100000."));
 
-    status_ = new QLabel(this);
+    status_ = new QLabel(page_);
     status_->setGeometry(Px(120), Px(8040), Px(5000), Px(480));
     status_->setWordWrap(true);
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction* undo = undo_.createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] {
+        if (planView_ == nullptr) {
+            planView_ = new PlanView(QStringLiteral("Networks"), this);
+            planView_->SetCanvas(&screen_.Picture1());
+        }
+        planView_->show();
+        planView_->raise();
+    });
+    FitToScreen(this, page_->size());
 }
 
 QPushButton* NetworksWindow::button(int n, screens::NetworksScreen::Button which) const {
@@ -186,23 +219,41 @@ void NetworksWindow::ShowMessage(const std::string& text) {
 bool NetworksWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == schaal_) {
-            screen_.ClickScale();
-            Refresh();
+            Act(QStringLiteral("Scale"), [this] { screen_.ClickScale(); });
             return true;
         }
         for (int n = 1; n <= networks::kLevelCount; ++n)
             if (watched == label1_[n] && label1_[n]->isEnabled()) {
-                screen_.ClickLevelLabel(n);
-                Refresh();
+                Act(label1_[n]->text(), [this, n] { screen_.ClickLevelLabel(n); });
                 return true;
             }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void NetworksWindow::TakeOver(int column, int n) {
-    const screens::Status status = screen_.TakeOver(static_cast<CellColumn>(column), n);
+    screens::Status status = screens::Status::Ok();
+    const auto c = static_cast<CellColumn>(column);
+    Act(screens::NetworksScreen::CellName(c, n), [&] { status = screen_.TakeOver(c, n); });
     status_->setText(status.ok() ? QString() : QString::fromStdString(status.message()));
+}
+
+void NetworksWindow::Reset(const block::BlockModel& block) {
+    Act(QStringLiteral("Reset"), [this, &block] { screen_.Activate(block); });
+}
+
+void NetworksWindow::Act(const QString& text, const std::function<void()>& action) {
+    const int draws = screen_.DrawCount();
+    const networks::NetworkModel before = screen_.Model();
+    action();
+    // An action that drew nothing changed nothing.
+    if (screen_.DrawCount() != draws) {
+        undo_.push(new SnapshotCommand<networks::NetworkModel>(text, before, screen_.Model(),
+                                                               [this](const networks::NetworkModel& m) {
+                                                                   screen_.Restore(m);
+                                                                   Refresh();
+                                                               }));
+    }
     Refresh();
 }
 
@@ -222,7 +273,7 @@ void NetworksWindow::Refresh() {
         for (int c = 0; c < 4; ++c) {
             CellEdit* cell = cells_[c][n];
             const QString& text = screen_.CellText(static_cast<CellColumn>(c), n);
-            if (cell->text() != text) cell->setText(text);
+            if (cell->fullText() != text) cell->ShowText(text);
         }
         const QColor densityColour = ToQColor(model.DensityColour(n));
         if (densityColour != densityColours_[n]) {
@@ -232,6 +283,7 @@ void NetworksWindow::Refresh() {
     }
     schaal_->setText(QString::fromStdString(model.schaal()));
     picture1_->PictureChanged();
+    if (planView_ != nullptr) planView_->PictureChanged();
 }
 
 }  // namespace ui

@@ -3,9 +3,12 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "screens/MessageSink.h"
 #include "screens/NetworksScreen.h"
@@ -16,7 +19,7 @@ namespace ui {
 class CanvasWidget;
 
 // The networks screen "Netwerken": a thin view over NetworksScreen.
-class NetworksWindow : public QWidget, public screens::MessageSink {
+class NetworksWindow : public QMainWindow, public screens::MessageSink {
     Q_OBJECT
 public:
     explicit NetworksWindow(const screens::NumberText& numbers, QWidget* parent = nullptr);
@@ -31,6 +34,9 @@ public:
     QPushButton* button(int n, screens::NetworksScreen::Button which) const;
     CellEdit* cell(networks::CellColumn column, int n) const { return cells_[static_cast<int>(column)][n]; }
     QLabel* schaal() const { return schaal_; }
+    QUndoStack* undoStack() { return &undo_; }
+    // The reset on activation and by "Reset", as one undo step.
+    void Reset(const block::BlockModel& block);
     QLabel* statusLine() const { return status_; }
     QPushButton* command7(int index) const { return command7_[index]; }
     QPushButton* command8() const { return command8_; }
@@ -49,6 +55,8 @@ protected:
 
 private:
     void TakeOver(int column, int n);
+    // Runs one user action as one undo step.
+    void Act(const QString& text, const std::function<void()>& action);
 
     screens::NetworksScreen screen_;
     screens::MessageSink* messageSink_ = nullptr;
@@ -62,6 +70,9 @@ private:
     QLabel* schaal_ = nullptr;
     QLabel* status_ = nullptr;
     std::array<QColor, networks::kLevelCount + 1> densityColours_{};
+    QWidget* page_ = nullptr;
+    QUndoStack undo_;
+    class PlanView* planView_ = nullptr;
 };
 
 }  // namespace ui

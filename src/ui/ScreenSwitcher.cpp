@@ -29,10 +29,8 @@ void ScreenSwitcher::ShowNetworks() {
         networks_ = std::make_unique<NetworksWindow>(numbers_);
         connect(networks_.get(), &NetworksWindow::blockRequested, this, &ScreenSwitcher::ShowBlock);
         connect(networks_.get(), &NetworksWindow::saveRequested, this, &ScreenSwitcher::SaveNetworks);
-        connect(networks_.get(), &NetworksWindow::resetRequested, this, [this] {
-            networks_->screen().Reset(block_->screen().Model());
-            networks_->Refresh();
-        });
+        connect(networks_.get(), &NetworksWindow::resetRequested, this,
+                [this] { networks_->Reset(block_->screen().Model()); });
     }
     networks_->show();
     networks_->raise();
@@ -53,8 +51,7 @@ void ScreenSwitcher::ScreenActivated(QWidget* screen) {
     if (screen == lastActive_) return;
     lastActive_ = screen;
     if (networks_ && screen == networks_.get()) {
-        networks_->screen().Activate(block_->screen().Model());
-        networks_->Refresh();
+        networks_->Reset(block_->screen().Model());
     }
 }
 

@@ -175,8 +175,9 @@ TEST_F(BlockScreenTest, ScaleLabelSwitchesUntilTheNextEdit) {
     EXPECT_EQ(screen.Model().scaleFactor, 861);
 }
 
-TEST_F(BlockScreenTest, NoSurfaceShowsPlainTextsAndKeepsPerHouseLabels) {
-    const QString perHouse = screen.Label("uitgeefbaar");
+// Without houses the per-house labels show "-", not the figures of the
+// design before.
+TEST_F(BlockScreenTest, NoSurfaceShowsPlainTextsAndNoPerHouseFigures) {
     for (int side = kLeft; side <= kBelow; ++side)
         for (int row : {1, 2, 5, 6, 16, 17, 18, 19, 20}) {
             screen.SetCellText(side, row, "0");
@@ -187,7 +188,8 @@ TEST_F(BlockScreenTest, NoSurfaceShowsPlainTextsAndKeepsPerHouseLabels) {
         EXPECT_FALSE(label.contains("inf", Qt::CaseInsensitive)) << label.toStdString();
         EXPECT_FALSE(label.contains("nan", Qt::CaseInsensitive)) << label.toStdString();
     }
-    EXPECT_EQ(screen.Label("uitgeefbaar"), perHouse);
+    for (const char* key : {"uitgeefbaar", "groengemiddeld", "verhardinggemiddeld", "parkeerplaatsengemiddeld"})
+        EXPECT_EQ(screen.Label(key), "-") << key;
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "QtApp.h"
+#include "render/ShapesJson.h"
 #include "ui/BlockWindow.h"
 #include "ui/CanvasWidget.h"
 #include "ui/NetworksWindow.h"
@@ -39,7 +44,8 @@ protected:
 };
 
 TEST_F(BlockWindowTest, StartsWithTheDefaults) {
-    EXPECT_EQ(window.windowTitle(), "Standaardverkaveling");
+    EXPECT_EQ(window.windowTitle(), "Untitled[*] - Standaardverkaveling");
+    EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(window.cell(kLeft, 1)->text(), "100.00");
     EXPECT_EQ(window.cell(kLeft, 0)->text(), "left");
     EXPECT_EQ(window.summaryLabel("Won")->text(), "34");
@@ -200,6 +206,132 @@ TEST_F(SwitcherTest, NetworksControlsEndToEnd) {
     EXPECT_FALSE(networks->label1(9)->isEnabled());
     EXPECT_EQ(networks->label1(17)->toolTip(), "Niet geinstalleerd.");
     EXPECT_FALSE(networks->check1(9)->isVisible());
+}
+
+// What a window shows: the texts of its cells and labels and its picture.
+template <typename Window>
+QString ShownTexts(Window* window) {
+    QString text;
+    for (QLineEdit* cell : window->template findChildren<QLineEdit*>()) text += cell->text() + "|";
+    for (QLabel* label : window->template findChildren<QLabel*>()) text += label->text() + "|";
+    for (QAbstractButton* button : window->template findChildren<QAbstractButton*>())
+        text += button->text() + (button->isChecked() ? "x|" : "|");
+    return text + QString::fromStdString(render::ShapesToJson(window->screen().Picture1()));
+}
+
+// Every kind of action is one undo step: undo shows exactly what was shown
+// before it, redo what was shown after it.
+TEST_F(SwitcherTest, UndoAndRedoEveryKindOfAction) {
+    BlockWindow* block = switcher.blockWindow();
+    const std::vector<std::pair<const char*, std::function<void()>>> blockActions = {
+        {"typed cell",
+         [&] {
+             Type(block->cell(kLeft, 3), "3");
+             block->cell(kLeft, 4)->setFocus();
+         }},
+        {"double-click",
+         [&] {
+             Type(block->cell(kLeft, 1), "0");
+             QTest::mouseDClick(block->cell(kLeft, 1), Qt::LeftButton);
+         }},
+        {"scale", [&] { QTest::mouseClick(block->schaal(), Qt::LeftButton); }},
+    };
+    screens::RecordingMessageSink messages;
+    block->setMessageSink(&messages);
+    for (const auto& [name, act] : blockActions) {
+        SCOPED_TRACE(name);
+        const QString before = ShownTexts(block);
+        const int steps = block->undoStack()->count();
+        act();
+        const QString after = ShownTexts(block);
+        ASSERT_NE(after, before);
+        ASSERT_EQ(block->undoStack()->count(), steps + 1);
+        EXPECT_TRUE(block->isWindowModified());
+        block->undoStack()->undo();
+        EXPECT_EQ(ShownTexts(block), before);
+        block->undoStack()->redo();
+        EXPECT_EQ(ShownTexts(block), after);
+    }
+
+    block->command1(0)->click();
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_NE(networks, nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> networksActions = {
+        {"check box", [&] { networks->check1(5)->click(); }},
+        {"shift", [&] { networks->button(5, NetworksScreen::Button::Down)->click(); }},
+        {"o button", [&] { networks->button(5, NetworksScreen::Button::Side1)->click(); }},
+        {"cell",
+         [&] {
+             Type(networks->cell(CellColumn::W, 2), "4");
+             QTest::mouseDClick(networks->cell(CellColumn::W, 2), Qt::LeftButton);
+         }},
+        {"level label", [&] { QTest::mouseClick(networks->label1(4), Qt::LeftButton); }},
+        {"scale", [&] { QTest::mouseClick(networks->schaal(), Qt::LeftButton); }},
+        {"reset", [&] { networks->command8()->click(); }},
+    };
+    for (const auto& [name, act] : networksActions) {
+        SCOPED_TRACE(name);
+        const QString before = ShownTexts(networks);
+        const int steps = networks->undoStack()->count();
+        act();
+        const QString after = ShownTexts(networks);
+        ASSERT_NE(after, before);
+        ASSERT_EQ(networks->undoStack()->count(), steps + 1);
+        networks->undoStack()->undo();
+        EXPECT_EQ(ShownTexts(networks), before);
+        networks->undoStack()->redo();
+        EXPECT_EQ(ShownTexts(networks), after);
+    }
+}
+
+// A number that does not fit its cell is shown smaller or as "###" with the
+// full value in the tooltip; never with digits cut off.
+TEST_F(BlockWindowTest, WideValuesAreNeverCut) {
+    for (const char* value : {"1000000", "100000000", "-100000000", "1000"}) {
+        SCOPED_TRACE(value);
+        Type(window.cell(kLeft, 4), value);  // roof height: house volume grows with it
+        window.cell(kLeft, 5)->setFocus();
+        for (int row = 1; row <= block::kRows; ++row) {
+            ui::CellEdit* cell = window.cell(kLeft, row);
+            const QString full = window.screen().CellText(kLeft, row);
+            if (cell->hasFocus()) continue;
+            if (cell->text() == "###") {
+                EXPECT_TRUE(cell->toolTip().startsWith(full)) << row;
+            } else {
+                EXPECT_EQ(cell->text(), full) << row;
+                EXPECT_LE(QFontMetricsF(cell->font()).horizontalAdvance(full), cell->contentsRect().width()) << row;
+            }
+        }
+    }
+}
+
+TEST_F(BlockWindowTest, FirstClickSelectsTheCellsText) {
+    window.cell(kLeft, 20)->setFocus();
+    QTest::mouseClick(window.cell(kLeft, 3), Qt::LeftButton);
+    EXPECT_EQ(window.cell(kLeft, 3)->selectedText(), "2.00");
+    QTest::keyClicks(window.cell(kLeft, 3), "4");
+    EXPECT_EQ(window.cell(kLeft, 3)->text(), "4");
+    QTest::keyClick(window.cell(kLeft, 3), Qt::Key_Down);
+    EXPECT_TRUE(window.cell(kLeft, 4)->hasFocus());
+    EXPECT_EQ(window.cell(kLeft, 3)->text(), "4.00");
+}
+
+TEST_F(BlockWindowTest, NewAndOpenAskBeforeDroppingChanges) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.gridvale");
+    ASSERT_TRUE(window.SaveDesignAs(path));
+    EXPECT_EQ(window.windowTitle(), "a[*] - Standaardverkaveling");
+    Type(window.cell(kLeft, 3), "3");
+    window.cell(kLeft, 4)->setFocus();
+    EXPECT_TRUE(window.isWindowModified());
+    window.askUnsaved = [] { return QMessageBox::Cancel; };
+    EXPECT_FALSE(window.NewDesign());
+    EXPECT_EQ(window.cell(kLeft, 3)->text(), "3.00");
+    window.askUnsaved = [] { return QMessageBox::Discard; };
+    ASSERT_TRUE(window.OpenDesign(path) && window.MaySetDesignAside());
+    EXPECT_EQ(window.cell(kLeft, 3)->text(), "2.00");
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_EQ(window.undoStack()->count(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include "screens/Design.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <cmath>
+#include <optional>
+
+#include "screens/AtomicFile.h"
+#include "screens/NumberText.h"
+
+namespace screens {
+
+namespace {
+
+constexpr char kFormatName[] = "gridvale-design";
+constexpr char kColumns[] = "WONZ";
+
+// The figures a recalculation derives besides the grid. A design keeps them
+// as last computed: recalculating on opening could give other figures where
+// the program's repairs changed an input during the last recalculation.
+struct Figure {
+    const char* name;
+    double block::BlockModel::*member;
+};
+const Figure kFigures[] = {
+    {"housesPerLotLeft", &block::BlockModel::housesPerLotLeft},
+    {"housesPerLotRight", &block::BlockModel::housesPerLotRight},
+    {"housesPerLotAbove", &block::BlockModel::housesPerLotAbove},
+    {"housesPerLotBelow", &block::BlockModel::housesPerLotBelow},
+    {"parkingLeft", &block::BlockModel::parkingLeft},
+    {"parkingRight", &block::BlockModel::parkingRight},
+    {"parkingAbove", &block::BlockModel::parkingAbove},
+    {"parkingBelow", &block::BlockModel::parkingBelow},
+    {"parkingRestLeft", &block::BlockModel::parkingRestLeft},
+    {"parkingRestRight", &block::BlockModel::parkingRestRight},
+    {"parkingRestAbove", &block::BlockModel::parkingRestAbove},
+    {"parkingRestBelow", &block::BlockModel::parkingRestBelow},
+    {"parkingLengthVertical", &block::BlockModel::parkingLengthVertical},
+    {"parkingLengthHorizontal", &block::BlockModel::parkingLengthHorizontal},
+    {"totalParking", &block::BlockModel::totalParking},
+    {"totalSurface", &block::BlockModel::totalSurface},
+    {"totalHouses", &block::BlockModel::totalHouses},
+    {"totalGreen", &block::BlockModel::totalGreen},
+    {"totalPaved", &block::BlockModel::totalPaved},
+    {"totalFloorSpace", &block::BlockModel::totalFloorSpace},
+    {"totalLotSurface", &block::BlockModel::totalLotSurface},
+    {"VA", &block::BlockModel::VA},
+    {"VB", &block::BlockModel::VB},
+    {"oostbreedte", &block::BlockModel::oostbreedte},
+    {"noordbreedte", &block::BlockModel::noordbreedte},
+};
+const std::pair<const char*, double block::Summary::*> kSummaryValues[] = {
+    {"maaslengte", &block::Summary::maaslengte},
+    {"maasbreedte", &block::Summary::maasbreedte},
+    {"oppervlak", &block::Summary::oppervlak},
+    {"Won", &block::Summary::Won},
+    {"dichtheid", &block::Summary::dichtheid},
+    {"fsi", &block::Summary::fsi},
+    {"uitgeefbaar", &block::Summary::uitgeefbaar},
+    {"groengemiddeld", &block::Summary::groengemiddeld},
+    {"verhardinggemiddeld", &block::Summary::verhardinggemiddeld},
+    {"parkeerplaatsengemiddeld", &block::Summary::parkeerplaatsengemiddeld},
+    {"pruitgeefbaar", &block::Summary::pruitgeefbaar},
+    {"prgroen", &block::Summary::prgroen},
+    {"prverharding", &block::Summary::prverharding},
+};
+
+QJsonValue Number(double value) {
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
+
+Status Refuse(const QString& what) {
+    return Status::Error(what.toStdString());
+}
+
+// Checks that object has exactly the keys given.
+std::optional<QString> ExactKeys(const QJsonObject& object, const QStringList& keys, const QString& where) {
+    for (const QString& key : keys)
+        if (!object.contains(key)) return QStringLiteral("%1 lacks \"%2\"").arg(where, key);
+    for (const QString& key : object.keys())
+        if (!keys.contains(key)) return QStringLiteral("%1 has an unknown entry \"%2\"").arg(where, key);
+    return std::nullopt;
+}
+
+// A figure: a JSON number, or null for one that could not be computed.
+std::optional<double> ReadFigure(const QJsonValue& value, bool& ok) {
+    ok = value.isDouble() || value.isNull();
+    if (value.isDouble()) return value.toDouble();
+    return std::nullopt;
+}
+
+}  // namespace
+
+QByteArray DesignToJson(const Design& design) {
+    const block::BlockModel& m = design.model;
+    QJsonObject cells;
+    for (int side = block::kLeft; side <= block::kBelow; ++side) {
+        QJsonArray column;
+        for (int row = 1; row <= block::kRows; ++row) column.append(Number(m.grid(side, row)));
+        cells[QString(QChar::fromLatin1(kColumns[side - 1]))] = column;
+    }
+    QJsonObject figures;
+    for (const Figure& f : kFigures) figures[f.name] = Number(m.*f.member);
+    QJsonObject summary;
+    for (const auto& [name, member] : kSummaryValues) summary[name] = Number(m.summary.*member);
+    summary["perHouseValid"] = m.summary.perHouseValid;
+    figures["summary"] = summary;
+    const QJsonObject root{
+        {"format", kFormatName},
+        {"version", kDesignFormatVersion},
+        {"name", design.name},
+        {"notes", design.notes},
+        {"scale", m.scaleFactor == 861 ? 1000 : 2500},
+        {"cells", cells},
+        {"figures", figures},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+Status DesignFromJson(const QByteArray& json, Design& design) {
+    if (json.trimmed().isEmpty()) return Refuse(QStringLiteral("the file is empty"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return Refuse(
+            QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject()) return Refuse(QStringLiteral("it is JSON, but not a Gridvale design"));
+    const QJsonObject root = document.object();
+    if (root.value("format").toString() != QLatin1String(kFormatName))
+        return Refuse(QStringLiteral("it is JSON, but not a Gridvale design"));
+    const QJsonValue version = root.value("version");
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
+        return Refuse(QStringLiteral("its format version is missing or not a whole number"));
+    if (version.toDouble() > kDesignFormatVersion)
+        return Refuse(QStringLiteral("it was written in format version %1, newer than this Gridvale reads (%2)")
+                          .arg(version.toDouble())
+                          .arg(kDesignFormatVersion));
+    if (auto wrong = ExactKeys(root, {"format", "version", "name", "notes", "scale", "cells", "figures"},
+                               QStringLiteral("the design")))
+        return Refuse(*wrong);
+    if (!root.value("name").isString() || !root.value("notes").isString())
+        return Refuse(QStringLiteral("\"name\" and \"notes\" must be texts"));
+    const QJsonValue scale = root.value("scale");
+    if (!scale.isDouble() || (scale.toDouble() != 1000 && scale.toDouble() != 2500))
+        return Refuse(QStringLiteral("\"scale\" must be 1000 or 2500"));
+    if (!root.value("cells").isObject() || !root.value("figures").isObject())
+        return Refuse(QStringLiteral("\"cells\" and \"figures\" must be objects"));
+
+    block::BlockModel model;
+    const QJsonObject cells = root.value("cells").toObject();
+    if (auto wrong = ExactKeys(cells, {"W", "O", "N", "Z"}, QStringLiteral("\"cells\""))) return Refuse(*wrong);
+    for (int side = block::kLeft; side <= block::kBelow; ++side) {
+        const QString name(QChar::fromLatin1(kColumns[side - 1]));
+        const QJsonValue column = cells.value(name);
+        if (!column.isArray() || column.toArray().size() != block::kRows)
+            return Refuse(QStringLiteral("column %1 must hold %2 cells").arg(name).arg(block::kRows));
+        const QJsonArray values = column.toArray();
+        for (int row = 1; row <= block::kRows; ++row) {
+            const QJsonValue cell = values.at(row - 1);
+            const QString cellName = QStringLiteral("%1(%2)").arg(name).arg(row);
+            // Typed cells hold what a cell accepts; calculated ones may be
+            // a figure that could not be computed.
+            if (block::IsInputCell(side, row)) {
+                if (!cell.isDouble()) return Refuse(QStringLiteral("%1 must be a number").arg(cellName));
+                if (std::fabs(cell.toDouble()) > NumberText::kLargestAccepted)
+                    return Refuse(QStringLiteral("%1 is beyond the values a cell accepts").arg(cellName));
+            } else if (!cell.isDouble() && !cell.isNull()) {
+                return Refuse(QStringLiteral("%1 must be a number or null").arg(cellName));
+            }
+            model.grid(side, row) = cell.isDouble() ? cell.toDouble() : std::nan("");
+        }
+    }
+    const QJsonObject figures = root.value("figures").toObject();
+    QStringList figureNames{"summary"};
+    for (const Figure& f : kFigures) figureNames << f.name;
+    if (auto wrong = ExactKeys(figures, figureNames, QStringLiteral("\"figures\""))) return Refuse(*wrong);
+    for (const Figure& f : kFigures) {
+        bool ok = false;
+        const std::optional<double> value = ReadFigure(figures.value(f.name), ok);
+        if (!ok) return Refuse(QStringLiteral("figure \"%1\" must be a number or null").arg(f.name));
+        model.*f.member = value.value_or(std::nan(""));
+    }
+    if (!figures.value("summary").isObject()) return Refuse(QStringLiteral("\"summary\" must be an object"));
+    const QJsonObject summary = figures.value("summary").toObject();
+    QStringList summaryNames{"perHouseValid"};
+    for (const auto& entry : kSummaryValues) summaryNames << entry.first;
+    if (auto wrong = ExactKeys(summary, summaryNames, QStringLiteral("\"summary\""))) return Refuse(*wrong);
+    for (const auto& [name, member] : kSummaryValues) {
+        bool ok = false;
+        const std::optional<double> value = ReadFigure(summary.value(name), ok);
+        if (!ok) return Refuse(QStringLiteral("summary figure \"%1\" must be a number or null").arg(name));
+        model.summary.*member = value.value_or(std::nan(""));
+    }
+    if (!summary.value("perHouseValid").isBool())
+        return Refuse(QStringLiteral("\"perHouseValid\" must be true or false"));
+    model.summary.perHouseValid = summary.value("perHouseValid").toBool();
+    model.scaleFactor = scale.toDouble() == 1000 ? 861 : 2152.5;
+    model.cornerClearance = 5;
+
+    design.name = root.value("name").toString();
+    design.notes = root.value("notes").toString();
+    design.model = model;
+    return Status::Ok();
+}
+
+Status ReadDesignFile(const QString& path, Design& design) {
+    auto refuse = [&path](const QString& why) {
+        return Status::Error(QStringLiteral("%1 could not be opened: %2.").arg(path, why).toStdString());
+    };
+    const QFileInfo info(path);
+    if (info.isDir()) return refuse(QStringLiteral("it is a folder"));
+    if (info.exists() && !info.isFile()) return refuse(QStringLiteral("it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+    if (file.size() > kLargestDesignBytes)
+        return refuse(QStringLiteral("it is %1 bytes, far larger than any design").arg(file.size()));
+    const QByteArray bytes = file.read(kLargestDesignBytes + 1);
+    if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
+    if (bytes.size() > kLargestDesignBytes) return refuse(QStringLiteral("it is far larger than any design"));
+    const Status status = DesignFromJson(bytes, design);
+    if (!status.ok()) return refuse(QString::fromStdString(status.message()));
+    return Status::Ok();
+}
+
+Status WriteDesignFile(const QString& path, const Design& design) {
+    return WriteFileAtomically(path, DesignToJson(design));
+}
+
+}  // namespace screens

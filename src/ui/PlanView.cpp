@@ -1,0 +1,97 @@
+#include "ui/PlanView.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "render/ShapePainter.h"
+
+namespace ui {
+
+namespace {
+// Beyond these the drawing is a dot or a single line fills the view.
+constexpr double kMinZoom = 0.05;
+constexpr double kMaxZoom = 2000;
+constexpr int kMarginPixels = 8;
+}  // namespace
+
+PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(title);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(500, 700);
+    auto shortcut = [this](const QKeySequence& keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    shortcut(QKeySequence::ZoomIn, [this] { ZoomBy(1.25); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ZoomBy(1.25); });
+    shortcut(QKeySequence::ZoomOut, [this] { ZoomBy(1 / 1.25); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { Fit(); });
+}
+
+void PlanView::SetCanvas(const canvas::Canvas* canvas) {
+    canvas_ = canvas;
+    Fit();
+}
+
+void PlanView::Fit() {
+    fitted_ = true;
+    if (canvas_ == nullptr) return;
+    const double w = std::max(1.0, canvas_->ScaleWidth());
+    const double h = std::max(1.0, canvas_->ScaleHeight());
+    zoom_ = std::clamp(std::min((width() - 2.0 * kMarginPixels) / w, (height() - 2.0 * kMarginPixels) / h), kMinZoom,
+                       kMaxZoom);
+    offset_ = QPointF((width() - w * zoom_) / 2, (height() - h * zoom_) / 2);
+    update();
+}
+
+void PlanView::ZoomBy(double factor) {
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    const double zoom = std::clamp(zoom_ * factor, kMinZoom, kMaxZoom);
+    // Keep the point under the view's centre where it is.
+    offset_ = centre - (centre - offset_) * (zoom / zoom_);
+    zoom_ = zoom;
+    fitted_ = false;
+    update();
+}
+
+void PlanView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(160, 160, 160));
+    if (canvas_ == nullptr) return;
+    const QRectF page(offset_, QSizeF(canvas_->ScaleWidth() * zoom_, canvas_->ScaleHeight() * zoom_));
+    painter.fillRect(page, Qt::white);
+    painter.setClipRect(page);
+    painter.translate(offset_);
+    // The painter draws one device-independent pixel per kPixelsPerMm'th of
+    // a millimetre; scale so that a millimetre is zoom_ pixels.
+    painter.scale(zoom_ / render::kPixelsPerMm, zoom_ / render::kPixelsPerMm);
+    render::PaintShapes(painter, canvas_->Shapes(), render::kPixelsPerMm);
+}
+
+void PlanView::resizeEvent(QResizeEvent*) {
+    if (fitted_) Fit();
+}
+
+void PlanView::wheelEvent(QWheelEvent* event) {
+    ZoomBy(event->angleDelta().y() > 0 ? 1.25 : 1 / 1.25);
+    event->accept();
+}
+
+void PlanView::mousePressEvent(QMouseEvent* event) {
+    dragFrom_ = event->position().toPoint();
+}
+
+void PlanView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    offset_ += at - dragFrom_;
+    dragFrom_ = at;
+    fitted_ = false;
+    update();
+}
+
+}  // namespace ui

@@ -1,0 +1,204 @@
+#include "screens/Design.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <random>
+
+#include "QtApp.h"
+#include "TestFiles.h"
+#include "render/ShapesJson.h"
+#include "screens/BlockScreen.h"
+
+namespace {
+
+using screens::BlockScreen;
+
+// Everything a block screen shows: every cell text, every label, the plan.
+std::string Shown(const BlockScreen& screen) {
+    std::string text;
+    for (int side = 1; side <= 4; ++side)
+        for (int row = 0; row <= block::kRows; ++row) text += screen.CellText(side, row).toStdString() + "|";
+    for (const block::SummaryFigure& figure : block::kSummaryFigures)
+        text += screen.Label(figure.key).toStdString() + "|";
+    text += screen.Label(block::kScaleKey).toStdString() + "|";
+    return text + render::ShapesToJson(screen.Picture1());
+}
+
+// A seeded sequence of what a user does on the block screen: typing into
+// input cells (sometimes values the program repairs), double-clicks in the
+// left column, leaving calculated cells, scale clicks.
+void RandomActions(BlockScreen& screen, std::mt19937& random, int count) {
+    std::uniform_int_distribution<int> kind(0, 9), side(1, 4), row(1, block::kRows);
+    const char* values[] = {"0", "1", "2.5", "3", "5", "5.4", "7", "12", "40", "90", "-1", "150", "0.2", "1000"};
+    std::uniform_int_distribution<int> value(0, std::size(values) - 1);
+    for (int i = 0; i < count; ++i) {
+        const int k = kind(random);
+        int s = side(random), r = row(random);
+        if (k <= 5) {
+            if (!block::IsInputCell(s, r)) continue;
+            screen.SetCellText(s, r, values[value(random)]);
+            (void)screen.LostFocus(s, r);
+        } else if (k <= 7) {
+            s = block::kLeft;
+            if (block::IsInputCell(s, r)) screen.SetCellText(s, r, values[value(random)]);
+            (void)screen.DblClick(s, r);
+        } else if (k == 8) {
+            (void)screen.LostFocus(s, r);
+        } else {
+            screen.ClickScale();
+        }
+    }
+}
+
+class DesignTest : public ::testing::Test {
+protected:
+    DesignTest() : numbers(QLocale::c()) {}
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    screens::RecordingMessageSink messages;
+    screens::NumberText numbers;
+    QTemporaryDir dir;
+};
+
+// Random designs saved and opened show exactly what they showed, and the
+// same further actions give the same results on both.
+TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        BlockScreen original(messages, numbers);
+        original.Load();
+        RandomActions(original, random, 12);
+        original.SetDesignName(QStringLiteral("Variant %1").arg(seed));
+        const QString path = Path(QStringLiteral("d%1.gridvale").arg(seed));
+        ASSERT_TRUE(original.SaveDesign(path).ok());
+
+        BlockScreen opened(messages, numbers);
+        opened.Load();
+        ASSERT_TRUE(opened.OpenDesign(path).ok());
+        EXPECT_EQ(opened.DesignName(), original.DesignName());
+        EXPECT_EQ(Shown(opened), Shown(original));
+
+        std::mt19937 further(seed + 1000), same(seed + 1000);
+        RandomActions(original, further, 8);
+        RandomActions(opened, same, 8);
+        EXPECT_EQ(Shown(opened), Shown(original));
+    }
+}
+
+// A front garden typed negative is repaired during the recalculation,
+// after the rear garden was computed from it: recalculating an opened
+// design would show another rear garden than was saved.
+TEST_F(DesignTest, ARepairedInputOpensAsItWasShown) {
+    BlockScreen original(messages, numbers);
+    original.Load();
+    original.SetCellText(block::kLeft, block::kFrontGarden, "-1");
+    ASSERT_TRUE(original.LostFocus(block::kLeft, block::kFrontGarden).ok());
+    const QString path = Path("repaired.gridvale");
+    ASSERT_TRUE(original.SaveDesign(path).ok());
+    BlockScreen opened(messages, numbers);
+    opened.Load();
+    ASSERT_TRUE(opened.OpenDesign(path).ok());
+    EXPECT_EQ(opened.CellText(block::kLeft, block::kRearGarden), original.CellText(block::kLeft, block::kRearGarden));
+    EXPECT_EQ(Shown(opened), Shown(original));
+}
+
+struct BadFile {
+    const char* name;
+    std::function<QByteArray(QByteArray)> make;
+    const char* says;
+};
+
+// Bad files are refused whole, with the file and the fault named, and the
+// screen does not change.
+TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
+    BlockScreen source(messages, numbers);
+    source.Load();
+    const QByteArray good = screens::DesignToJson(source.CurrentDesign());
+    auto replace = [](const char* from, const char* to) {
+        return [from, to](QByteArray json) { return json.replace(from, to); };
+    };
+    const std::vector<BadFile> cases = {
+        {"not JSON", [](QByteArray) { return QByteArray("this is no design"); }, "not valid JSON"},
+        {"empty", [](QByteArray) { return QByteArray(); }, "empty"},
+        {"truncated", [](QByteArray json) { return json.left(json.size() / 2); }, "not valid JSON"},
+        {"other JSON", [](QByteArray) { return QByteArray(R"({"type": "FeatureCollection"})"); },
+         "not a Gridvale design"},
+        {"newer", replace("\"version\": 1", "\"version\": 2"), "newer"},
+        {"text for a number", replace("\"scale\": 1000", "\"scale\": \"1000\""), "scale"},
+        {"NaN", replace("\"scale\": 1000", "\"scale\": NaN"), "not valid JSON"},
+        {"extra entry", replace("\"notes\"", "\"colour\": 1, \"notes\""), "unknown entry \"colour\""},
+        {"missing entry", replace("\"notes\": \"\",", ""), "lacks \"notes\""},
+        {"huge value",
+         [](QByteArray json) {
+             // W(1), the first cell of column W, far beyond what a cell takes.
+             const int at = json.indexOf("\"W\": [");
+             const int start = json.indexOf('\n', at) + 1;
+             const int end = json.indexOf(',', start);
+             return json.left(start) + "1e300" + json.mid(end);
+         },
+         "W(1) is beyond"},
+        {"missing cell",
+         [](QByteArray json) {
+             const int at = json.indexOf("\"Z\": [");
+             const int start = json.indexOf('\n', at) + 1;
+             const int end = json.indexOf('\n', start) + 1;
+             return json.left(start) + json.mid(end);
+         },
+         "column Z must hold 30 cells"},
+    };
+    BlockScreen screen(messages, numbers);
+    screen.Load();
+    screen.SetCellText(block::kLeft, block::kStoreys, "3");
+    ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kStoreys).ok());
+    const std::string before = Shown(screen);
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QStringLiteral("bad.gridvale"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.make(good));
+        file.close();
+        const screens::Status status = screen.OpenDesign(path);
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.message().find(path.toStdString()), std::string::npos) << status.message();
+        EXPECT_NE(status.message().find(c.says), std::string::npos) << status.message();
+        EXPECT_EQ(Shown(screen), before);
+    }
+    // A folder, a missing file and a file far too large are refused too.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.gridvale"));
+    QFile big(Path("big.gridvale"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(100LL * 1024 * 1024));
+    big.close();
+    for (const char* name : {"folder.gridvale", "missing.gridvale", "big.gridvale"}) {
+        EXPECT_FALSE(screen.OpenDesign(Path(name)).ok()) << name;
+        EXPECT_EQ(Shown(screen), before) << name;
+    }
+}
+
+TEST_F(DesignTest, AFailedSaveKeepsTheOldFile) {
+    BlockScreen screen(messages, numbers);
+    screen.Load();
+    const QString path = Path("kept.gridvale");
+    ASSERT_TRUE(screen.SaveDesign(path).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    screen.SetCellText(block::kLeft, block::kStoreys, "3");
+    ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kStoreys).ok());
+    {
+        const FileSizeLimit limit(100);
+        const screens::Status status = screen.SaveDesign(path);
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.message().find(path.toStdString()), std::string::npos);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
+}
+
+}  // namespace
