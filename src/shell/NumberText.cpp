@@ -50,13 +50,20 @@ std::optional<double> NumberText::Read(const QString& text) const {
 
 Status NumberText::ReadCell(const QString& cellName, const QString& text, double& value) const {
     constexpr double kLargestAccepted = 1e9;
+    // Smaller sizes are no plausible length, and dividing by them overflows.
+    constexpr double kSmallestAccepted = 1e-6;
     const std::optional<double> read = Read(text);
-    if (read && std::fabs(*read) <= kLargestAccepted) {
+    const double size = read ? std::fabs(*read) : 0;
+    if (read && size <= kLargestAccepted && (size >= kSmallestAccepted || size == 0)) {
         value = *read;
         return Status::Ok();
     }
     const QString why =
-        read ? QStringLiteral("is too large; values up to 1000000000 are accepted") : QStringLiteral("is not a number");
+        !read ? QStringLiteral("is not a number")
+        : size > kLargestAccepted
+            ? QStringLiteral("is too large; values up to 1000000000 are accepted")
+            // In the locale's digits, so it can be typed as shown.
+            : QStringLiteral("is too small; values down to %1 are accepted, and 0").arg(Format(kSmallestAccepted, 6));
     return Status::Error(QStringLiteral("%1: \"%2\" %3. Nothing was changed.").arg(cellName, text, why).toStdString());
 }
 

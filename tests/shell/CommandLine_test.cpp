@@ -98,6 +98,7 @@ struct RefusedCase {
 TEST(CommandLine, RefusalsExitWithStatusTwoAndSayWhy) {
     const RefusedCase cases[] = {
         {{"block", "--edit", "W5=abc"}, "--edit W5=abc"},
+        {{"block", "--edit", "W5=1e-307"}, "too small"},
         {{"block", "--edit", "W31=1"}, "W31"},
         {{"block", "--edit", "Q5=1"}, "Q5"},
         {{"block", "--edit", "W5"}, "CELL=TEXT"},

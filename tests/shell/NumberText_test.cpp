@@ -122,4 +122,46 @@ TEST(NumberText, EveryLocaleReadsBackWhatItShows) {
     EXPECT_EQ(failures, 0);
 }
 
+struct CellCase {
+    const char* text;
+    std::optional<double> value;  // nothing when refused
+    const char* why;              // what a refusal says
+};
+
+// Values far beyond any plausible size, large or small, are refused so the
+// arithmetic stays finite; zero itself stays allowed.
+TEST(NumberText, CellTakesOnlyPlausibleMagnitudes) {
+    const char* const kTooSmall = "is too small; values down to 0.000001 are accepted, and 0";
+    const CellCase cases[] = {
+        {"0", 0.0, ""},
+        {"-0", 0.0, ""},
+        {"0.000001", 1e-6, ""},
+        {"-0.000001", -1e-6, ""},
+        {"1e9", 1e9, ""},
+        {"-1e9", -1e9, ""},
+        {"0.0000009", std::nullopt, kTooSmall},
+        {"-0.0000009", std::nullopt, kTooSmall},
+        {"1e-307", std::nullopt, kTooSmall},
+        {"4.9e-324", std::nullopt, kTooSmall},  // the smallest subnormal
+        {"1000000001", std::nullopt, "is too large"},
+        {"-2e9", std::nullopt, "is too large"},
+        {"x", std::nullopt, "is not a number"},
+    };
+    const NumberText numbers(kC);
+    for (const auto& c : cases) {
+        double value = 42;
+        const shell::Status status = numbers.ReadCell("W(5)", QString::fromLatin1(c.text), value);
+        if (c.value) {
+            ASSERT_TRUE(status.ok()) << c.text << ": " << status.message();
+            EXPECT_EQ(value, *c.value) << c.text;
+        } else {
+            ASSERT_FALSE(status.ok()) << c.text;
+            EXPECT_EQ(value, 42) << c.text << " changed the value";
+            EXPECT_NE(status.message().find(std::string("W(5): \"") + c.text + "\" " + c.why), std::string::npos)
+                << status.message();
+            EXPECT_NE(status.message().find("Nothing was changed."), std::string::npos) << status.message();
+        }
+    }
+}
+
 }  // namespace
