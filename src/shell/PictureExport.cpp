@@ -1,6 +1,8 @@
 #include "shell/PictureExport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -9,6 +11,10 @@
 #include <cmath>
 
 #include "shell/ShapePainter.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace shell {
 namespace {
@@ -81,27 +87,82 @@ Status SavePicture(const Canvas& canvas, const QString& path) {
     // Replacing a device or pipe by a plain file would do harm, not save.
     if (target.exists() && !target.isFile()) return Failure(path, QStringLiteral("it is not a plain file"));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failure(path, file.errorString());
-
+    // Drawn in memory first: the image writers do not all report a failed
+    // write to the file, and only the file write can fail for want of room.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Svg) {
-        WriteSvg(canvas, file);
+        WriteSvg(canvas, buffer);
     } else {
         const QImage image = RenderImage(canvas);
-        if (image.isNull()) {
-            file.cancelWriting();
-            return Failure(path, QStringLiteral("not enough memory for the picture"));
-        }
+        if (image.isNull()) return Failure(path, QStringLiteral("not enough memory for the picture"));
         // A 32-bit image without alpha goes out as a 24-bit bitmap.
-        QImageWriter writer(&file, format == PictureFormat::Bmp ? "bmp" : "png");
-        if (!writer.write(image)) {
-            const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-            file.cancelWriting();
-            return Failure(path, reason);
-        }
+        QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
+        if (!writer.write(image)) return Failure(path, writer.errorString());
     }
-    if (!file.commit()) return Failure(path, file.errorString());
+    buffer.close();
+
+    QString reason;
+    if (!WriteWholeFile(path, bytes, reason)) return Failure(path, reason);
     return Status::Ok();
+}
+
+OutputTarget OutputTargetAt(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return OutputTarget::Missing;
+    if (info.isDir()) return OutputTarget::Folder;
+    if (info.isFile()) return OutputTarget::PlainFile;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode)) {
+        return OutputTarget::Device;
+    }
+#endif
+    return OutputTarget::Special;
+}
+
+bool WriteAllOf(QFileDevice& file, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return false;
+        done += written;
+    }
+    return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason) {
+    switch (OutputTargetAt(path)) {
+        case OutputTarget::Folder: reason = QStringLiteral("a folder of that name is in the way"); return false;
+        case OutputTarget::Special: reason = QStringLiteral("it is not a plain file"); return false;
+        case OutputTarget::Device: {
+            // A device is written in place; there is no file to replace.
+            QFile device(path);
+            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, bytes)) return true;
+            reason = device.errorString();
+            return false;
+        }
+        case OutputTarget::Missing:
+        case OutputTarget::PlainFile: break;
+    }
+    // Unbuffered, so that each write reaches the system and its failure is
+    // seen there and then, with its reason.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (!WriteAllOf(file, bytes)) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace shell
