@@ -124,9 +124,23 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& t) {
 }
 
 Status AppendReport(const QString& path, const QByteArray& report) {
-    const QFileInfo before(path);
-    if (before.isDir()) return AppendFailure(path, QStringLiteral("a folder of that name is in the way"));
-    const bool existed = before.exists();
+    const OutputTarget target = OutputTargetAt(path);
+    switch (target) {
+        case OutputTarget::Folder: return AppendFailure(path, QStringLiteral("a folder of that name is in the way"));
+        // Opening a pipe would wait for a reader, maybe for ever.
+        case OutputTarget::Special: return AppendFailure(path, QStringLiteral("it is not a plain file"));
+        case OutputTarget::Device: {
+            // No end to find and nothing to cut back: /dev/null takes it all.
+            QFile device(path);
+            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, report)) {
+                return Status::Ok();
+            }
+            return AppendFailure(path, device.errorString());
+        }
+        case OutputTarget::Missing:
+        case OutputTarget::PlainFile: break;
+    }
+    const bool existed = target == OutputTarget::PlainFile;
 
     QFile file(path);
     // Unbuffered, so the whole report goes to the system in one write and
@@ -137,8 +151,7 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     const bool regular = !file.isSequential() && QFileInfo(path).isFile();
     const qint64 oldSize = regular ? file.size() : 0;
 
-    const qint64 written = file.write(report);
-    if (written == report.size() && file.error() == QFileDevice::NoError) {
+    if (WriteAllOf(file, report)) {
         file.close();
         if (file.error() == QFileDevice::NoError) return Status::Ok();
     }

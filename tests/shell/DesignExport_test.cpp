@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <vector>
 
-#include "TestFiles.h"
 #include "QtApp.h"
+#include "TestFiles.h"
 
 namespace shell {
 namespace {
@@ -298,6 +301,55 @@ TEST(AppendReportTest, FileCreatedByAFailedWriteIsRemoved) {
     }
     EXPECT_FALSE(status.ok());
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A write the system cuts short says why, whether the report was being
+// added to a file or was to start one.
+TEST(AppendReportTest, ShortWriteGivesTheSystemsReason) {
+    for (const bool existed : {true, false}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("Allotments.xls");
+        const QByteArray earlier = existed ? BuildBlockReport("01", SampleTexts()) : QByteArray();
+        if (existed) WriteAll(path, earlier);
+        Status status = Status::Ok();
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(earlier.size()) + 100);
+            status = AppendReport(path, BuildBlockReport("02", SampleTexts()));
+        }
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.message(),
+                  "Could not add the report to " + path.toStdString() + ": " + std::strerror(EFBIG) + ".");
+        EXPECT_EQ(QFileInfo::exists(path), existed);
+        EXPECT_EQ(ReadAll(path), earlier);
+    }
+}
+
+// Opening a pipe for writing waits for a reader: a pipe is refused at once.
+TEST(AppendReportTest, PipeIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Allotments.xls");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Status status = Status::Ok();
+    {
+        PipeDrainer drainer(path);
+        status = AppendReport(path, BuildBlockReport("01", SampleTexts()));
+    }
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), "Could not add the report to " + path.toStdString() + ": it is not a plain file.");
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A device such as /dev/null takes the report as it comes, with no attempt
+// to find its end or cut it back, and so without warnings from Qt.
+TEST(AppendReportTest, DeviceIsWrittenStraight) {
+    QtMessages qt;
+    const Status status = AppendReport("/dev/null", BuildBlockReport("01", SampleTexts()));
+    EXPECT_TRUE(status.ok()) << status.message();
+    EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString();
 }
 
 }  // namespace
