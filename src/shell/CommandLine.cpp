@@ -205,16 +205,17 @@ int Refuse(QTextStream& err, const QString& why) {
     return 2;
 }
 
-// Writes text to FILE, or to standard output for "-".
+// Writes text to FILE, or to standard output for "-". A file is replaced
+// whole or not at all.
 bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, QTextStream& err) {
     if (path == QLatin1String("-")) {
         out << QString::fromUtf8(bytes);
         out.flush();
         return true;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        err << "gridvale: " << path << " could not be written: " << file.errorString() << '\n';
+    QString reason;
+    if (!WriteWholeFile(path, bytes, reason)) {
+        err << "gridvale: " << path << " could not be written: " << reason << '\n';
         err.flush();
         return false;
     }

@@ -1,13 +1,18 @@
 #include "shell/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "QtApp.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -187,6 +192,71 @@ TEST_F(InTemporaryDirectory, NetworksSave) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists("01Gridvale.BMP"));
     EXPECT_FALSE(QFile::exists("Allotments.xls"));
+}
+
+// A --shapes file that cannot be written whole leaves the earlier one as it
+// was and says why.
+TEST_F(InTemporaryDirectory, FailedShapesKeepTheEarlierFile) {
+    WriteAll("shapes.json", "{\"earlier\": true}");
+    Outcome run;
+    {
+        FileSizeLimit limit(1000);
+        run = Gridvale({"block", "--shapes", "shapes.json"});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("shapes.json could not be written: ") + std::strerror(EFBIG)))
+        << run.err.toStdString();
+    EXPECT_EQ(ReadAll("shapes.json"), "{\"earlier\": true}");
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"shapes.json"});
+}
+
+// A pipe would hold the command until something reads it: it is refused,
+// named, and left a pipe.
+TEST_F(InTemporaryDirectory, OutputsRefuseAPipe) {
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const char* option : {"--report", "--shapes"}) {
+        QtMessages qt;
+        Outcome run;
+        {
+            PipeDrainer drainer("pipe");
+            run = Gridvale({"block", option, "pipe"});
+        }
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_TRUE(run.err.contains("pipe")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("not a plain file")) << run.err.toStdString();
+        EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString() << option;
+        struct stat info {};
+        ASSERT_EQ(stat("pipe", &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << option;
+    }
+}
+
+// Devices are written straight: /dev/null takes anything without a word,
+// /dev/full says the disk is full.
+TEST_F(InTemporaryDirectory, OutputsToDevices) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"block", "--report", "/dev/null"}, 0, ""},
+        {{"block", "--shapes", "/dev/null"}, 0, ""},
+        {{"block", "--shapes", "/dev/full"}, 1, "/dev/full could not be written: No space left on device"},
+        {{"block", "--report", "/dev/full"}, 1, "/dev/full: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        QtMessages qt;
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
+        if (c.status == 0)
+            EXPECT_EQ(run.err, "") << c.args.join(' ').toStdString();
+        else
+            EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+        EXPECT_TRUE(qt.messages().isEmpty())
+            << qt.messages().join('\n').toStdString() << c.args.join(' ').toStdString();
+    }
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 }  // namespace
