@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <limits>
 
 #include "shell/PictureExport.h"
@@ -79,6 +80,22 @@ QString SaveNumbering::Next() {
     savePrefix = saveCounter < 9 ? QStringLiteral("0") : QString();
     if (saveCounter < std::numeric_limits<std::int64_t>::max()) ++saveCounter;
     return savePrefix + QString::number(saveCounter);
+}
+
+SaveNumbering SaveNumbering::In(const QString& directory) const {
+    static const QRegularExpression numbered(QStringLiteral("^([0-9]+)(?:island|Gridvale)\\.BMP$"));
+    SaveNumbering from = *this;
+    const QDir folder(directory.isEmpty() ? QStringLiteral(".") : directory);
+    // A folder of such a name is no bitmap: the save into it fails and says so.
+    const QStringList names = folder.entryList({QStringLiteral("*island.BMP"), QStringLiteral("*Gridvale.BMP")},
+                                               QDir::Files | QDir::System | QDir::Hidden | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = numbered.match(name);
+        bool ok = false;
+        const qlonglong number = match.hasMatch() ? match.capturedView(1).toLongLong(&ok) : 0;
+        if (ok && number > from.saveCounter) from.saveCounter = number;
+    }
+    return from;
 }
 
 QByteArray ToReportAscii(const QString& text) {
@@ -171,7 +188,8 @@ Status AppendReport(const QString& path, const QByteArray& report) {
 SaveOutcome SaveBlock(const Canvas& canvas, SaveNumbering& numbering, const BlockReportTexts& texts,
                       const QString& directory) {
     SaveOutcome outcome;
-    outcome.number = numbering.Next();
+    SaveNumbering next = numbering.In(directory);
+    outcome.number = next.Next();
     const QString bitmapName = outcome.number + "island" + ".BMP";
     const QString reportName = QString::fromLatin1(kReportFileName);
     const QString bitmapPath = PathIn(directory, bitmapName);
@@ -182,6 +200,7 @@ SaveOutcome SaveBlock(const Canvas& canvas, SaveNumbering& numbering, const Bloc
         outcome.message = QString::fromStdString(picture.message()) + "\n" + "Nothing was added to " + reportName + ".";
         return outcome;
     }
+    numbering = next;
     outcome.filesWritten << bitmapName;
 
     const Status report = AppendReport(reportPath, BuildBlockReport(outcome.number, texts));
@@ -198,7 +217,8 @@ SaveOutcome SaveBlock(const Canvas& canvas, SaveNumbering& numbering, const Bloc
 
 SaveOutcome SaveNetworks(const Canvas& canvas, SaveNumbering& numbering, const QString& directory) {
     SaveOutcome outcome;
-    outcome.number = numbering.Next();
+    SaveNumbering next = numbering.In(directory);
+    outcome.number = next.Next();
     const QString bitmapName = outcome.number + "Gridvale" + ".BMP";
 
     const Status picture = SavePicture(canvas, PathIn(directory, bitmapName));
@@ -206,6 +226,7 @@ SaveOutcome SaveNetworks(const Canvas& canvas, SaveNumbering& numbering, const Q
         outcome.message = QString::fromStdString(picture.message());
         return outcome;
     }
+    numbering = next;
     outcome.filesWritten << bitmapName;
     outcome.ok = true;
     outcome.message = outcome.number + "Gridvale" + ".BMP saved in current directory. " + "\n" +
