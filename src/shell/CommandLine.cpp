@@ -265,9 +265,9 @@ int ApplyBlockAction(BlockScreen& screen, const Action& action, SaveNumbering& n
     }
     if (option == QLatin1String("--report")) {
         // The report carries the number of the last save, or of the next one
-        // when nothing has been saved yet; it uses up no number.
+        // in the folder when nothing has been saved yet; it uses up no number.
         const QString number = numbering.saveCounter > 0 ? numbering.savePrefix + QString::number(numbering.saveCounter)
-                                                         : SaveNumbering(numbering).Next();
+                                                         : numbering.In(QDir::currentPath()).Next();
         const QByteArray report = BuildBlockReport(number, screen.ReportTexts());
         if (action.value == QLatin1String("-")) return WriteText(action.value, report, out, err) ? 0 : 1;
         const Status status = AppendReport(action.value, report);

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -257,6 +258,37 @@ TEST_F(InTemporaryDirectory, OutputsToDevices) {
             << qt.messages().join('\n').toStdString() << c.args.join(' ').toStdString();
     }
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// --report carries the number of the command's last save, or the number the
+// next save would take, counting the bitmaps already in the folder.
+TEST_F(InTemporaryDirectory, ReportNumberFollowsTheFolder) {
+    struct Case {
+        QStringList before;
+        QStringList args;
+        const char* header;
+    };
+    const Case cases[] = {
+        {{}, {"block", "--report", "-"}, "01island"},
+        {{"05island.BMP"}, {"block", "--report", "-"}, "06island"},
+        {{"05island.BMP", "11Gridvale.BMP"}, {"block", "--report", "-"}, "12island"},
+        {{"05island.BMP"}, {"block", "--save", "--report", "-"}, "06island"},
+        {{"05island.BMP"}, {"block", "--save", "--save", "--report", "-"}, "07island"},
+        {{"08island.BMP", "09Gridvale.BMP"}, {"block", "--save", "--report", "-"}, "10island"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QDir::setCurrent(folder.path());
+        for (const QString& name : c.before) WriteAll(name, "picture");
+        const Outcome run = Gridvale(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
+        const QStringList headers =
+            run.out.split(QRegularExpression("[\r\n]+")).filter(QRegularExpression("^[0-9]+island$"));
+        EXPECT_EQ(headers.join(' ').toStdString(), c.header) << what;
+        for (const QString& name : c.before) EXPECT_EQ(ReadAll(name), "picture") << name.toStdString();
+    }
 }
 
 }  // namespace
