@@ -145,7 +145,7 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     switch (target) {
         case OutputTarget::Folder: return AppendFailure(path, QStringLiteral("a folder of that name is in the way"));
         // Opening a pipe would wait for a reader, maybe for ever.
-        case OutputTarget::Special: return AppendFailure(path, QStringLiteral("it is not a plain file"));
+        case OutputTarget::Other: return AppendFailure(path, QStringLiteral("it is not a plain file"));
         case OutputTarget::Device: {
             // No end to find and nothing to cut back: /dev/null takes it all.
             QFile device(path);

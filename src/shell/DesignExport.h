@@ -69,7 +69,7 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& texts
 // write. On failure the file is left as it was (a partial write is cut
 // back, a file this call created is removed) and the message names the file
 // and the reason. A device such as /dev/null is written straight; a pipe or
-// other special file is refused.
+// other kind of file is refused.
 Status AppendReport(const QString& path, const QByteArray& report);
 
 // What a Save button did: the save's number, the files written (names as

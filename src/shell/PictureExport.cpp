@@ -119,7 +119,7 @@ OutputTarget OutputTargetAt(const QString& path) {
         return OutputTarget::Device;
     }
 #endif
-    return OutputTarget::Special;
+    return OutputTarget::Other;
 }
 
 bool WriteAllOf(QFileDevice& file, const QByteArray& bytes) {
@@ -135,7 +135,7 @@ bool WriteAllOf(QFileDevice& file, const QByteArray& bytes) {
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason) {
     switch (OutputTargetAt(path)) {
         case OutputTarget::Folder: reason = QStringLiteral("a folder of that name is in the way"); return false;
-        case OutputTarget::Special: reason = QStringLiteral("it is not a plain file"); return false;
+        case OutputTarget::Other: reason = QStringLiteral("it is not a plain file"); return false;
         case OutputTarget::Device: {
             // A device is written in place; there is no file to replace.
             QFile device(path);

@@ -23,8 +23,8 @@ Status SavePicture(const Canvas& canvas, const QString& path);
 
 // What stands at a path an output is about to go to. A device is a
 // character device such as /dev/null; anything else that is neither a
-// plain file nor a folder (a pipe, a socket) is special.
-enum class OutputTarget { Missing, PlainFile, Folder, Device, Special };
+// plain file nor a folder (a pipe, a socket) counts as other.
+enum class OutputTarget { Missing, PlainFile, Folder, Device, Other };
 OutputTarget OutputTargetAt(const QString& path);
 
 // Writes all of bytes to an open file. A short write is followed by another
@@ -34,7 +34,7 @@ bool WriteAllOf(QFileDevice& file, const QByteArray& bytes);
 
 // Puts bytes in the file at path whole or not at all: written to a
 // temporary file beside it that replaces the file only when complete. A
-// device is written straight; a folder or special file is refused, since
+// device is written straight; a folder or any other kind is refused, since
 // opening a pipe waits for a reader. On failure, reason says why.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason);
 
