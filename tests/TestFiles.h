@@ -1,12 +1,19 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 // File helpers shared by the export tests.
 
@@ -45,4 +52,61 @@ public:
 private:
     rlimit old_{};
     sighandler_t oldHandler_;
+};
+
+// Starts reading a named pipe after two seconds and drains it until
+// destroyed, so that a write that wrongly waits for a reader ends, and its
+// test fails, rather than hanging.
+class PipeDrainer {
+public:
+    explicit PipeDrainer(const QString& path) : path_(QFile::encodeName(path)), thread_([this] { Run(); }) {}
+    ~PipeDrainer() {
+        done_ = true;
+        thread_.join();
+    }
+    PipeDrainer(const PipeDrainer&) = delete;
+    PipeDrainer& operator=(const PipeDrainer&) = delete;
+
+private:
+    void Run() {
+        const auto start = std::chrono::steady_clock::now();
+        int fd = -1;
+        char buffer[4096];
+        while (!done_) {
+            if (fd < 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(2))
+                fd = open(path_.constData(), O_RDONLY | O_NONBLOCK);
+            if (fd >= 0)
+                while (read(fd, buffer, sizeof buffer) > 0) {
+                }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (fd >= 0) close(fd);
+    }
+
+    QByteArray path_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// The messages Qt prints while this lives, instead of printing them.
+class QtMessages {
+public:
+    QtMessages() : previous_(qInstallMessageHandler(Collect)) { collected_ = &messages_; }
+    ~QtMessages() {
+        qInstallMessageHandler(previous_);
+        collected_ = nullptr;
+    }
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+
+    const QStringList& messages() const { return messages_; }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (collected_) collected_->append(text);
+    }
+
+    inline static QStringList* collected_ = nullptr;
+    QStringList messages_;
+    QtMessageHandler previous_;
 };

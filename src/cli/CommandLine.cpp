@@ -13,6 +13,7 @@
 #include "cli/CommandLineParts.h"
 #include "render/PictureExport.h"
 #include "render/ShapesJson.h"
+#include "screens/AtomicFile.h"
 #include "screens/BlockScreen.h"
 #include "screens/Saving.h"
 
@@ -201,16 +202,17 @@ int Refuse(QTextStream& err, const QString& why) {
     return 2;
 }
 
-// Writes text to FILE, or to standard output for "-".
+// Writes text to FILE, or to standard output for "-". A file is replaced
+// whole or not at all.
 bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, QTextStream& err) {
     if (path == QLatin1String("-")) {
         out << QString::fromUtf8(bytes);
         out.flush();
         return true;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        err << "gridvale: " << path << " could not be written: " << file.errorString() << '\n';
+    QString reason;
+    if (!screens::WriteWholeFile(path, bytes, reason)) {
+        err << "gridvale: " << path << " could not be written: " << reason << '\n';
         err.flush();
         return false;
     }
@@ -265,9 +267,9 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
     }
     if (option == QLatin1String("--report")) {
         // The report carries the number of the last save, or of the next one
-        // when nothing has been saved yet; it uses up no number.
+        // in the folder when nothing has been saved yet; it uses up no number.
         const QString number = numbering.saveCounter > 0 ? numbering.savePrefix + QString::number(numbering.saveCounter)
-                                                         : screens::SaveNumbering(numbering).Next();
+                                                         : numbering.In(QDir::currentPath()).Next();
         const QByteArray report = screens::BuildBlockReport(number, screen.ReportTexts());
         if (action.value == QLatin1String("-")) return WriteText(action.value, report, out, err) ? 0 : 1;
         const screens::Status status = screens::AppendReport(action.value, report);

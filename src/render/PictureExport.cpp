@@ -1,6 +1,8 @@
 #include "render/PictureExport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <cmath>
 
 #include "render/ShapePainter.h"
+#include "screens/AtomicFile.h"
 
 namespace render {
 namespace {
@@ -81,26 +84,24 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     // Replacing a device or pipe by a plain file would do harm, not save.
     if (target.exists() && !target.isFile()) return Failure(path, QStringLiteral("it is not a plain file"));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failure(path, file.errorString());
-
+    // Drawn in memory first: the image writers do not all report a failed
+    // write to the file, and only the file write can fail for want of room.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Svg) {
-        WriteSvg(canvas, file);
+        WriteSvg(canvas, buffer);
     } else {
         const QImage image = RenderImage(canvas);
-        if (image.isNull()) {
-            file.cancelWriting();
-            return Failure(path, QStringLiteral("not enough memory for the picture"));
-        }
+        if (image.isNull()) return Failure(path, QStringLiteral("not enough memory for the picture"));
         // A 32-bit image without alpha goes out as a 24-bit bitmap.
-        QImageWriter writer(&file, format == PictureFormat::Bmp ? "bmp" : "png");
-        if (!writer.write(image)) {
-            const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-            file.cancelWriting();
-            return Failure(path, reason);
-        }
+        QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
+        if (!writer.write(image)) return Failure(path, writer.errorString());
     }
-    if (!file.commit()) return Failure(path, file.errorString());
+    buffer.close();
+
+    QString reason;
+    if (!screens::WriteWholeFile(path, bytes, reason)) return Failure(path, reason);
     return screens::Status::Ok();
 }
 

@@ -166,7 +166,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
             // a figure that could not be computed.
             if (block::IsInputCell(side, row)) {
                 if (!cell.isDouble()) return Refuse(QStringLiteral("%1 must be a number").arg(cellName));
-                if (std::fabs(cell.toDouble()) > NumberText::kLargestAccepted)
+                const double size = std::fabs(cell.toDouble());
+                if (size > NumberText::kLargestAccepted || (size != 0 && size < NumberText::kSmallestAccepted))
                     return Refuse(QStringLiteral("%1 is beyond the values a cell accepts").arg(cellName));
             } else if (!cell.isDouble() && !cell.isNull()) {
                 return Refuse(QStringLiteral("%1 must be a number or null").arg(cellName));

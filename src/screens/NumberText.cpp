@@ -10,10 +10,12 @@ NumberText::NumberText(const QLocale& locale) : locale_(locale) {
 
 QString NumberText::Format(double value, int decimals) const {
     if (!std::isfinite(value)) return QStringLiteral("-");
-    QString text = locale_.toString(value, 'f', decimals);
     // A tiny negative value rounds to a minus zero; show it as plain zero.
-    if (std::signbit(value) && locale_.toDouble(text) == 0.0) text = locale_.toString(0.0, 'f', decimals);
-    return text;
+    // Decided on the unsigned text, as reading the signed one back fails in
+    // locales whose minus sign Qt cannot read.
+    const QString zero = locale_.toString(0.0, 'f', decimals);
+    if (std::signbit(value) && locale_.toString(-value, 'f', decimals) == zero) return zero;
+    return locale_.toString(value, 'f', decimals);
 }
 
 QString NumberText::Fixed2(double value) const {
@@ -27,20 +29,38 @@ QString NumberText::Fixed3(double value) const {
 }
 
 std::optional<double> NumberText::Read(const QString& text) const {
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const double value = locale_.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
+    double value = locale_.toDouble(trimmed, &ok);
+    if (!ok) {
+        // Some locales write the minus sign as a direction mark with a dash
+        // or U+2212, which QLocale shows but does not read back: read the
+        // digits after it and negate them.
+        const QString minus = locale_.negativeSign();
+        if (minus.isEmpty() || !trimmed.startsWith(minus)) return std::nullopt;
+        const QString digits = trimmed.mid(minus.size());
+        if (digits.isEmpty() || !(digits.front().isDigit() || digits.startsWith(locale_.decimalPoint())))
+            return std::nullopt;
+        value = -locale_.toDouble(digits, &ok);
+        if (!ok) return std::nullopt;
+    }
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 
 Status NumberText::ReadCell(const QString& cellName, const QString& text, double& value) const {
     const std::optional<double> read = Read(text);
-    if (read && std::fabs(*read) <= kLargestAccepted) {
+    const double size = read ? std::fabs(*read) : 0;
+    if (read && size <= kLargestAccepted && (size >= kSmallestAccepted || size == 0)) {
         value = *read;
         return Status::Ok();
     }
     const QString why =
-        read ? QStringLiteral("is too large; values up to 1000000000 are accepted") : QStringLiteral("is not a number");
+        !read ? QStringLiteral("is not a number")
+        : size > kLargestAccepted
+            ? QStringLiteral("is too large; values up to 1000000000 are accepted")
+            // In the locale's digits, so it can be typed as shown.
+            : QStringLiteral("is too small; values down to %1 are accepted, and 0").arg(Format(kSmallestAccepted, 6));
     return Status::Error(QStringLiteral("%1: \"%2\" %3. Nothing was changed.").arg(cellName, text, why).toStdString());
 }
 

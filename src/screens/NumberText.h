@@ -31,7 +31,7 @@ public:
     // thousands mark. Surrounding blanks are ignored.
     std::optional<double> Read(const QString& text) const;
 
-    // A value typed into a grid cell: a finite number of at most 1e9 in
+    // A value typed into a grid cell: 0 or a finite number of 1e-6 to 1e9 in
     // magnitude, beyond which no length, count or surface is plausible and
     // the arithmetic would lose its meaning. A refusal names the cell and
     // the text.
@@ -39,6 +39,8 @@ public:
 
     // Beyond this magnitude no length, count or surface is plausible.
     static constexpr double kLargestAccepted = 1e9;
+    // Smaller sizes are no plausible length, and dividing by them overflows.
+    static constexpr double kSmallestAccepted = 1e-6;
 
     const QLocale& locale() const { return locale_; }
 

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 #include <vector>
+
+#include "screens/AtomicFile.h"
 
 namespace screens {
 namespace {
@@ -81,6 +84,22 @@ QString SaveNumbering::Next() {
     return savePrefix + QString::number(saveCounter);
 }
 
+SaveNumbering SaveNumbering::In(const QString& directory) const {
+    static const QRegularExpression numbered(QStringLiteral("^([0-9]+)(?:island|Gridvale)\\.BMP$"));
+    SaveNumbering from = *this;
+    const QDir folder(directory.isEmpty() ? QStringLiteral(".") : directory);
+    // A folder of such a name is no bitmap: the save into it fails and says so.
+    const QStringList names = folder.entryList({QStringLiteral("*island.BMP"), QStringLiteral("*Gridvale.BMP")},
+                                               QDir::Files | QDir::System | QDir::Hidden | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = numbered.match(name);
+        bool ok = false;
+        const qlonglong number = match.hasMatch() ? match.capturedView(1).toLongLong(&ok) : 0;
+        if (ok && number > from.saveCounter) from.saveCounter = number;
+    }
+    return from;
+}
+
 QByteArray ToReportAscii(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -131,9 +150,23 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& t) {
 }
 
 Status AppendReport(const QString& path, const QByteArray& report) {
-    const QFileInfo before(path);
-    if (before.isDir()) return AppendFailure(path, QStringLiteral("a folder of that name is in the way"));
-    const bool existed = before.exists();
+    const OutputTarget target = OutputTargetAt(path);
+    switch (target) {
+        case OutputTarget::Folder: return AppendFailure(path, QStringLiteral("a folder of that name is in the way"));
+        // Opening a pipe would wait for a reader, maybe for ever.
+        case OutputTarget::Other: return AppendFailure(path, QStringLiteral("it is not a plain file"));
+        case OutputTarget::Device: {
+            // No end to find and nothing to cut back: /dev/null takes it all.
+            QFile device(path);
+            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, report)) {
+                return Status::Ok();
+            }
+            return AppendFailure(path, device.errorString());
+        }
+        case OutputTarget::Missing:
+        case OutputTarget::PlainFile: break;
+    }
+    const bool existed = target == OutputTarget::PlainFile;
 
     QFile file(path);
     // Unbuffered, so the whole report goes to the system in one write and
@@ -144,8 +177,7 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     const bool regular = !file.isSequential() && QFileInfo(path).isFile();
     const qint64 oldSize = regular ? file.size() : 0;
 
-    const qint64 written = file.write(report);
-    if (written == report.size() && file.error() == QFileDevice::NoError) {
+    if (WriteAllOf(file, report)) {
         file.close();
         if (file.error() == QFileDevice::NoError) return Status::Ok();
     }
@@ -165,7 +197,8 @@ Status AppendReport(const QString& path, const QByteArray& report) {
 SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, const BlockReportTexts& texts,
                       const QString& directory, const BitmapWriter& writeBitmap) {
     SaveOutcome outcome;
-    outcome.number = numbering.Next();
+    SaveNumbering next = numbering.In(directory);
+    outcome.number = next.Next();
     const QString bitmapName = outcome.number + "island" + ".BMP";
     const QString reportName = QString::fromLatin1(kReportFileName);
     const QString bitmapPath = PathIn(directory, bitmapName);
@@ -176,6 +209,7 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
         outcome.message = QString::fromStdString(picture.message()) + "\n" + "Nothing was added to " + reportName + ".";
         return outcome;
     }
+    numbering = next;
     outcome.filesWritten << bitmapName;
 
     const Status report = AppendReport(reportPath, BuildBlockReport(outcome.number, texts));
@@ -193,7 +227,8 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
 SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory,
                          const BitmapWriter& writeBitmap) {
     SaveOutcome outcome;
-    outcome.number = numbering.Next();
+    SaveNumbering next = numbering.In(directory);
+    outcome.number = next.Next();
     const QString bitmapName = outcome.number + "Gridvale" + ".BMP";
 
     const Status picture = writeBitmap(canvas, PathIn(directory, bitmapName));
@@ -201,6 +236,7 @@ SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering,
         outcome.message = QString::fromStdString(picture.message());
         return outcome;
     }
+    numbering = next;
     outcome.filesWritten << bitmapName;
     outcome.ok = true;
     outcome.message = outcome.number + "Gridvale" + ".BMP saved in current directory. " + "\n" +

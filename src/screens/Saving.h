@@ -25,6 +25,12 @@ struct SaveNumbering {
     // "10", "11", ... The prefix test is made before the raise. The counter
     // stops at its largest value rather than wrap.
     QString Next();
+
+    // The numbering a save into directory goes on from: the counter raised
+    // to the highest number of a bitmap of either screen already there
+    // (NN"island.BMP", NN"Gridvale.BMP", as written), so that a new run does
+    // not replace the bitmaps an earlier run listed in the report.
+    SaveNumbering In(const QString& directory) const;
 };
 
 // The texts on the block screen at the moment of saving, as shown.
@@ -62,7 +68,8 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& texts
 // Appends the report to the file at path, creating it when missing, in one
 // write. On failure the file is left as it was (a partial write is cut
 // back, a file this call created is removed) and the message names the file
-// and the reason.
+// and the reason. A device such as /dev/null is written straight; a pipe or
+// other kind of file is refused.
 Status AppendReport(const QString& path, const QByteArray& report);
 
 // What a Save button did: the save's number, the files written (names as
@@ -74,16 +81,16 @@ struct SaveOutcome {
     QString message;
 };
 
-// The block screen's Save: takes the next number, writes number + "island"
-// + ".BMP", then appends the report to "Allotments.xls". When the bitmap
-// cannot be written the report is not appended, so the file never lists a
-// save whose picture is missing. The number is used up even when the save
-// fails. directory empty means the current directory.
+// The block screen's Save: takes the next number in the directory, writes
+// number + "island" + ".BMP", then appends the report to "Allotments.xls".
+// When the bitmap cannot be written the report is not appended, so the file
+// never lists a save whose picture is missing, and the number is not used
+// up. directory empty means the current directory.
 SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, const BlockReportTexts& texts,
                       const QString& directory, const BitmapWriter& writeBitmap);
 
-// The networks screen's Save: takes the next number and writes number +
-// "Gridvale" + ".BMP".
+// The networks screen's Save: takes the next number in the directory and
+// writes number + "Gridvale" + ".BMP"; a failed write uses up no number.
 SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory,
                          const BitmapWriter& writeBitmap);
 

@@ -1,13 +1,19 @@
 #include "cli/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "QtApp.h"
+#include "TestFiles.h"
 #include "block/SummaryFigures.h"
 
 namespace {
@@ -99,6 +105,7 @@ struct RefusedCase {
 TEST(CommandLine, RefusalsExitWithStatusTwoAndSayWhy) {
     const RefusedCase cases[] = {
         {{"block", "--edit", "W5=abc"}, "--edit W5=abc"},
+        {{"block", "--edit", "W5=1e-307"}, "too small"},
         {{"block", "--edit", "W31=1"}, "W31"},
         {{"block", "--edit", "Q5=1"}, "Q5"},
         {{"block", "--edit", "W5"}, "CELL=TEXT"},
@@ -271,6 +278,102 @@ TEST(CommandLine, NetworksLockedCellsAreRefused) {
         EXPECT_TRUE(run.err.contains("is locked")) << run.err.toStdString();
     }
     EXPECT_EQ(Gridvale({"networks", "--set", "W1=3"}).status, 0);
+}
+
+// A --shapes file that cannot be written whole leaves the earlier one as it
+// was and says why.
+TEST_F(InTemporaryDirectory, FailedShapesKeepTheEarlierFile) {
+    WriteAll("shapes.json", "{\"earlier\": true}");
+    Outcome run;
+    {
+        FileSizeLimit limit(1000);
+        run = Gridvale({"block", "--shapes", "shapes.json"});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("shapes.json could not be written: ") + std::strerror(EFBIG)))
+        << run.err.toStdString();
+    EXPECT_EQ(ReadAll("shapes.json"), "{\"earlier\": true}");
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"shapes.json"});
+}
+
+// A pipe would hold the command until something reads it: it is refused,
+// named, and left a pipe.
+TEST_F(InTemporaryDirectory, OutputsRefuseAPipe) {
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const char* option : {"--report", "--shapes"}) {
+        QtMessages qt;
+        Outcome run;
+        {
+            PipeDrainer drainer("pipe");
+            run = Gridvale({"block", option, "pipe"});
+        }
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_TRUE(run.err.contains("pipe")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("not a plain file")) << run.err.toStdString();
+        EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString() << option;
+        struct stat info {};
+        ASSERT_EQ(stat("pipe", &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << option;
+    }
+}
+
+// Devices are written straight: /dev/null takes anything without a word,
+// /dev/full says the disk is full.
+TEST_F(InTemporaryDirectory, OutputsToDevices) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"block", "--report", "/dev/null"}, 0, ""},
+        {{"block", "--shapes", "/dev/null"}, 0, ""},
+        {{"block", "--shapes", "/dev/full"}, 1, "/dev/full could not be written: No space left on device"},
+        {{"block", "--report", "/dev/full"}, 1, "/dev/full: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        QtMessages qt;
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
+        if (c.status == 0)
+            EXPECT_EQ(run.err, "") << c.args.join(' ').toStdString();
+        else
+            EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+        EXPECT_TRUE(qt.messages().isEmpty())
+            << qt.messages().join('\n').toStdString() << c.args.join(' ').toStdString();
+    }
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// --report carries the number of the command's last save, or the number the
+// next save would take, counting the bitmaps already in the folder.
+TEST_F(InTemporaryDirectory, ReportNumberFollowsTheFolder) {
+    struct Case {
+        QStringList before;
+        QStringList args;
+        const char* header;
+    };
+    const Case cases[] = {
+        {{}, {"block", "--report", "-"}, "01island"},
+        {{"05island.BMP"}, {"block", "--report", "-"}, "06island"},
+        {{"05island.BMP", "11Gridvale.BMP"}, {"block", "--report", "-"}, "12island"},
+        {{"05island.BMP"}, {"block", "--save", "--report", "-"}, "06island"},
+        {{"05island.BMP"}, {"block", "--save", "--save", "--report", "-"}, "07island"},
+        {{"08island.BMP", "09Gridvale.BMP"}, {"block", "--save", "--report", "-"}, "10island"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QDir::setCurrent(folder.path());
+        for (const QString& name : c.before) WriteAll(name, "picture");
+        const Outcome run = Gridvale(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
+        const QStringList headers =
+            run.out.split(QRegularExpression("[\r\n]+")).filter(QRegularExpression("^[0-9]+island$"));
+        EXPECT_EQ(headers.join(' ').toStdString(), c.header) << what;
+        for (const QString& name : c.before) EXPECT_EQ(ReadAll(name), "picture") << name.toStdString();
+    }
 }
 
 }  // namespace

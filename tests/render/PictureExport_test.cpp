@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "QtApp.h"
 #include "TestFiles.h"
@@ -136,6 +139,27 @@ TEST_F(PictureExportTest, FailedWriteKeepsTheOldFile) {
     EXPECT_NE(status.message().find("01island.BMP"), std::string::npos) << status.message();
     EXPECT_EQ(ReadAll(path), "an earlier picture");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"01island.BMP"});
+}
+
+// Whatever the format, a write the system refuses part way says why and
+// leaves the earlier file whole, with no temporary file left behind.
+TEST_F(PictureExportTest, FailedWriteOfAnyFormatGivesTheSystemsReason) {
+    const std::string tooLarge = std::strerror(EFBIG);
+    for (const char* name : {"02island.BMP", "plan.png", "plan.svg"}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(name);
+        WriteAll(path, "an earlier picture");
+        screens::Status status = screens::Status::Ok();
+        {
+            FileSizeLimit limit(1000);
+            status = SavePicture(canvas_, path);
+        }
+        ASSERT_FALSE(status.ok()) << name;
+        EXPECT_NE(status.message().find(std::string(name) + ": " + tooLarge), std::string::npos) << status.message();
+        EXPECT_EQ(ReadAll(path), "an earlier picture") << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -218,14 +221,19 @@ TEST_F(SavingTest, ReportIsAppendedToWhatIsThere) {
     EXPECT_EQ(Lines(all).size(), 50u);
 }
 
-TEST_F(SavingTest, BitmapOfTheSameNameIsReplaced) {
+// A bitmap an earlier run left under the number is kept; the save goes on
+// to the next number.
+TEST_F(SavingTest, BitmapOfAnEarlierRunIsKept) {
     WriteAll(Path("01Gridvale.BMP"), "old");
-    ASSERT_TRUE(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture).ok);
-    EXPECT_TRUE(ReadAll(Path("01Gridvale.BMP")).startsWith("BM"));
+    const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
+    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.filesWritten, QStringList{"02Gridvale.BMP"});
+    EXPECT_EQ(ReadAll(Path("01Gridvale.BMP")), "old");
+    EXPECT_TRUE(ReadAll(Path("02Gridvale.BMP")).startsWith("BM"));
 }
 
-// The bitmap cannot be written: no report is added, and the number is
-// used up all the same.
+// The bitmap cannot be written: no report is added, and the number is not
+// used up. A folder is no bitmap: the next save tries the same name.
 TEST_F(SavingTest, FailedBitmapAddsNoReport) {
     WriteAll(Path("Allotments.xls"), "earlier run\r\n");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("01island.BMP"));
@@ -240,7 +248,10 @@ TEST_F(SavingTest, FailedBitmapAddsNoReport) {
     EXPECT_FALSE(outcome.message.contains("saved")) << outcome.message.toStdString();
     EXPECT_EQ(ReadAll(Path("Allotments.xls")), "earlier run\r\n");
 
-    EXPECT_EQ(screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture).number, "02");
+    const screens::SaveOutcome again =
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.number, "01");
 }
 
 TEST_F(SavingTest, FailedNetworksBitmapSaysSo) {
@@ -250,7 +261,7 @@ TEST_F(SavingTest, FailedNetworksBitmapSaysSo) {
     EXPECT_TRUE(outcome.filesWritten.isEmpty());
     EXPECT_TRUE(outcome.message.contains("01Gridvale.BMP: a folder of that name")) << outcome.message.toStdString();
     EXPECT_FALSE(outcome.message.contains("saved")) << outcome.message.toStdString();
-    EXPECT_EQ(numbering_.saveCounter, 1);
+    EXPECT_EQ(numbering_.saveCounter, 0);
 }
 
 // The bitmap is written but the report cannot be: the message says which.
@@ -303,6 +314,150 @@ TEST(AppendReportTest, FileCreatedByAFailedWriteIsRemoved) {
     }
     EXPECT_FALSE(status.ok());
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A write the system cuts short says why, whether the report was being
+// added to a file or was to start one.
+TEST(AppendReportTest, ShortWriteGivesTheSystemsReason) {
+    for (const bool existed : {true, false}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("Allotments.xls");
+        const QByteArray earlier = existed ? BuildBlockReport("01", SampleTexts()) : QByteArray();
+        if (existed) WriteAll(path, earlier);
+        Status status = Status::Ok();
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(earlier.size()) + 100);
+            status = AppendReport(path, BuildBlockReport("02", SampleTexts()));
+        }
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.message(),
+                  "Could not add the report to " + path.toStdString() + ": " + std::strerror(EFBIG) + ".");
+        EXPECT_EQ(QFileInfo::exists(path), existed);
+        EXPECT_EQ(ReadAll(path), earlier);
+    }
+}
+
+// Opening a pipe for writing waits for a reader: a pipe is refused at once.
+TEST(AppendReportTest, PipeIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Allotments.xls");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Status status = Status::Ok();
+    {
+        PipeDrainer drainer(path);
+        status = AppendReport(path, BuildBlockReport("01", SampleTexts()));
+    }
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), "Could not add the report to " + path.toStdString() + ": it is not a plain file.");
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A device such as /dev/null takes the report as it comes, with no attempt
+// to find its end or cut it back, and so without warnings from Qt.
+TEST(AppendReportTest, DeviceIsWrittenStraight) {
+    QtMessages qt;
+    const Status status = AppendReport("/dev/null", BuildBlockReport("01", SampleTexts()));
+    EXPECT_TRUE(status.ok()) << status.message();
+    EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString();
+}
+
+// Each run starts its numbering afresh; the second must not replace the
+// bitmaps of the first, so each report header names its own picture.
+TEST_F(SavingTest, LaterRunDoesNotReplaceTheBitmapsOfAnEarlierOne) {
+    struct Run {
+        QRgb colour;
+        std::array<const char*, 2> numbers;
+    };
+    const std::array<Run, 2> runs{{
+        {qRgb(255, 0, 0), {"01", "02"}},
+        {qRgb(0, 0, 255), {"03", "04"}},
+    }};
+    for (const Run& run : runs) {
+        canvas::Canvas canvas;
+        canvas.FillBox(10, 10, 20, 20, canvas::RGB(qRed(run.colour), qGreen(run.colour), qBlue(run.colour)));
+        SaveNumbering numbering;
+        for (const char* number : run.numbers) {
+            const screens::SaveOutcome outcome =
+                screens::SaveBlock(canvas, numbering, texts_, dir_.path(), render::SavePicture);
+            ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+            EXPECT_EQ(outcome.number.toStdString(), number);
+        }
+    }
+    const std::array<const char*, 4> names{"01island.BMP", "02island.BMP", "03island.BMP", "04island.BMP"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QImage image(Path(names[i]));
+        ASSERT_FALSE(image.isNull()) << names[i];
+        EXPECT_EQ(image.pixel(50, 50), runs[i / 2].colour) << names[i];
+    }
+    const std::vector<QByteArray> lines = Lines(ReadAll(Path("Allotments.xls")));
+    ASSERT_EQ(lines.size(), 4 * 49u);
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(lines[49 * i] + ".BMP", names[i]);
+    }
+}
+
+// The next number is one past the run's own count and past every numbered
+// bitmap of either screen in the folder, names taken exactly as written.
+TEST(SaveNumberingTest, ContinuesPastTheBitmapsInTheFolder) {
+    struct Case {
+        std::int64_t counter;
+        QStringList names;
+        const char* number;
+    };
+    const std::vector<Case> cases{
+        {0, {}, "01"},
+        {0, {"07Gridvale.BMP"}, "08"},
+        {0, {"09island.BMP"}, "10"},
+        {0, {"12island.BMP", "03Gridvale.BMP", "04island.BMP"}, "13"},
+        {0, {"5island.BMP"}, "06"},
+        {20, {"04island.BMP"}, "21"},  // the run's own count is ahead
+        {2, {"02island.BMP", "02Gridvale.BMP"}, "03"},
+        // Not names a save writes.
+        {0, {"05island.bmp", "05ISLAND.BMP", "05island.BMP.bak", "x05island.BMP", "island.BMP", "-5island.BMP"}, "01"},
+        {0, {"99999999999999999999island.BMP", "Allotments.xls"}, "01"},  // beyond any count
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const QString& name : c.names) WriteAll(dir.filePath(name), "picture");
+        SaveNumbering numbering;
+        numbering.saveCounter = c.counter;
+        const screens::SaveOutcome outcome =
+            screens::SaveNetworks(canvas::Canvas(), numbering, dir.path(), render::SavePicture);
+        ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+        EXPECT_EQ(outcome.number.toStdString(), c.number) << c.names.join(' ').toStdString();
+        EXPECT_EQ(outcome.filesWritten.join(' ').toStdString(), c.number + std::string("Gridvale.BMP"));
+        for (const QString& name : c.names) EXPECT_EQ(ReadAll(dir.filePath(name)), "picture") << name.toStdString();
+    }
+}
+
+// A save whose bitmap could not be written takes no number: the next save
+// gets the same one.
+TEST_F(SavingTest, FailedSaveUsesUpNoNumber) {
+    screens::SaveOutcome failed;
+    {
+        FileSizeLimit limit(4096);
+        failed = screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+    }
+    ASSERT_FALSE(failed.ok);
+    EXPECT_EQ(failed.number, "01");
+    EXPECT_EQ(numbering_.saveCounter, 0);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    const screens::SaveOutcome block =
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+    ASSERT_TRUE(block.ok) << block.message.toStdString();
+    EXPECT_EQ(block.number, "01");
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture).ok);
+    }
+    EXPECT_EQ(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture).number, "02");
+    EXPECT_EQ(numbering_.saveCounter, 2);
 }
 
 }  // namespace
