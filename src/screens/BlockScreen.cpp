@@ -1,5 +1,6 @@
 #include "screens/BlockScreen.h"
 
+#include "block/BlockValues.h"
 #include "blockplan/BlockPlan.h"
 
 namespace screens {
@@ -52,6 +53,7 @@ BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers) : mes
         labels_.figures[i] = figure.decimals == 0 ? "00" : "00,00";
     }
     labels_.figures[block::SummaryFigureIndex("oppervlak")] = "000,00";
+    labels_.density.fill("00,00");
     labels_.schaal = "1000";
 }
 
@@ -59,7 +61,10 @@ const QString& BlockLabels::operator[](std::string_view key) const {
     static const QString kNone;
     if (key == block::kScaleKey) return schaal;
     const int i = block::SummaryFigureIndex(key);
-    return i < 0 ? kNone : figures[i];
+    if (i >= 0) return figures[i];
+    for (size_t d = 0; d < block::kDensityFigures.size(); ++d)
+        if (key == block::kDensityFigures[d].key) return density[d];
+    return kNone;
 }
 
 QString BlockScreen::CellName(int side, int row) {
@@ -141,6 +146,28 @@ void BlockScreen::ShowSummary() {
         labels_.figures[i] = numbers_.Format(s.*figure.value, figure.decimals);
     }
     labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));
+    const block::DensityFigures density = block::DensityFiguresOf(model_);
+    for (size_t i = 0; i < block::kDensityFigures.size(); ++i)
+        labels_.density[i] =
+            numbers_.Format(density.*block::kDensityFigures[i].value, block::kDensityFigures[i].decimals);
+}
+
+std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {
+    const block::Target* target = norms_.Find(key);
+    if (!target) return std::nullopt;
+    const std::optional<double> value = block::BlockValueOf(model_, key);
+    return value && target->HeldBy(*value);
+}
+
+QString BlockScreen::NormText(std::string_view key) const {
+    const block::Target* target = norms_.Find(key);
+    if (!target) return {};
+    // As many decimals as the bound needs, up to six.
+    auto bound = [this](double value) { return numbers_.locale().toString(value, 'g', 6); };
+    if (target->min && target->max)
+        return QStringLiteral("target %1 to %2").arg(bound(*target->min), bound(*target->max));
+    if (target->min) return QStringLiteral("target at least %1").arg(bound(*target->min));
+    return QStringLiteral("target at most %1").arg(bound(*target->max));
 }
 
 void BlockScreen::ShowCells() {

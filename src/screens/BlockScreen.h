@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "block/BlockModel.h"
+#include "block/DensityFigures.h"
+#include "block/Norms.h"
 #include "block/SummaryFigures.h"
 #include "canvas/Canvas.h"
 #include "screens/MessageSink.h"
@@ -16,9 +18,11 @@
 namespace screens {
 
 // The summary labels under the block plan: one per block::kSummaryFigures
-// row, in its order, and the scale label.
+// row, in its order, and the scale label; the density figures stand apart,
+// so the summary lines and the report keep their shape.
 struct BlockLabels {
     std::array<QString, block::kSummaryFigures.size()> figures;
+    std::array<QString, block::kDensityFigures.size()> density;
     QString schaal;
 
     // The label of that name (a figure's key or "schaal"); an unknown name
@@ -64,6 +68,16 @@ public:
     const canvas::Canvas& Picture1() const { return canvas_; }
     const NumberText& Numbers() const { return numbers_; }
 
+    // Targets for the summary and density figures; they change no figure,
+    // only how the labels are marked.
+    void SetNorm(const block::Norm& norm) { norms_.Set(norm.key, norm.target); }
+    const block::Norms& Norms() const { return norms_; }
+    // Whether the figure meets its target, or nothing when it has none.
+    std::optional<bool> NormHolds(std::string_view key) const;
+    // The target in words, e.g. "target 0,5 to 1,5", for a tooltip; empty
+    // when the figure has none.
+    QString NormText(std::string_view key) const;
+
     // Counts the plan's redraws, so the window knows when to repaint; every
     // action that changes the picture draws once, at its end.
     int DrawCount() const { return drawCount_; }
@@ -87,6 +101,7 @@ private:
     canvas::Canvas canvas_;
     std::array<std::array<QString, 31>, 5> cells_;
     BlockLabels labels_;
+    block::Norms norms_;
     int drawCount_ = 0;
 };
 
