@@ -119,6 +119,16 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         value(figure.key, figure.decimals == 0);
         caption(figure.after);
     }
+    // The density figures on a line of their own; the third line is the
+    // status line's.
+    line = 4;
+    x = Px(120);
+    for (const block::DensityFigure& figure : block::kDensityFigures) {
+        caption(figure.caption);
+        value(figure.key, false);
+        caption(figure.after);
+        x += Px(120);
+    }
     schaal_ = summaryLabel(QStringLiteral("schaal"));
     schaal_->setCursor(Qt::PointingHandCursor);
     schaal_->setToolTip(QStringLiteral("1 : 1000 / 1 : 2500"));
@@ -161,7 +171,17 @@ void BlockWindow::Refresh() {
             CellEdit* cell = cells_[side][row];
             if (cell->text() != screen_.CellText(side, row)) cell->setText(screen_.CellText(side, row));
         }
-    for (const auto& [name, label] : summary_) label->setText(screen_.Label(name.toStdString()));
+    for (const auto& [name, label] : summary_) {
+        const std::string key = name.toStdString();
+        label->setText(screen_.Label(key));
+        // A figure with a target shows in green when it meets it, in red
+        // when not; the tooltip says the target.
+        const std::optional<bool> holds = screen_.NormHolds(key);
+        label->setStyleSheet(!holds   ? QString()
+                             : *holds ? QStringLiteral("color: #1a7f37;")
+                                      : QStringLiteral("color: #c00000;"));
+        if (key != block::kScaleKey) label->setToolTip(screen_.NormText(key));
+    }
     picture1_->PictureChanged();
 }
 
