@@ -1,6 +1,8 @@
 #include "sweep/VariantEvaluator.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "block/BlockValues.h"
 
@@ -92,9 +94,18 @@ VariantOutcome VariantEvaluator::Evaluate(std::uint64_t index, bool keepOnlyPass
     if (keepOnlyPassing && !outcome.meetsNorms) return outcome;
 
     for (const VaryValue* value : picked) row.append(value->text).push_back(',');
-    for (double value : values) {
-        AppendNumber(row, value);
-        row.push_back(',');
+    if (scratch.lastTexts.size() != values.size()) {
+        scratch.lastValues.assign(values.size(), std::numeric_limits<double>::quiet_NaN());
+        scratch.lastTexts.assign(values.size(), std::string());
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        // Compared bit for bit, so 0 and -0 keep their own texts.
+        if (std::memcmp(&values[i], &scratch.lastValues[i], sizeof(double)) != 0) {
+            scratch.lastValues[i] = values[i];
+            scratch.lastTexts[i].clear();
+            AppendNumber(scratch.lastTexts[i], values[i]);
+        }
+        row.append(scratch.lastTexts[i]).push_back(',');
     }
     for (size_t n = 0; n < norms.size(); ++n)
         row.append(norms[n].target.HeldBy(values[normColumns_[n]]) ? "pass," : "fail,");

@@ -22,6 +22,10 @@ struct VariantOutcome {
 struct Scratch {
     block::BlockModel model;
     std::vector<double> values;
+    // Each column's last value and its text: neighbouring variants share
+    // most figures, and formatting a double costs more than the model does.
+    std::vector<double> lastValues;
+    std::vector<std::string> lastTexts;
 };
 
 // Turns a variant number into the block it gives and its CSV row. The
