@@ -177,9 +177,10 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     };
 
-    ProgressBar bar;
     sweep::SweepResult result;
     {
+        // The bar ends its line before anything else is said.
+        ProgressBar bar;
         InterruptGuard guard;
         result = sweep::RunSweep(
             evaluator, options, sink, [&](std::uint64_t done, std::uint64_t all) { bar.Update(done, all); },
