@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "block/BlockValues.h"
 #include "cli/CommandLineParts.h"
 #include "render/PictureExport.h"
 #include "render/ShapesJson.h"
@@ -22,8 +23,8 @@ namespace cli {
 namespace {
 
 // Options that take a value, by command.
-const QStringList kBlockValueOptions = {"--open", "--edit",   "--dblclick", "--leave",
-                                        "--plan", "--shapes", "--report",   "--save-design"};
+const QStringList kBlockValueOptions = {"--open",   "--edit",   "--dblclick", "--leave", "--plan",
+                                        "--shapes", "--report", "--norm",     "--chart", "--save-design"};
 const QStringList kBlockFlagOptions = {"--json", "--scale", "--save"};
 
 struct CellAddress {
@@ -60,44 +61,19 @@ QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& mes
     QJsonObject labels;
     for (const block::SummaryFigure& figure : block::kSummaryFigures) labels[figure.key] = screen.Label(figure.key);
     labels[block::kScaleKey] = screen.Label(block::kScaleKey);
-    QJsonObject values{
-        {"VA", Number(m.VA)},
-        {"VB", Number(m.VB)},
-        {"oostbreedte", Number(m.oostbreedte)},
-        {"noordbreedte", Number(m.noordbreedte)},
-        {"scaleFactor", Number(m.scaleFactor)},
-        {"cornerClearance", m.cornerClearance},
-        {"housesPerLotLeft", Number(m.housesPerLotLeft)},
-        {"housesPerLotRight", Number(m.housesPerLotRight)},
-        {"housesPerLotAbove", Number(m.housesPerLotAbove)},
-        {"housesPerLotBelow", Number(m.housesPerLotBelow)},
-        {"parkingLeft", Number(m.parkingLeft)},
-        {"parkingRight", Number(m.parkingRight)},
-        {"parkingAbove", Number(m.parkingAbove)},
-        {"parkingBelow", Number(m.parkingBelow)},
-        {"parkingRestLeft", Number(m.parkingRestLeft)},
-        {"parkingRestRight", Number(m.parkingRestRight)},
-        {"parkingRestAbove", Number(m.parkingRestAbove)},
-        {"parkingRestBelow", Number(m.parkingRestBelow)},
-        {"parkingLengthVertical", Number(m.parkingLengthVertical)},
-        {"parkingLengthHorizontal", Number(m.parkingLengthHorizontal)},
-        {"totalParking", Number(m.totalParking)},
-        {"totalSurface", Number(m.totalSurface)},
-        {"totalHouses", Number(m.totalHouses)},
-        {"totalGreen", Number(m.totalGreen)},
-        {"totalPaved", Number(m.totalPaved)},
-        {"totalFloorSpace", Number(m.totalFloorSpace)},
-        {"totalLotSurface", Number(m.totalLotSurface)},
-    };
-    // The raw figures behind the labels; a per-house figure of a block
-    // without houses has none.
-    for (const block::SummaryFigure& figure : block::kSummaryFigures)
-        values[figure.key] =
-            figure.perHouse && !m.summary.perHouseValid ? QJsonValue() : Number(m.summary.*figure.value);
+    // The model's variables and the raw figures behind the labels; a
+    // per-house figure of a block without houses has none.
+    QJsonObject values;
+    std::vector<double> numbers;
+    block::BlockValuesOf(m, numbers);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        values[QString::fromStdString(block::BlockValueKeys()[i])] = Number(numbers[i]);
+    for (const block::DensityFigure& figure : block::kDensityFigures) labels[figure.key] = screen.Label(figure.key);
     return QJsonObject{{"cells", cells},
                        {"grid", grid},
                        {"labels", labels},
                        {"values", values},
+                       {"norms", NormsJson(screen)},
                        {"messages", QJsonArray::fromStringList(messages)}};
 }
 
@@ -135,6 +111,7 @@ QString UsageText() {
         "  gridvale [FILE.gridvale]      start the windows, with that design open\n"
         "  gridvale block [ACTION]... [OUTPUT]...\n"
         "  gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...\n"
+        "  gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|-\n"
         "  gridvale --help | --version\n"
         "\n"
         "Block actions, applied in the order given, each as the user would on the block screen:\n"
@@ -146,6 +123,8 @@ QString UsageText() {
         "  --scale                click the scale label (block command only)\n"
         "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"
         "  --report FILE          append the report lines to FILE ('-' for standard output)\n"
+        "  --norm KEY=MIN:MAX     hold a summary or density figure (e.g. fsi, gsi, osr, dichtheid) to a target;\n"
+        "                         either bound may be left empty, e.g. --norm gsi=:0.4\n"
         "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
         "  only the yellow input cells take typing.\n"
         "\n"
@@ -164,7 +143,18 @@ QString UsageText() {
         "  --plan FILE            write the drawing (.bmp, .png or .svg)\n"
         "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"
         "  --save-design FILE     keep the block screen's design in FILE (.gridvale), as File > Save does\n"
-        "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n");
+        "  --chart FILE           write the density chart (.bmp, .png or .svg)\n"
+        "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n"
+        "\n"
+        "Sweep: every combination of the --vary ranges, each typed into the block after the block actions\n"
+        "(a point as decimal separator), one CSV row per variant:\n"
+        "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest\n"
+        "  --out FILE.csv|-           where the rows go\n"
+        "  --norms-only               keep only the variants that meet every norm\n"
+        "  --threads N                evaluate on N threads (default: every core)\n"
+        "  --shard K/N                evaluate only variants K-1, K-1+N, ...; the header comes with shard 1\n"
+        "  --chart FILE               the density chart with the variants as a cloud\n"
+        "  --yes                      allow more than 10000000 variants\n");
 }
 
 // Splits "--opt=value" and "--opt value" into actions; returns an error
@@ -258,6 +248,13 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
                 err, QStringLiteral("%1 %2: %3").arg(option, action.value, QString::fromStdString(status.message())));
         return 0;
     }
+    if (option == QLatin1String("--norm")) {
+        block::Norm norm;
+        if (const auto error = block::ParseNorm(action.value.toStdString(), norm))
+            return Refuse(err, QStringLiteral("--norm %1").arg(QString::fromStdString(*error)));
+        screen.SetNorm(norm);
+        return 0;
+    }
     if (option == QLatin1String("--scale")) {
         screen.ClickScale();
         return 0;
@@ -322,7 +319,8 @@ bool WritesToStandardOutput(const QList<Action>& actions) {
 
 bool IsOutput(const QString& option) {
     return option == QLatin1String("--json") || option == QLatin1String("--plan") ||
-           option == QLatin1String("--shapes") || option == QLatin1String("--save-design");
+           option == QLatin1String("--shapes") || option == QLatin1String("--chart") ||
+           option == QLatin1String("--save-design");
 }
 
 int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err) {
@@ -355,6 +353,9 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (const int status = WritePictureOutputs(screen.Picture1(), actions, out, err)) return status;
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
+    for (const Action& action : actions)
+        if (action.option == QLatin1String("--chart"))
+            if (const int status = WriteChart(DesignChart(screen), action.value, err)) return status;
     QStringList shown;
     for (const std::string& message : messages.messages) shown.append(QString::fromStdString(message));
     if (json) {
@@ -388,6 +389,7 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) 
     }
     if (command == QLatin1String("block")) return RunBlockCommand(rest, out, err);
     if (command == QLatin1String("networks")) return RunNetworksCommand(rest, out, err);
+    if (command == QLatin1String("sweep")) return RunSweepCommand(rest, out, err);
     return Refuse(err, QStringLiteral("unknown command '%1'; try 'gridvale --help'").arg(command));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QTextStream>
 #include <optional>
 
 #include "canvas/Canvas.h"
+#include "chart/DensityChart.h"
 #include "screens/BlockScreen.h"
 #include "screens/Saving.h"
 
@@ -50,6 +52,16 @@ int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStrea
 int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err);
 
 int WritePictureOutputs(const canvas::Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err);
+
+// The density chart of the block's current design.
+chart::DensityChartData DesignChart(const screens::BlockScreen& screen);
+// Writes a density chart to path (.bmp, .png or .svg); returns the exit
+// status, 1 with the reason on standard error when it could not.
+int WriteChart(const chart::DensityChartData& data, const QString& path, QTextStream& err);
+// The norms of the screen as JSON: each target's bounds and whether it holds.
+QJsonObject NormsJson(const screens::BlockScreen& screen);
+
+int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "block/BlockValues.h"
 #include "blockplan/BlockPlan.h"
 
 namespace screens {
@@ -54,6 +55,7 @@ BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers) : mes
         labels_.figures[i] = figure.decimals == 0 ? "00" : "00,00";
     }
     labels_.figures[block::SummaryFigureIndex("oppervlak")] = "000,00";
+    labels_.density.fill("00,00");
     labels_.schaal = "1000";
 }
 
@@ -61,7 +63,10 @@ const QString& BlockLabels::operator[](std::string_view key) const {
     static const QString kNone;
     if (key == block::kScaleKey) return schaal;
     const int i = block::SummaryFigureIndex(key);
-    return i < 0 ? kNone : figures[i];
+    if (i >= 0) return figures[i];
+    for (size_t d = 0; d < block::kDensityFigures.size(); ++d)
+        if (key == block::kDensityFigures[d].key) return density[d];
+    return kNone;
 }
 
 QString BlockScreen::CellName(int side, int row) {
@@ -70,6 +75,11 @@ QString BlockScreen::CellName(int side, int row) {
 
 QString BlockScreen::RowCaption(int row) {
     return QString::fromLatin1(kRowCaptions[row]);
+}
+
+QString BlockScreen::CellTitle(int side, int row) {
+    return QStringLiteral("%1 (%2, %3)")
+        .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kSideNames[side]));
 }
 
 QString BlockScreen::CellDescription(int side, int row) {
@@ -98,11 +108,7 @@ void BlockScreen::Draw() {
 
 Status BlockScreen::Store(int side, int row) {
     double value = 0;
-    // The message names the row as the screen shows it, not only the cell.
-    const QString where =
-        QStringLiteral("%1 (%2, %3)")
-            .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kSideNames[side]));
-    Status status = numbers_.ReadCell(where, cells_[side][row], value);
+    Status status = numbers_.ReadCell(CellTitle(side, row), cells_[side][row], value);
     if (status.ok())
         model_.grid(side, row) = value;
     else
@@ -183,6 +189,28 @@ void BlockScreen::ShowSummary() {
         labels_.figures[i] = numbers_.Format(value, figure.decimals);
     }
     labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));
+    const block::DensityFigures density = block::DensityFiguresOf(model_);
+    for (size_t i = 0; i < block::kDensityFigures.size(); ++i)
+        labels_.density[i] =
+            numbers_.Format(density.*block::kDensityFigures[i].value, block::kDensityFigures[i].decimals);
+}
+
+std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {
+    const block::Target* target = norms_.Find(key);
+    if (!target) return std::nullopt;
+    const std::optional<double> value = block::BlockValueOf(model_, key);
+    return value && target->HeldBy(*value);
+}
+
+QString BlockScreen::NormText(std::string_view key) const {
+    const block::Target* target = norms_.Find(key);
+    if (!target) return {};
+    // As many decimals as the bound needs, up to six.
+    auto bound = [this](double value) { return numbers_.locale().toString(value, 'g', 6); };
+    if (target->min && target->max)
+        return QStringLiteral("target %1 to %2").arg(bound(*target->min), bound(*target->max));
+    if (target->min) return QStringLiteral("target at least %1").arg(bound(*target->min));
+    return QStringLiteral("target at most %1").arg(bound(*target->max));
 }
 
 void BlockScreen::ShowCells() {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "block/BlockModel.h"
+#include "block/DensityFigures.h"
+#include "block/Norms.h"
 #include "block/SummaryFigures.h"
 #include "canvas/Canvas.h"
 #include "screens/Design.h"
@@ -17,9 +19,11 @@
 namespace screens {
 
 // The summary labels under the block plan: one per block::kSummaryFigures
-// row, in its order, and the scale label.
+// row, in its order, and the scale label; the density figures stand apart,
+// so the summary lines and the report keep their shape.
 struct BlockLabels {
     std::array<QString, block::kSummaryFigures.size()> figures;
+    std::array<QString, block::kDensityFigures.size()> density;
     QString schaal;
 
     // The label of that name (a figure's key or "schaal"); an unknown name
@@ -83,6 +87,16 @@ public:
     const canvas::Canvas& Picture1() const { return canvas_; }
     const NumberText& Numbers() const { return numbers_; }
 
+    // Targets for the summary and density figures; they change no figure,
+    // only how the labels are marked.
+    void SetNorm(const block::Norm& norm) { norms_.Set(norm.key, norm.target); }
+    const block::Norms& Norms() const { return norms_; }
+    // Whether the figure meets its target, or nothing when it has none.
+    std::optional<bool> NormHolds(std::string_view key) const;
+    // The target in words, e.g. "target 0,5 to 1,5", for a tooltip; empty
+    // when the figure has none.
+    QString NormText(std::string_view key) const;
+
     // Counts the plan's redraws, so the window knows when to repaint; every
     // action that changes the picture draws once, at its end.
     int DrawCount() const { return drawCount_; }
@@ -92,6 +106,9 @@ public:
     // headers, and locked.
     static bool IsInputCell(int side, int row) { return block::IsInputCell(side, row); }
     static QString RowCaption(int row);
+    // The cell as messages name it: its name, its row's caption and its
+    // side, e.g. "W(3) (03 Number of storeys, left)".
+    static QString CellTitle(int side, int row);
     // What a cell holds, its unit, its side, and whether it is typed or
     // calculated: the tooltip of the cell.
     static QString CellDescription(int side, int row);
@@ -109,6 +126,7 @@ private:
     canvas::Canvas canvas_;
     std::array<std::array<QString, 31>, 5> cells_;
     BlockLabels labels_;
+    block::Norms norms_;
     int drawCount_ = 0;
     QString name_;
     QString notes_;

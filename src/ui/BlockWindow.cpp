@@ -137,6 +137,16 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         value(figure.key, figure.decimals == 0);
         caption(figure.after);
     }
+    // The density figures on a line of their own; the third line is the
+    // status line's.
+    line = 4;
+    x = Px(120);
+    for (const block::DensityFigure& figure : block::kDensityFigures) {
+        caption(figure.caption);
+        value(figure.key, false);
+        caption(figure.after);
+        x += Px(120);
+    }
     schaal_ = summaryLabel(QStringLiteral("schaal"));
     schaal_->setCursor(Qt::PointingHandCursor);
     schaal_->setProperty("tip", QStringLiteral("Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500."));
@@ -182,9 +192,17 @@ void BlockWindow::Refresh() {
             CellEdit* cell = cells_[side][row];
             if (cell->fullText() != screen_.CellText(side, row)) cell->ShowText(screen_.CellText(side, row));
         }
-    for (const auto& [name, label] : summary_)
-        ShowFitted(label, screen_.Label(name.toStdString()),
-                   label == schaal_ ? schaal_->property("tip").toString() : QString());
+    for (const auto& [name, label] : summary_) {
+        const std::string key = name.toStdString();
+        // A figure with a target shows in green when it meets it, in red
+        // when not; the tooltip says the target.
+        const std::optional<bool> holds = screen_.NormHolds(key);
+        label->setStyleSheet(!holds   ? QString()
+                             : *holds ? QStringLiteral("color: #1a7f37;")
+                                      : QStringLiteral("color: #c00000;"));
+        const QString tip = key == block::kScaleKey ? schaal_->property("tip").toString() : screen_.NormText(key);
+        ShowFitted(label, screen_.Label(key), tip);
+    }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
 }

@@ -238,3 +238,39 @@ TEST_F(BlockScreenTest, EveryFigureOfTheTableHasItsLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlockScreenTest, DensityLabelsFollowEachCycleAndLeaveTheReportAlone) {
+    screen.Load();
+    // 4080 m2 of floor space on 1700 m2 of ground: 2.4 storeys on average.
+    EXPECT_EQ(screen.Label("layers"), "2.40");
+    const screens::BlockReportTexts before = screen.ReportTexts();
+    // Three storeys on the left: 9 lots gain a floor of 50 m2 each.
+    screen.SetCellText(block::kLeft, block::kStoreys, "3");
+    ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kStoreys).ok());
+    const block::DensityFigures d = block::DensityFiguresOf(screen.Model());
+    EXPECT_NEAR(d.layers, (4080.0 + 9 * 50) / 1700, kFigureTolerance);
+    EXPECT_EQ(screen.Label("layers"), numbers.Format(d.layers, 2));
+    EXPECT_EQ(screen.Label("gsi"), numbers.Format(d.gsi, 2));
+    EXPECT_EQ(screen.Label("networkDensity"), numbers.Format(d.networkDensity, 2));
+    EXPECT_EQ(screen.ReportTexts().figures.size(), before.figures.size());
+}
+
+TEST_F(BlockScreenTest, NormsMarkTheirFiguresOnly) {
+    screen.Load();
+    EXPECT_FALSE(screen.NormHolds("fsi"));
+    screen.SetNorm({"fsi", {0.5, 1.5}});
+    screen.SetNorm({"gsi", {std::nullopt, 0.25}});
+    EXPECT_EQ(screen.NormHolds("fsi"), std::optional<bool>(true));   // 0.68
+    EXPECT_EQ(screen.NormHolds("gsi"), std::optional<bool>(false));  // 0.28
+    EXPECT_FALSE(screen.NormHolds("osr"));
+    EXPECT_EQ(screen.NormText("fsi"), "target 0.5 to 1.5");
+    EXPECT_EQ(screen.NormText("gsi"), "target at most 0.25");
+    // Narrower houses put more on the same ground: the verdict follows.
+    screen.SetCellText(block::kLeft, block::kGroundFloorSurface, "20");
+    ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kGroundFloorSurface).ok());
+    EXPECT_EQ(screen.NormHolds("gsi"), std::optional<bool>(block::DensityFiguresOf(screen.Model()).gsi <= 0.25));
+}
+
+}  // namespace

@@ -98,6 +98,18 @@ TEST_F(BlockWindowTest, ScaleLabelClickSwitchesTheScale) {
     EXPECT_EQ(window.schaal()->text(), "1000");
 }
 
+TEST_F(BlockWindowTest, DensityLabelsAndNormMarks) {
+    ASSERT_NE(window.summaryLabel("layers"), nullptr);
+    EXPECT_EQ(window.summaryLabel("layers")->text(), window.screen().Label("layers"));
+    window.screen().SetNorm({"fsi", {0.5, 1.5}});
+    window.screen().SetNorm({"gsi", {std::nullopt, 0.25}});
+    window.Refresh();
+    EXPECT_TRUE(window.summaryLabel("fsi")->styleSheet().contains("#1a7f37"));
+    EXPECT_TRUE(window.summaryLabel("gsi")->styleSheet().contains("#c00000"));
+    EXPECT_EQ(window.summaryLabel("gsi")->toolTip(), "target at most 0.25");
+    EXPECT_TRUE(window.summaryLabel("osr")->styleSheet().isEmpty());
+}
+
 class SwitcherTest : public ::testing::Test {
 protected:
     SwitcherTest() {

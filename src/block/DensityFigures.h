@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "block/BlockModel.h"
+
+namespace block {
+
+// The density figures planners compare blocks by (see docs/density.md).
+// Each is NaN where its divisor is 0.
+struct DensityFigures {
+    double gsi = 0;             // built ground area over the block's surface
+    double fsi = 0;             // floor space over the block's surface
+    double osr = 0;             // unbuilt ground per m2 of floor space
+    double layers = 0;          // FSI / GSI: the average number of storeys
+    double networkDensity = 0;  // km of street per km2 for a grid of this mesh
+};
+
+// From the block's last recalculation; reads nothing but the model.
+DensityFigures DensityFiguresOf(const BlockModel& model);
+
+// The density figures shown beside the summary. FSI is a summary figure
+// already, so it is not repeated here.
+struct DensityFigure {
+    const char* key;  // the label's name and the figure's name in JSON
+    const char* caption;
+    const char* after;
+    int decimals;
+    double DensityFigures::*value;
+};
+
+inline constexpr std::array<DensityFigure, 4> kDensityFigures = {{
+    {"gsi", "GSI", "", 2, &DensityFigures::gsi},
+    {"osr", "OSR", "", 2, &DensityFigures::osr},
+    {"layers", "L", "", 2, &DensityFigures::layers},
+    {"networkDensity", "N", "km/km2", 2, &DensityFigures::networkDensity},
+}};
+
+}  // namespace block

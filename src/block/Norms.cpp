@@ -1,0 +1,67 @@
+#include "block/Norms.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "block/DensityFigures.h"
+#include "block/SummaryFigures.h"
+
+namespace block {
+
+void Norms::Set(const std::string& key, const Target& target) {
+    for (Norm& norm : norms_)
+        if (norm.key == key) {
+            norm.target = target;
+            return;
+        }
+    norms_.push_back({key, target});
+}
+
+const Target* Norms::Find(std::string_view key) const {
+    for (const Norm& norm : norms_)
+        if (norm.key == key) return &norm.target;
+    return nullptr;
+}
+
+bool IsNormKey(std::string_view key) {
+    if (SummaryFigureIndex(key) >= 0) return true;
+    for (const DensityFigure& f : kDensityFigures)
+        if (key == f.key) return true;
+    return false;
+}
+
+namespace {
+
+// A whole text as a finite number, or nothing.
+std::optional<double> ReadBound(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseNorm(std::string_view text, Norm& norm) {
+    const std::string whole(text);
+    const size_t eq = text.find('=');
+    const size_t colon = eq == std::string_view::npos ? eq : text.find(':', eq);
+    if (colon == std::string_view::npos) return "'" + whole + "': expected KEY=MIN:MAX";
+    const std::string key(text.substr(0, eq));
+    if (!IsNormKey(key)) return "'" + whole + "': " + key + " is no summary or density figure";
+    const std::string_view minText = text.substr(eq + 1, colon - eq - 1);
+    const std::string_view maxText = text.substr(colon + 1);
+    if (minText.empty() && maxText.empty()) return "'" + whole + "': give a minimum, a maximum or both";
+    Target target;
+    if (!minText.empty() && !(target.min = ReadBound(minText)))
+        return "'" + whole + "': the minimum '" + std::string(minText) + "' is not a number";
+    if (!maxText.empty() && !(target.max = ReadBound(maxText)))
+        return "'" + whole + "': the maximum '" + std::string(maxText) + "' is not a number";
+    if (target.min && target.max && *target.min > *target.max)
+        return "'" + whole + "': the minimum is larger than the maximum";
+    norm = {key, target};
+    return std::nullopt;
+}
+
+}  // namespace block

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace block {
+
+// A target for one figure: at least min, at most max, either optional.
+struct Target {
+    std::optional<double> min;
+    std::optional<double> max;
+
+    // A figure without a value (NaN) meets no target.
+    bool HeldBy(double value) const { return value == value && (!min || value >= *min) && (!max || value <= *max); }
+    friend bool operator==(const Target&, const Target&) = default;
+};
+
+struct Norm {
+    std::string key;  // a summary or density figure's key
+    Target target;
+};
+
+// The targets a design is held against, in the order they were set.
+class Norms {
+public:
+    // Sets the figure's target, replacing an earlier one.
+    void Set(const std::string& key, const Target& target);
+    // The figure's target, or nullptr when it has none.
+    const Target* Find(std::string_view key) const;
+    const std::vector<Norm>& All() const { return norms_; }
+    bool Empty() const { return norms_.empty(); }
+
+private:
+    std::vector<Norm> norms_;
+};
+
+// Whether key names a figure that takes a target: a summary figure or a
+// density figure.
+bool IsNormKey(std::string_view key);
+
+// Reads "KEY=MIN:MAX" with a point as decimal separator; either bound may
+// be left empty, not both. Returns an error text, or nothing when norm was
+// filled in.
+std::optional<std::string> ParseNorm(std::string_view text, Norm& norm);
+
+}  // namespace block

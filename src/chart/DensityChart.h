@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "canvas/Canvas.h"
+
+namespace chart {
+
+// A design on the chart: its ground coverage and its floor space index.
+struct ChartPoint {
+    double gsi = 0;
+    double fsi = 0;
+    bool meetsNorms = true;
+};
+
+// What the chart shows: the current design, and optionally a cloud of
+// variants coloured by whether they meet the norms (when there are any).
+struct DensityChartData {
+    std::optional<ChartPoint> design;
+    std::vector<ChartPoint> cloud;
+    bool hasNorms = false;
+};
+
+// The plotting area in canvas millimetres and the figures it spans: GSI
+// 0..1 across, FSI 0..maxFsi up.
+struct ChartArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double maxFsi = 4;
+
+    double X(double gsi) const { return left + gsi * width; }
+    double Y(double fsi) const { return top + height - fsi / maxFsi * height; }
+};
+
+inline constexpr double kChartWidthMm = 180;
+inline constexpr double kChartHeightMm = 170;
+
+inline constexpr canvas::Colour kDesignColour{200, 0, 0};
+inline constexpr canvas::Colour kPassingColour{40, 150, 60};
+inline constexpr canvas::Colour kFailingColour{230, 140, 140};
+inline constexpr canvas::Colour kUnjudgedColour{120, 120, 120};
+inline constexpr canvas::Colour kOsrColour{60, 100, 200};
+inline constexpr canvas::Colour kLayersColour{150, 150, 150};
+
+// FSI reaches 4 unless a point lies higher: then it is fitted to the
+// highest point with a margin, in steps of 0.5.
+ChartArea ChartAreaFor(const DensityChartData& data);
+
+// Draws the chart on a fresh canvas of kChartWidthMm x kChartHeightMm:
+// axes with ticks, lines of equal OSR (dash-dot) and equal L (solid)
+// labelled at their ends, the cloud as small squares, and the design as a
+// circle with a cross, centred on its GSI and FSI.
+canvas::Canvas DrawDensityChart(const DensityChartData& data);
+
+}  // namespace chart

@@ -1,0 +1,219 @@
+// gridvale sweep: the block's variants, one CSV row each.
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "cli/CommandLineParts.h"
+#include "sweep/SweepRun.h"
+
+namespace cli {
+
+namespace {
+
+const QStringList kSweepValueOptions = {"--edit", "--dblclick", "--leave", "--norm", "--vary",
+                                        "--out",  "--threads",  "--shard", "--chart"};
+const QStringList kSweepFlagOptions = {"--scale", "--norms-only", "--yes"};
+
+constexpr std::uint64_t kVariantsWithoutConsent = 10000000;
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void OnInterrupt(int) {
+    interrupted.store(true);
+}
+
+// Shows how far the sweep is on standard error, when that is a terminal
+// and the run is long enough for it to help.
+class ProgressBar {
+public:
+    ProgressBar() : enabled_(isatty(STDERR_FILENO) != 0), start_(std::chrono::steady_clock::now()) {}
+    ~ProgressBar() {
+        if (shown_) std::fputs("\n", stderr);
+    }
+    void Update(std::uint64_t done, std::uint64_t total) {
+        if (!enabled_ || total == 0) return;
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (elapsed < 1) return;
+        const double share = static_cast<double>(done) / static_cast<double>(total);
+        const int filled = static_cast<int>(share * 30);
+        const double left = share > 0 ? elapsed / share - elapsed : 0;
+        std::fprintf(stderr, "\r[%-30s] %3d%%  %llu/%llu  about %.0f s left ", std::string(filled, '#').c_str(),
+                     static_cast<int>(share * 100), static_cast<unsigned long long>(done),
+                     static_cast<unsigned long long>(total), left);
+        std::fflush(stderr);
+        shown_ = true;
+    }
+
+private:
+    bool enabled_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point start_;
+};
+
+// Raises interrupted on Ctrl+C while it lives.
+class InterruptGuard {
+public:
+    InterruptGuard() {
+        interrupted.store(false);
+        previous_ = std::signal(SIGINT, OnInterrupt);
+    }
+    ~InterruptGuard() { std::signal(SIGINT, previous_); }
+
+private:
+    void (*previous_)(int);
+};
+
+std::optional<std::uint64_t> ReadCount(const QString& text, std::uint64_t least) {
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value < least) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QList<Action> actions;
+    if (auto error = ParseActions(args, kSweepValueOptions, kSweepFlagOptions, actions)) return Refuse(err, *error);
+
+    // Typed values are read as the cell reads them, with a point whatever
+    // the locale, so a sweep gives the same rows on every machine.
+    const screens::NumberText pointNumbers(QLocale::c());
+    std::vector<sweep::VaryRange> ranges;
+    QString outPath, chartPath;
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    sweep::SweepOptions options;
+    bool consent = false;
+    for (const Action& action : actions) {
+        if (action.option == QLatin1String("--vary")) {
+            sweep::VaryRange range;
+            if (const auto error = sweep::ParseVaryRange(action.value.toStdString(), range))
+                return Refuse(err, QString::fromStdString(*error));
+            const QString cellName = screens::BlockScreen::CellTitle(range.side, range.row);
+            for (sweep::VaryValue& value : range.values) {
+                const screens::Status read =
+                    pointNumbers.ReadCell(cellName, QString::fromStdString(value.text), value.value);
+                if (!read.ok()) value.refusal = "--edit " + range.cell + "=" + value.text + ": " + read.message();
+            }
+            ranges.push_back(std::move(range));
+        } else if (action.option == QLatin1String("--out")) {
+            outPath = action.value;
+        } else if (action.option == QLatin1String("--chart")) {
+            chartPath = action.value;
+        } else if (action.option == QLatin1String("--threads")) {
+            const auto n = ReadCount(action.value, 1);
+            if (!n || *n > 1024) return Refuse(err, QStringLiteral("--threads %1: give 1 to 1024").arg(action.value));
+            threads = static_cast<unsigned>(*n);
+        } else if (action.option == QLatin1String("--shard")) {
+            const auto k = ReadCount(action.value.section(QLatin1Char('/'), 0, 0), 1);
+            const auto n = ReadCount(action.value.section(QLatin1Char('/'), 1), 1);
+            if (action.value.count(QLatin1Char('/')) != 1 || !k || !n || *k > *n)
+                return Refuse(err, QStringLiteral("--shard %1: expected K/N with 1 <= K <= N").arg(action.value));
+            options.shardIndex = *k - 1;
+            options.shardCount = *n;
+        } else if (action.option == QLatin1String("--norms-only")) {
+            options.keepOnlyPassing = true;
+        } else if (action.option == QLatin1String("--yes")) {
+            consent = true;
+        }
+    }
+    if (ranges.empty()) return Refuse(err, QStringLiteral("sweep needs at least one --vary CELL=FROM:TO:STEP"));
+    if (outPath.isEmpty()) return Refuse(err, QStringLiteral("sweep needs --out FILE.csv or --out -"));
+
+    double product = 1;
+    for (const sweep::VaryRange& range : ranges) product *= static_cast<double>(range.values.size());
+    if (product > 1e18) return Refuse(err, QStringLiteral("the ranges give more variants than can be counted"));
+    std::uint64_t total = 1;
+    for (const sweep::VaryRange& range : ranges) total *= range.values.size();
+    const std::uint64_t count = sweep::ShardVariantCount(total, options.shardIndex, options.shardCount);
+    if (count > kVariantsWithoutConsent && !consent)
+        return Refuse(err, QStringLiteral("%1 variants to evaluate; add --yes to run more than %2")
+                               .arg(count)
+                               .arg(kVariantsWithoutConsent));
+
+    // The base block: the block actions in order, as on the screen.
+    screens::RecordingMessageSink messages;
+    const screens::NumberText numbers;
+    screens::BlockScreen screen(messages, numbers);
+    screen.Load();
+    screens::SaveNumbering numbering;
+    for (const Action& action : actions) {
+        if (!IsBlockAction(action.option) && action.option != QLatin1String("--scale") &&
+            action.option != QLatin1String("--norm"))
+            continue;
+        if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
+    }
+    PrintMessages(messages, err);
+
+    const sweep::VariantEvaluator evaluator(screen.Model(), std::move(ranges), screen.Norms());
+    options.threads = threads;
+    options.header = options.shardIndex == 0;
+    options.collectCloud = !chartPath.isEmpty();
+
+    const bool toStandardOutput = outPath == QLatin1String("-");
+    QSaveFile file(outPath);
+    if (!toStandardOutput) {
+        const QFileInfo target(outPath);
+        if (target.isDir() || (target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly)) {
+            err << "gridvale: " << outPath << " could not be written: "
+                << (target.isDir()                        ? QStringLiteral("a folder of that name is in the way")
+                    : target.exists() && !target.isFile() ? QStringLiteral("it is not a plain file")
+                                                          : file.errorString())
+                << '\n';
+            err.flush();
+            return 1;
+        }
+    }
+    auto sink = [&](std::string_view text) {
+        if (toStandardOutput) {
+            out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+            return out.status() == QTextStream::Ok;
+        }
+        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    };
+
+    sweep::SweepResult result;
+    {
+        // The bar ends its line before anything else is said.
+        ProgressBar bar;
+        InterruptGuard guard;
+        result = sweep::RunSweep(
+            evaluator, options, sink, [&](std::uint64_t done, std::uint64_t all) { bar.Update(done, all); },
+            interrupted);
+    }
+    out.flush();
+    if (result.sinkFailed) {
+        const QString reason = toStandardOutput ? QStringLiteral("standard output failed") : file.errorString();
+        if (!toStandardOutput) file.cancelWriting();
+        err << "gridvale: " << (toStandardOutput ? QStringLiteral("-") : outPath) << " could not be written: " << reason
+            << '\n';
+        err.flush();
+        return 1;
+    }
+    // An interrupted sweep keeps its whole rows: they are the start of the
+    // full output.
+    if (!toStandardOutput && !file.commit()) {
+        err << "gridvale: " << outPath << " could not be written: " << file.errorString() << '\n';
+        err.flush();
+        return 1;
+    }
+    err << "gridvale: " << result.evaluated << " of " << count << " variants evaluated, " << result.written
+        << " rows written, " << result.refused << " refused" << (result.interrupted ? "; interrupted" : "") << '\n';
+    err.flush();
+    if (result.interrupted) return 130;
+
+    if (!chartPath.isEmpty()) {
+        chart::DensityChartData data = DesignChart(screen);
+        data.hasNorms = !screen.Norms().Empty();
+        for (const sweep::CloudPoint& p : result.cloud) data.cloud.push_back({p.gsi, p.fsi, p.meetsNorms});
+        if (const int status = WriteChart(data, chartPath, err)) return status;
+    }
+    return 0;
+}
+
+}  // namespace cli

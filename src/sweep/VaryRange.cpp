@@ -1,0 +1,112 @@
+#include "sweep/VaryRange.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "block/BlockRows.h"
+
+namespace sweep {
+
+namespace {
+
+std::optional<double> ReadNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// Digits after the point, or -1 when the text has an exponent (its
+// decimals are then not what is written).
+int DecimalsOf(std::string_view text) {
+    if (text.find_first_of("eE") != std::string_view::npos) return -1;
+    const size_t point = text.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+std::optional<std::pair<int, int>> ReadCell(std::string_view text) {
+    static constexpr std::string_view kColumns = "WONZ";
+    if (text.size() < 2 || text.size() > 3) return std::nullopt;
+    const size_t column = kColumns.find(static_cast<char>(text[0] & ~0x20));
+    if (column == std::string_view::npos) return std::nullopt;
+    int row = 0;
+    const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), row);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return std::make_pair(static_cast<int>(column) + 1, row);
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+    std::string text;
+    AppendNumber(text, value);
+    return text;
+}
+
+void AppendNumber(std::string& out, double value) {
+    if (std::isnan(value)) return;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& range) {
+    const std::string whole(text);
+    const size_t eq = text.find('=');
+    if (eq == std::string_view::npos) return "--vary '" + whole + "': expected CELL=FROM:TO:STEP";
+    const std::string_view cellText = text.substr(0, eq);
+    const auto cell = ReadCell(cellText);
+    if (!cell) return "--vary '" + whole + "': the cell is W, O, N or Z followed by a row 1 to 30";
+    const auto [side, row] = *cell;
+    std::string name(1, "WONZ"[side - 1]);
+    name += std::to_string(row);
+    if (!block::IsInputCell(side, row)) return "--vary '" + whole + "': " + name + " is locked and takes no typing";
+
+    std::string_view parts[3];
+    std::string_view rest = text.substr(eq + 1);
+    for (int i = 0; i < 3; ++i) {
+        const size_t colon = rest.find(':');
+        if ((i < 2) == (colon == std::string_view::npos)) return "--vary '" + whole + "': expected CELL=FROM:TO:STEP";
+        parts[i] = i < 2 ? rest.substr(0, colon) : rest;
+        rest = i < 2 ? rest.substr(colon + 1) : rest;
+    }
+    const char* names[3] = {"FROM", "TO", "STEP"};
+    double numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto value = ReadNumber(parts[i]);
+        if (!value)
+            return "--vary '" + whole + "': " + names[i] + " '" + std::string(parts[i]) + "' is not a finite number";
+        numbers[i] = *value;
+    }
+    const auto [from, to, step] = numbers;
+    if (step == 0) return "--vary '" + whole + "': STEP must not be 0";
+    if ((to - from) / step < 0) return "--vary '" + whole + "': STEP leads away from TO";
+
+    // The tolerance keeps TO itself when the steps do not add up exactly.
+    const double steps = std::floor((to - from) / step + 1e-9);
+    if (!(steps < static_cast<double>(kMostValuesPerRange)))
+        return "--vary '" + whole + "': more than " + std::to_string(kMostValuesPerRange) + " values";
+    int decimals = 0;
+    for (const std::string_view part : parts) {
+        const int d = DecimalsOf(part);
+        decimals = d < 0 || decimals < 0 ? -1 : std::max(decimals, d);
+    }
+    const double scale = decimals >= 0 && decimals <= 15 ? std::pow(10.0, decimals) : 0;
+
+    range.cell = name;
+    range.side = side;
+    range.row = row;
+    range.values.clear();
+    const auto count = static_cast<std::uint64_t>(steps) + 1;
+    range.values.reserve(count);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        double value = from + static_cast<double>(i) * step;
+        if (scale != 0) value = std::round(value * scale) / scale;
+        if (value == 0) value = 0;  // no "-0"
+        range.values.push_back({NumberText(value), value, {}});
+    }
+    return std::nullopt;
+}
+
+}  // namespace sweep

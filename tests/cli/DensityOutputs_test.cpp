@@ -1,0 +1,87 @@
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "QtApp.h"
+#include "cli/CommandLine.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+Outcome Gridvale(const QStringList& args) {
+    Outcome run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = cli::RunCommandLine(args, out, err);
+    return run;
+}
+
+TEST(DensityOutputs, DensityFiguresInValuesAndLabels) {
+    const QJsonObject json = Gridvale({"block", "--json"}).json();
+    const QJsonObject values = json["values"].toObject();
+    const QJsonObject labels = json["labels"].toObject();
+    // L is FSI over GSI: 4080 m2 of floor space on 1700 m2 of ground.
+    EXPECT_NEAR(values["layers"].toDouble(), 2.4, 1e-12);
+    EXPECT_NEAR(values["osr"].toDouble(), (1 - values["gsi"].toDouble()) / values["fsi"].toDouble(), 1e-12);
+    const double va = values["VA"].toDouble(), vb = values["VB"].toDouble();
+    EXPECT_NEAR(values["networkDensity"].toDouble(), 1000 * (va + vb) / (va * vb), 1e-9);
+    EXPECT_EQ(labels["layers"].toString(), QLocale().toString(2.4, 'f', 2));
+    EXPECT_EQ(labels["gsi"].toString(), QLocale().toString(values["gsi"].toDouble(), 'f', 2));
+    EXPECT_TRUE(json["norms"].toObject().isEmpty());
+}
+
+TEST(DensityOutputs, NoValueWithoutADivisor) {
+    // No houses anywhere: nothing built, no floor space.
+    QStringList args{"block"};
+    for (const char* side : {"W", "O", "N", "Z"}) args << "--edit" << QString::fromLatin1(side) + "2=0";
+    const Outcome run = Gridvale(args + QStringList{"--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    const QJsonObject values = json["values"].toObject();
+    EXPECT_EQ(values["gsi"].toDouble(-1), 0);
+    EXPECT_TRUE(values["osr"].isNull());
+    EXPECT_TRUE(values["layers"].isNull());
+    EXPECT_EQ(json["labels"].toObject()["layers"].toString(), "-");
+}
+
+TEST(DensityOutputs, NormsSayWhetherTheyHold) {
+    const Outcome run = Gridvale({"block", "--norm", "fsi=0.5:1.5", "--norm", "gsi=:0.2", "--norm",
+                                  "dichtheid=50:", "--norm", "osr=1:", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject norms = run.json()["norms"].toObject();
+    ASSERT_EQ(norms.size(), 4);
+    const QJsonObject values = run.json()["values"].toObject();
+    // FSI 0.68, GSI 0.28, 34 houses on 0.6 ha, OSR 1.05.
+    EXPECT_TRUE(norms["fsi"].toObject()["holds"].toBool());
+    EXPECT_EQ(norms["fsi"].toObject()["min"].toDouble(), 0.5);
+    EXPECT_EQ(norms["fsi"].toObject()["max"].toDouble(), 1.5);
+    EXPECT_FALSE(norms["gsi"].toObject()["holds"].toBool());
+    EXPECT_TRUE(norms["gsi"].toObject()["min"].isNull());
+    EXPECT_EQ(norms["dichtheid"].toObject()["holds"].toBool(), values["dichtheid"].toDouble() >= 50);
+    EXPECT_TRUE(norms["osr"].toObject()["holds"].toBool());
+
+    EXPECT_EQ(Gridvale({"block", "--norm", "VA=1:2", "--json"}).status, 2);
+    EXPECT_EQ(Gridvale({"block", "--norm", "fsi=", "--json"}).status, 2);
+}
+
+TEST(DensityOutputs, ChartFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.png");
+    const Outcome run = Gridvale({"block", "--chart", path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 500);
+    const Outcome bad = Gridvale({"block", "--chart", dir.filePath("chart.txt")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.contains("chart.txt"));
+}
+
+}  // namespace

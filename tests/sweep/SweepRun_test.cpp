@@ -1,0 +1,232 @@
+#include "sweep/SweepRun.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "block/BlockValues.h"
+
+namespace {
+
+// Variants of the default block over three cells, one value refused as the
+// cell would refuse it.
+sweep::VariantEvaluator Evaluator(const block::Norms& norms = {}) {
+    block::BlockModel base;
+    base.LoadBlockDefaults();
+    std::vector<sweep::VaryRange> ranges(3);
+    EXPECT_FALSE(sweep::ParseVaryRange("W3=1:4:1", ranges[0]));
+    EXPECT_FALSE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[1]));
+    EXPECT_FALSE(sweep::ParseVaryRange("N2=30:80:10", ranges[2]));
+    ranges[2].values[1].refusal = "N(2): \"40\" is refused, for the test";
+    return sweep::VariantEvaluator(base, std::move(ranges), norms);
+}
+
+struct Output {
+    std::string text;
+    sweep::SweepResult result;
+};
+
+Output Sweep(const sweep::VariantEvaluator& evaluator, sweep::SweepOptions options,
+             const std::function<void(std::uint64_t, std::uint64_t)>& progress = {},
+             const std::atomic<bool>* stop = nullptr) {
+    static const std::atomic<bool> never{false};
+    Output output;
+    output.result = sweep::RunSweep(
+        evaluator, options,
+        [&](std::string_view text) {
+            output.text += text;
+            return true;
+        },
+        progress, stop ? *stop : never);
+    return output;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "the text ends in a partial row";
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+TEST(SweepRun, SameTextWhateverTheNumberOfThreads) {
+    const sweep::VariantEvaluator evaluator = Evaluator();
+    ASSERT_EQ(evaluator.VariantCount(), 4u * 13u * 6u);
+    const Output one = Sweep(evaluator, {.threads = 1});
+    const std::vector<std::string> lines = Lines(one.text);
+    ASSERT_EQ(lines.size(), 1 + evaluator.VariantCount());
+    EXPECT_EQ(one.result.written, evaluator.VariantCount());
+    EXPECT_EQ(one.result.refused, 4u * 13u);
+    for (unsigned threads : {2u, 3u, 8u}) EXPECT_EQ(Sweep(evaluator, {.threads = threads}).text, one.text) << threads;
+}
+
+TEST(SweepRun, RowsFollowTheRangesLastFastest) {
+    const Output out = Sweep(Evaluator(), {});
+    const std::vector<std::string> lines = Lines(out.text);
+    const std::vector<std::string> header = Fields(lines[0]);
+    ASSERT_GE(header.size(), 4u);
+    EXPECT_EQ(header[0], "W3");
+    EXPECT_EQ(header[1], "W5");
+    EXPECT_EQ(header[2], "N2");
+    EXPECT_EQ(header.back(), "refused");
+    EXPECT_EQ(header.size(), 3 + block::BlockValueKeys().size() + 1);
+    // Variant 13 x 6 + 2 x 6 + 3: W3 2, W5 4.5, N2 60.
+    const std::vector<std::string> row = Fields(lines[1 + 13 * 6 + 2 * 6 + 3]);
+    ASSERT_EQ(row.size(), header.size());
+    EXPECT_EQ(row[0], "2");
+    EXPECT_EQ(row[1], "4.5");
+    EXPECT_EQ(row[2], "60");
+    EXPECT_EQ(row.back(), "");
+    // The same block by hand: typed in that order, each with its cycle.
+    block::BlockModel m;
+    m.LoadBlockDefaults();
+    for (auto [row, value] : {std::pair{3, 2.0}, {5, 4.5}}) {
+        m.grid(1, row) = value;
+        m.RecalculateBlock();
+        m.RefreshGrid();
+    }
+    m.grid(3, 2) = 60;
+    m.RecalculateBlock();
+    m.RefreshGrid();
+    std::vector<double> values;
+    block::BlockValuesOf(m, values);
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(row[3 + i], sweep::NumberText(values[i])) << header[3 + i];
+    // A refused value: no figures, and its reason quoted.
+    const std::vector<std::string> refused = Fields(lines[1 + 1]);
+    EXPECT_EQ(refused[2], "40");
+    EXPECT_EQ(refused[3], "");
+    EXPECT_EQ(refused.back(), "N(2): \"40\" is refused, for the test");
+}
+
+TEST(SweepRun, ShardsConcatenatedGiveTheWhole) {
+    const sweep::VariantEvaluator evaluator = Evaluator();
+    const std::string whole = Sweep(evaluator, {.threads = 2}).text;
+    for (std::uint64_t shards : {1u, 2u, 5u, 400u}) {
+        // Shard k takes variants k, k + n, ...; put their rows back in order.
+        std::vector<std::vector<std::string>> parts;
+        for (std::uint64_t k = 0; k < shards; ++k) {
+            std::vector<std::string> lines =
+                Lines(Sweep(evaluator, {.shardIndex = k, .shardCount = shards, .threads = 2, .header = k == 0}).text);
+            EXPECT_EQ(lines.size(), sweep::ShardVariantCount(evaluator.VariantCount(), k, shards) + (k == 0));
+            parts.push_back(std::move(lines));
+        }
+        std::string joined = parts[0][0] + "\r\n";
+        for (std::uint64_t i = 0; i < evaluator.VariantCount(); ++i)
+            joined += parts[i % shards][i / shards + (i % shards == 0)] + "\r\n";
+        EXPECT_EQ(joined, whole) << shards << " shards";
+    }
+}
+
+TEST(SweepRun, NormsOnlyKeepsExactlyThePassingRows) {
+    block::Norms norms;
+    norms.Set("fsi", {0.6, 1.0});
+    norms.Set("gsi", {std::nullopt, 0.3});
+    const sweep::VariantEvaluator evaluator = Evaluator(norms);
+    const std::vector<std::string> all = Lines(Sweep(evaluator, {.threads = 2}).text);
+    const std::vector<std::string> header = Fields(all[0]);
+    ASSERT_EQ(header[header.size() - 3], "norm:fsi");
+    ASSERT_EQ(header[header.size() - 2], "norm:gsi");
+    const size_t fsi = std::find(header.begin(), header.end(), "fsi") - header.begin();
+    const size_t gsi = std::find(header.begin(), header.end(), "gsi") - header.begin();
+    std::vector<std::string> passing{all[0]};
+    size_t failing = 0;
+    for (size_t i = 1; i < all.size(); ++i) {
+        const std::vector<std::string> f = Fields(all[i]);
+        const bool refused = !f.back().empty();
+        // The verdicts agree with the figures in the row.
+        if (!refused) {
+            const double fsiValue = std::stod(f[fsi]), gsiValue = std::stod(f[gsi]);
+            EXPECT_EQ(f[header.size() - 3], fsiValue >= 0.6 && fsiValue <= 1.0 ? "pass" : "fail");
+            EXPECT_EQ(f[header.size() - 2], gsiValue <= 0.3 ? "pass" : "fail");
+        }
+        if (!refused && f[header.size() - 3] == "pass" && f[header.size() - 2] == "pass")
+            passing.push_back(all[i]);
+        else
+            ++failing;
+    }
+    ASSERT_GT(passing.size(), 1u);
+    ASSERT_GT(failing, 0u);
+    const Output kept = Sweep(evaluator, {.threads = 2, .keepOnlyPassing = true});
+    EXPECT_EQ(Lines(kept.text), passing);
+    EXPECT_EQ(kept.result.written, passing.size() - 1);
+    EXPECT_EQ(kept.result.evaluated, evaluator.VariantCount());
+}
+
+TEST(SweepRun, StoppedRunLeavesACompletePrefix) {
+    // Enough variants for several rounds of 4096 rows a thread.
+    block::BlockModel base;
+    base.LoadBlockDefaults();
+    std::vector<sweep::VaryRange> ranges(2);
+    ASSERT_FALSE(sweep::ParseVaryRange("W5=4:8:0.01", ranges[0]));
+    ASSERT_FALSE(sweep::ParseVaryRange("W2=40:199:1", ranges[1]));
+    const sweep::VariantEvaluator evaluator(base, std::move(ranges), {});
+    const std::string whole = Sweep(evaluator, {.threads = 2}).text;
+
+    std::atomic<bool> stop{false};
+    int rounds = 0;
+    const Output stopped = Sweep(
+        evaluator, {.threads = 2},
+        [&](std::uint64_t, std::uint64_t) {
+            if (++rounds == 2) stop = true;
+        },
+        &stop);
+    EXPECT_TRUE(stopped.result.interrupted);
+    EXPECT_LT(stopped.result.evaluated, evaluator.VariantCount());
+    EXPECT_GE(stopped.result.evaluated, 2u * 2u * 4096u);
+    EXPECT_EQ(Lines(stopped.text).size(), stopped.result.written + 1);
+    EXPECT_EQ(whole.compare(0, stopped.text.size(), stopped.text), 0);
+}
+
+TEST(SweepRun, FailingSinkEndsTheRun) {
+    const sweep::VariantEvaluator evaluator = Evaluator();
+    int calls = 0;
+    const std::atomic<bool> never{false};
+    const sweep::SweepResult result = sweep::RunSweep(
+        evaluator, {.threads = 2}, [&](std::string_view) { return ++calls < 2; }, {}, never);
+    EXPECT_TRUE(result.sinkFailed);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(SweepRun, CloudHoldsEachSpotOnceWithItsVerdict) {
+    block::Norms norms;
+    norms.Set("fsi", {0.7, std::nullopt});
+    const sweep::VariantEvaluator evaluator = Evaluator(norms);
+    const Output out = Sweep(evaluator, {.threads = 2, .collectCloud = true});
+    ASSERT_FALSE(out.result.cloud.empty());
+    EXPECT_LE(out.result.cloud.size(), out.result.written - out.result.refused);
+    for (const sweep::CloudPoint& p : out.result.cloud) {
+        // The spot's centre lies within half a spot of the verdict's edge.
+        if (p.meetsNorms)
+            EXPECT_GE(p.fsi, 0.7 - 0.005);
+        else
+            EXPECT_LT(p.fsi, 0.7 + 0.005);
+        EXPECT_GT(p.gsi, 0);
+        EXPECT_LT(p.gsi, 1);
+    }
+    EXPECT_EQ(Sweep(evaluator, {.threads = 1, .collectCloud = true}).result.cloud, out.result.cloud);
+}
+
+}  // namespace
