@@ -7,6 +7,7 @@
 
 #include "canvas/Canvas.h"
 #include "screens/BlockScreen.h"
+#include "screens/DrawingInfo.h"
 #include "screens/Saving.h"
 
 // Pieces of the command line shared by its two commands.
@@ -26,7 +27,7 @@ int Refuse(QTextStream& err, const QString& why);
 
 // --edit, --dblclick and --leave: the actions that shape the block.
 bool IsBlockAction(const QString& option);
-// --json, --plan and --shapes, written after all actions.
+// --json, --plan, --shapes and the PDF paper options, taken after all actions.
 bool IsOutput(const QString& option);
 
 // Whether --shapes or --report writes to standard output; the readable
@@ -45,7 +46,11 @@ void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& e
 // on, 1 after a failure.
 int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStream& err);
 
-int WritePictureOutputs(const canvas::Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err);
+// Refuses a --plan name of no known format and a --paper other than A4 or A3.
+std::optional<QString> CheckOutputs(const QList<Action>& actions);
+// Writes --plan (with --paper and --landscape) and --shapes; 1 after a failure.
+int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
+                        QTextStream& out, QTextStream& err);
 
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
