@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ExportButton.h"
 #include "ui/ScreenColours.h"
 #include "ui/Twips.h"
 
@@ -82,6 +84,9 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     picture1_ = new CanvasWidget(this);
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5160), Px(480));
+    auto* exportButton = new ExportButton(
+        &screen_.Picture1(), [this] { return screens::BlockDrawingInfo(screen_); }, this);
+    exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
 
     // The summary in two lines under the grid and the drawing, built from
     // the table of figures: a caption, the value, a caption, ...

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ExportButton.h"
 #include "ui/ScreenColours.h"
 #include "ui/Twips.h"
 
@@ -151,6 +153,9 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     picture1_ = new CanvasWidget(this);
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5220), Px(480));
+    auto* exportButton = new ExportButton(
+        &screen_.Picture1(), [this] { return screens::NetworksDrawingInfo(screen_); }, this);
+    exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this, [this] {
         screen_.ClickCanvas();
