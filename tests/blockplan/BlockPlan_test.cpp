@@ -724,6 +724,8 @@ void ExpectLayer(const std::vector<canvas::Shape>& shapes, const char* layer, co
 
 TEST_F(BlockPlanTest, EveryPartLiesOnItsOwnLayer) {
     namespace layers = blockplan::layers;
+    // A back path wide enough to show its strip.
+    model.grid(kLeft, 20) = 10;
     const PlanParts p = Draw();
     ASSERT_EQ(p.problem, "");
     const Geometry g(model, canvas);
