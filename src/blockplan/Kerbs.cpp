@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "blockplan/Layers.h"
+
 namespace blockplan {
 
 namespace {
@@ -85,7 +87,7 @@ private:
     canvas::Canvas& canvas_;
 };
 
-void DrawBays(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, ChainPen& pen) {
+void DrawBays(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, ChainPen& pen, canvas::Canvas& canvas) {
     const double heading = pen.Heading();
     const double start = pen.CurrentAlong();
     const double pitch = bays.length + bays.gap;
@@ -107,9 +109,11 @@ void DrawBays(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, 
     const double across = chain.outward * bays.depth;
     for (std::int64_t j = 0; j < drawn.count; ++j) {
         const double i = drawn.At(j);
+        canvas.SetLayer(layers::kParkingBays);
         pen.LineRel(0, across);
         pen.LineRel(bays.Length(i), 0);
         pen.LineRel(0, -across);
+        canvas.SetLayer(layers::kKerbs);
         pen.LineRel(bays.gap, 0);
     }
 }
@@ -126,7 +130,7 @@ void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& b
         pen.MoveTo(chain.from + heading * chamfer, 0);
     }
     pen.LineRel(bays.leadIn, 0);
-    DrawBays(f, chain, bays, pen);
+    DrawBays(f, chain, bays, pen, canvas);
     pen.LineTo(chain.to - heading * chamfer, 0);
     if (chain.chamfered) pen.LineTo(chain.to, foot);
 }
@@ -150,6 +154,7 @@ void DrawKerbs(const PlanFrame& f, canvas::Canvas& canvas) {
     const double yBi = f.planTop + f.planHeight - f.Scaled(block::kBelow, 19) / 2;
     const double yBo = f.planTop + f.planHeight + f.Scaled(block::kBelow, 19) / 2;
 
+    canvas.SetLayer(layers::kKerbs);
     // The far kerbs span the same stretch as the block's own, so that each
     // far kerb mirrors its street's block kerb.
     DrawKerbChain(f, {Run::Up, xLi, yBi, yTi, +1, true}, left, canvas);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "blockplan/Layers.h"
+
 namespace blockplan {
 
 namespace {
@@ -102,12 +104,15 @@ void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
     RowPen pen(row, canvas);
 
     if (verge != 0) {
+        canvas.SetLayer(layers::kGreen);
         pen.FillBox(row.vergeStart, row.front - row.inward * pavement, row.vergeLength, -row.inward * verge,
                     kVergeGreen);
     }
+    canvas.SetLayer(layers::kGardens);
     pen.FillBox(row.alongStart, row.front, rowLength, row.inward * lotLength, kLotGreen);
     const double houseFront = row.front + row.inward * frontGarden;
     const double housesStart = row.alongStart + sideGarden;
+    canvas.SetLayer(layers::kHouses);
     pen.FillBox(housesStart, houseFront, lots * houseWidth, row.inward * houseDepth, kHouseRed);
 
     const double lotBack = row.front + row.inward * lotLength;
@@ -123,9 +128,11 @@ void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
         const double k = drawn.At(j);
         if (k < lots) {
             const double along = housesStart + k * houseWidth;
+            canvas.SetLayer(layers::kLotLines);
             pen.Line(along, row.front, along, lotBack);
         }
         if (!hatched) continue;
+        canvas.SetLayer(layers::kRoofHatching);
         for (double third = 0; third < 3; ++third) {
             const double a = (k - 1) * houseWidth + third * houseWidth / 3;
             const double b = (k - 1) * houseWidth + (third + kHalfLineFirst) * houseWidth / 3;
@@ -138,6 +145,7 @@ void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
 }
 
 void Outline(canvas::Canvas& canvas, double x, double y, double dx, double dy) {
+    canvas.SetLayer(layers::kNeighbouringRows);
     canvas.Box(x, y, x + dx, y + dy, kHouseRed);
 }
 
@@ -185,6 +193,7 @@ void DrawBackPathStrip(const PlanFrame& f, canvas::Canvas& canvas) {
     const double path = f.Scaled(block::kLeft, 20);
     // The threshold is on the canvas, so whether a path shows depends on the scale.
     if (!(path > kStripMinimumWidthMm)) return;
+    canvas.SetLayer(layers::kPaths);
     const double XS = r.XW + f.Scaled(block::kLeft, 12) + f.c(kStripSetBackMetres);
     canvas.FillBox(XS, r.YW, XS + (path - f.c(kStripNarrowingMetres)), r.YW + f.Scaled(block::kLeft, 8), kVergeGreen);
 }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "blockplan/Layers.h"
+
 namespace blockplan {
 
 namespace {
@@ -35,6 +37,7 @@ std::string MetresLabel(double metres) {
 }
 
 void DrawMeshAxes(const PlanFrame& f, canvas::Canvas& canvas) {
+    canvas.SetLayer(layers::kMeshAxes);
     canvas.SetDrawStyle(canvas::LineStyle::DashDot);
     canvas.Line(f.planLeft, 0, f.planLeft, f.scaleHeight);
     canvas.Line(f.planLeft + f.planWidth, 0, f.planLeft + f.planWidth, f.scaleHeight);
@@ -46,6 +49,7 @@ void DrawMeshAxes(const PlanFrame& f, canvas::Canvas& canvas) {
 void DrawReferenceCircles(const PlanFrame& f, canvas::Canvas& canvas) {
     const double x = f.planLeft;
     const double y = f.planTop + f.planHeight;
+    canvas.SetLayer(layers::kDistanceCircles);
     for (double radiusMetres : {10.0, 30.0, 100.0}) canvas.Circle(x, y, f.c(radiusMetres), kReferenceRed);
 }
 
@@ -61,6 +65,7 @@ void DrawVerticalScaleBar(const PlanFrame& f, canvas::Canvas& canvas) {
     const double ten = f.c(10);
     const double one = f.c(1);
 
+    canvas.SetLayer(layers::kScaleBars);
     canvas.FillBox(0, bottom, one, bottom - ten);
     const IndexRange segments = ItemsInWindow(1, n, bottom, -ten, -ten, 0, f.yWindow);
     for (std::int64_t j = 0; j < segments.count; ++j) {
@@ -71,6 +76,7 @@ void DrawVerticalScaleBar(const PlanFrame& f, canvas::Canvas& canvas) {
     canvas.Line(0, top, one, top);
     canvas.Line(one, bottom, one, top);
     canvas.SetCurrent(0, top - 4);
+    canvas.SetLayer(layers::kScaleTexts);
     canvas.Print(MetresLabel(10 * (n + 1)));
 }
 
@@ -84,6 +90,7 @@ void DrawHorizontalScaleBar(const PlanFrame& f, canvas::Canvas& canvas) {
     const double lower = h - f.c(0.3);
     const double upper = h - f.c(1.3);
 
+    canvas.SetLayer(layers::kScaleBars);
     canvas.FillBox(left, lower, left + ten, upper);
     const IndexRange segments = ItemsInWindow(1, m, left, ten, 0, ten, f.xWindow);
     for (std::int64_t j = 0; j < segments.count; ++j) {
@@ -94,12 +101,14 @@ void DrawHorizontalScaleBar(const PlanFrame& f, canvas::Canvas& canvas) {
     canvas.Line(right, lower, right, upper);
     canvas.Line(left, upper, right, upper);
     canvas.SetCurrent(right - 6.3, upper - 4);
+    canvas.SetLayer(layers::kScaleTexts);
     canvas.Print(MetresLabel(10 * (m + 1)));
 }
 
 // A peak as wide as the left margin and as high as the top margin, standing
 // on the canvas's bottom-left corner.
 void DrawCornerChevron(const PlanFrame& f, canvas::Canvas& canvas) {
+    canvas.SetLayer(layers::kChevron);
     canvas.Line(0, f.scaleHeight, f.planLeft / 2, f.scaleHeight - f.planTop);
     canvas.LineTo(f.planLeft, f.scaleHeight);
 }

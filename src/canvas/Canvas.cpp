@@ -8,6 +8,7 @@ Canvas::Canvas(double widthMm, double heightMm) : width_(widthMm), height_(heigh
 
 void Canvas::Cls() {
     shapes_.clear();
+    layer_.clear();
     currentX_ = 0;
     currentY_ = 0;
 }
@@ -20,6 +21,7 @@ void Canvas::SetCurrent(double x, double y) {
 void Canvas::Add(Shape shape) {
     shape.style = style_;
     shape.penWidth = penWidth_;
+    shape.layer = layer_;
     shapes_.push_back(std::move(shape));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Colour.h"
@@ -23,6 +24,9 @@ struct Shape {
     Colour colour = kBlack;
     LineStyle style = LineStyle::Solid;
     double penWidth = 1;
+    // What the shape is part of ("kerbs", a network level's name): the
+    // layers of a DXF file. Empty when the drawing code set none.
+    std::string layer;
 };
 
 // The outside size of both screens' canvas is 5000 x 7500 twips; a fixed
@@ -50,6 +54,9 @@ public:
     void SetDrawWidth(double width) { penWidth_ = width; }
     void SetDrawStyle(LineStyle style) { style_ = style; }
     LineStyle DrawStyle() const { return style_; }
+    // The layer every following shape is recorded on; Cls sets none.
+    void SetLayer(std::string layer) { layer_ = std::move(layer); }
+    const std::string& Layer() const { return layer_; }
 
     double CurrentX() const { return currentX_; }
     double CurrentY() const { return currentY_; }
@@ -81,6 +88,7 @@ private:
     double currentY_ = 0;
     double penWidth_ = 1;
     LineStyle style_ = LineStyle::Solid;
+    std::string layer_;
     std::vector<Shape> shapes_;
 };
 

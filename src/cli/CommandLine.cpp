@@ -12,10 +12,12 @@
 
 #include "block/BlockValues.h"
 #include "cli/CommandLineParts.h"
+#include "render/DrawingExport.h"
 #include "render/PictureExport.h"
 #include "render/ShapesJson.h"
 #include "screens/AtomicFile.h"
 #include "screens/BlockScreen.h"
+#include "screens/DrawingInfo.h"
 #include "screens/Saving.h"
 
 namespace cli {
@@ -23,9 +25,9 @@ namespace cli {
 namespace {
 
 // Options that take a value, by command.
-const QStringList kBlockValueOptions = {"--open",   "--edit",   "--dblclick", "--leave", "--plan",
-                                        "--shapes", "--report", "--norm",     "--chart", "--save-design"};
-const QStringList kBlockFlagOptions = {"--json", "--scale", "--save"};
+const QStringList kBlockValueOptions = {"--open",   "--edit", "--dblclick", "--leave", "--plan",       "--shapes",
+                                        "--report", "--norm", "--chart",    "--paper", "--save-design"};
+const QStringList kBlockFlagOptions = {"--json", "--scale", "--save", "--landscape"};
 
 struct CellAddress {
     int side;
@@ -140,7 +142,10 @@ QString UsageText() {
         "\n"
         "Outputs, written after all actions:\n"
         "  --json                 print the screen's state as one JSON object\n"
-        "  --plan FILE            write the drawing (.bmp, .png or .svg)\n"
+        "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf); a PDF is printed at the\n"
+        "                         shown scale with a title block, a DXF is drawn in metres\n"
+        "  --paper A4|A3          paper of a PDF (A4 unless given)\n"
+        "  --landscape            lay a PDF's paper on its side (upright unless given)\n"
         "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"
         "  --save-design FILE     keep the block screen's design in FILE (.gridvale), as File > Save does\n"
         "  --chart FILE           write the density chart (.bmp, .png or .svg)\n"
@@ -292,11 +297,28 @@ int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStrea
     return outcome.ok ? 0 : 1;
 }
 
-int WritePictureOutputs(const canvas::Canvas& canvas, const QList<Action>& actions, QTextStream& out,
-                        QTextStream& err) {
+std::optional<QString> CheckOutputs(const QList<Action>& actions) {
+    for (const Action& action : actions) {
+        if (action.option == QLatin1String("--plan") && !render::IsExportName(action.value))
+            return QStringLiteral("--plan %1: the name must end in %2").arg(action.value, render::ExportFormatsText());
+        if (action.option == QLatin1String("--paper") && action.value.toUpper() != QLatin1String("A4") &&
+            action.value.toUpper() != QLatin1String("A3"))
+            return QStringLiteral("--paper %1: the paper is A4 or A3").arg(action.value);
+    }
+    return std::nullopt;
+}
+
+int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
+                        QTextStream& out, QTextStream& err) {
+    render::ExportOptions options;
+    for (const Action& action : actions) {
+        if (action.option == QLatin1String("--paper"))
+            options.paper = action.value.toUpper() == QLatin1String("A3") ? render::Paper::A3 : render::Paper::A4;
+        if (action.option == QLatin1String("--landscape")) options.landscape = true;
+    }
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--plan")) {
-            const screens::Status status = render::SavePicture(canvas, action.value);
+            const screens::Status status = render::ExportDrawing(canvas, info, action.value, options);
             if (!status.ok()) {
                 err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
                 err.flush();
@@ -320,6 +342,7 @@ bool WritesToStandardOutput(const QList<Action>& actions) {
 bool IsOutput(const QString& option) {
     return option == QLatin1String("--json") || option == QLatin1String("--plan") ||
            option == QLatin1String("--shapes") || option == QLatin1String("--chart") ||
+           option == QLatin1String("--paper") || option == QLatin1String("--landscape") ||
            option == QLatin1String("--save-design");
 }
 
@@ -339,6 +362,7 @@ int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& 
 int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     QList<Action> actions;
     if (auto error = ParseActions(args, kBlockValueOptions, kBlockFlagOptions, actions)) return Refuse(err, *error);
+    if (auto error = CheckOutputs(actions)) return Refuse(err, *error);
 
     screens::RecordingMessageSink messages;
     const screens::NumberText numbers;
@@ -351,7 +375,8 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         if (IsOutput(action.option)) continue;
         if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
     }
-    if (const int status = WritePictureOutputs(screen.Picture1(), actions, out, err)) return status;
+    if (const int status = WritePictureOutputs(screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err))
+        return status;
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     for (const Action& action : actions)
         if (action.option == QLatin1String("--chart"))

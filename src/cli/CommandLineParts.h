@@ -9,6 +9,7 @@
 #include "canvas/Canvas.h"
 #include "chart/DensityChart.h"
 #include "screens/BlockScreen.h"
+#include "screens/DrawingInfo.h"
 #include "screens/Saving.h"
 
 // Pieces of the command line shared by its two commands.
@@ -28,7 +29,8 @@ int Refuse(QTextStream& err, const QString& why);
 
 // --open, --edit, --dblclick and --leave: the actions that shape the block.
 bool IsBlockAction(const QString& option);
-// --json, --plan, --shapes and --save-design, written after all actions.
+// --json, --plan, --shapes, --save-design and the PDF paper options, taken
+// after all actions.
 bool IsOutput(const QString& option);
 
 // Whether --shapes or --report writes to standard output; the readable
@@ -51,7 +53,11 @@ int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStrea
 // or 1 when a file could not be written.
 int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err);
 
-int WritePictureOutputs(const canvas::Canvas& canvas, const QList<Action>& actions, QTextStream& out, QTextStream& err);
+// Refuses a --plan name of no known format and a --paper other than A4 or A3.
+std::optional<QString> CheckOutputs(const QList<Action>& actions);
+// Writes --plan (with --paper and --landscape) and --shapes; 1 after a failure.
+int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
+                        QTextStream& out, QTextStream& err);
 
 // The density chart of the block's current design.
 chart::DensityChartData DesignChart(const screens::BlockScreen& screen);

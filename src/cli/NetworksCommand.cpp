@@ -15,9 +15,9 @@ namespace {
 
 using networks::CellColumn;
 
-const QStringList kValueOptions = {"--open", "--edit",  "--dblclick", "--leave",  "--check",      "--press",
-                                   "--set",  "--label", "--plan",     "--shapes", "--save-design"};
-const QStringList kFlagOptions = {"--json", "--reset", "--scale", "--canvas", "--save"};
+const QStringList kValueOptions = {"--open", "--edit",  "--dblclick", "--leave",  "--check", "--press",
+                                   "--set",  "--label", "--plan",     "--shapes", "--paper", "--save-design"};
+const QStringList kFlagOptions = {"--json", "--reset", "--scale", "--canvas", "--save", "--landscape"};
 
 QJsonValue Number(std::optional<double> value) {
     return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue();
@@ -168,6 +168,7 @@ int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScr
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     QList<Action> actions;
     if (auto error = ParseActions(args, kValueOptions, kFlagOptions, actions)) return Refuse(err, *error);
+    if (auto error = CheckOutputs(actions)) return Refuse(err, *error);
 
     screens::RecordingMessageSink messages;
     const screens::NumberText numbers;
@@ -197,7 +198,9 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         if (IsOutput(action.option) || IsBlockAction(action.option)) continue;
         if (const int status = ApplyNetworksAction(screen, block, action, numbering, out, err)) return status;
     }
-    if (const int status = WritePictureOutputs(screen.Picture1(), actions, out, err)) return status;
+    if (const int status =
+            WritePictureOutputs(screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out, err))
+        return status;
     if (const int status = WriteDesignOutputs(block, actions, err)) return status;
     // The networks JSON has no place for the block screen's messages.
     PrintMessages(messages, err);

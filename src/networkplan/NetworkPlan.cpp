@@ -36,6 +36,7 @@ void DrawBandGrid(const NetworkModel& model, canvas::Canvas& canvas, int level, 
         return;
     }
     const canvas::Colour colour = model.Levels().LevelColour(level);
+    canvas.SetLayer(model.Levels().LevelName(level));
 
     BandRun horizontal;
     horizontal.direction = BandDirection::Horizontal;
@@ -79,6 +80,7 @@ void DrawStreetPatch(const NetworkModel& model, canvas::Canvas& canvas, CanvasCe
         return;
     }
     const canvas::Colour colour = model.Levels().LevelColour(1);
+    canvas.SetLayer(model.Levels().LevelName(1));
     // The patch's half side over the mesh, taken in metres: the scale
     // cancels out, so a 100 m mesh gives exactly 3 at every scale.
     const double verticalRatio = kStreetPatchHalfSideM / verticalMeshM;
@@ -121,6 +123,7 @@ void DrawScaleBar(canvas::Canvas& canvas, double scaleNumber, double scaleDiviso
                   const ScaleTextFormatter& formatScaleText) {
     const double base = canvas.ScaleHeight() - 1.3;
     const double segment = (scaleNumber / 100) / scaleDivisor;
+    canvas.SetLayer(kScaleBarLayer);
 
     for (int k = 0; k < 10; ++k) {
         canvas.FillBox(0, base - (k + 1) * segment, 1.0, base - k * segment,
@@ -138,6 +141,7 @@ void DrawScaleBar(canvas::Canvas& canvas, double scaleNumber, double scaleDiviso
     // Four segments of N / 100 metres, in kilometres.
     const double lengthKm = 4 * scaleNumber / 100000;
     canvas.SetCurrent(4 * segment + 1.0, base - 2.0);
+    canvas.SetLayer(kScaleTextLayer);
     canvas.Print((formatScaleText ? formatScaleText(lengthKm) : PlainScaleText(lengthKm)) + " km");
 }
 
@@ -166,6 +170,7 @@ void DrawNetworks(const NetworkModel& model, canvas::Canvas& canvas, const Scale
 
     DrawScaleBar(canvas, model.ScaleNumber(), scaleDivisor, formatScaleText);
 
+    canvas.SetLayer(kDistanceCircleLayer);
     for (double radius : kDistanceCircleRadiiM)
         canvas.Circle(centre.x, centre.y, radius / scaleDivisor, kDistanceCircleColour);
 }

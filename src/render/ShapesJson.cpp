@@ -135,6 +135,8 @@ void AppendShape(std::string& out, const canvas::Shape& s) {
             AppendColour(out, s.colour);
             break;
     }
+    out += ", \"layer\": ";
+    AppendString(out, s.layer);
     out += '}';
 }
 

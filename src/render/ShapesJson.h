@@ -12,7 +12,8 @@ namespace render {
 //   {"kind": "line" | "box" | "fill", "x1", "y1", "x2", "y2", "colour": [r, g, b], "style": "solid" | "dashdot"}
 //   {"kind": "circle", "x", "y", "r", "colour"}
 //   {"kind": "text", "x", "y", "text", "colour"}
-// in canvas millimetres ("box" an outline, "fill" a filled box). Numbers are
+// in canvas millimetres ("box" an outline, "fill" a filled box), and each
+// with its "layer" (a string, empty when the drawing set none). Numbers are
 // written in the shortest form that reads back to the same double; values
 // that are not finite are written as null. Text is escaped, and bytes that
 // are not valid UTF-8 become U+FFFD.

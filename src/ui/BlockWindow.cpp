@@ -11,7 +11,9 @@
 #include <QScrollArea>
 #include <QSettings>
 
+#include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ExportButton.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
@@ -100,6 +102,10 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     picture1_ = new CanvasWidget(page_);
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5160), Px(480));
+    auto* exportButton = new ExportButton(
+        &screen_.Picture1(), [this] { return screens::BlockDrawingInfo(screen_); }, page_);
+    exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
+    exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
     // the table of figures: a caption, the value, a caption, ...
@@ -284,6 +290,8 @@ void BlockWindow::BuildMenus() {
     edit->addAction(undo);
     edit->addAction(redo);
 
+    exportMenu_->setTitle(QStringLiteral("E&xport"));
+    menuBar()->addMenu(exportMenu_);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] {
         if (planView_ == nullptr) {

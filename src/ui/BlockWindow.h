@@ -89,6 +89,7 @@ private:
     QUndoStack undo_;
     QString path_;
     QMenu* recentMenu_ = nullptr;
+    QMenu* exportMenu_ = nullptr;
     class PlanView* planView_ = nullptr;
 };
 

@@ -7,7 +7,9 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 
+#include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ExportButton.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
@@ -166,6 +168,9 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     picture1_ = new CanvasWidget(page_);
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5220), Px(480));
+    auto* exportButton = new ExportButton(
+        &screen_.Picture1(), [this] { return screens::NetworksDrawingInfo(screen_); }, page_);
+    exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,
             [this] { Act(QStringLiteral("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
@@ -192,6 +197,9 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     redo->setShortcut(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);
+    QMenu* exportMenu = exportButton->menu();
+    exportMenu->setTitle(QStringLiteral("E&xport"));
+    menuBar()->addMenu(exportMenu);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] {
         if (planView_ == nullptr) {

@@ -13,6 +13,7 @@
 #include "PlanSvg.h"
 #include "Tolerance.h"
 #include "block/BlockModel.h"
+#include "blockplan/Layers.h"
 #include "blockplan/VisibleRange.h"
 #include "canvas/Canvas.h"
 
@@ -709,3 +710,68 @@ TEST_F(BlockPlanTest, ATrillionSpacesStillShowEveryBayOnTheCanvasAndTheKerbClose
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- layers
+
+namespace layertest {
+
+void ExpectLayer(const std::vector<canvas::Shape>& shapes, const char* layer, const char* what) {
+    EXPECT_FALSE(shapes.empty()) << what;
+    for (const canvas::Shape& s : shapes) EXPECT_EQ(s.layer, layer) << what << ": " << ::testing::PrintToString(s);
+}
+
+}  // namespace layertest
+
+TEST_F(BlockPlanTest, EveryPartLiesOnItsOwnLayer) {
+    namespace layers = blockplan::layers;
+    // A back path wide enough to show its strip.
+    model.grid(kLeft, 20) = 10;
+    const PlanParts p = Draw();
+    ASSERT_EQ(p.problem, "");
+    const Geometry g(model, canvas);
+    layertest::ExpectLayer(p.axes, layers::kMeshAxes, "axes");
+    layertest::ExpectLayer(p.circles, layers::kDistanceCircles, "circles");
+    layertest::ExpectLayer(p.verticalBar, layers::kScaleBars, "vertical bar");
+    layertest::ExpectLayer(p.verticalBarLines, layers::kScaleBars, "vertical bar lines");
+    layertest::ExpectLayer(p.horizontalBar, layers::kScaleBars, "horizontal bar");
+    layertest::ExpectLayer(p.horizontalBarLines, layers::kScaleBars, "horizontal bar lines");
+    layertest::ExpectLayer({p.verticalLabel, p.horizontalLabel}, layers::kScaleTexts, "bar labels");
+    layertest::ExpectLayer(p.chevron, layers::kChevron, "chevron");
+    ASSERT_TRUE(p.backPathStrip.has_value());
+    layertest::ExpectLayer({*p.backPathStrip}, layers::kPaths, "back path");
+
+    // A line of a kerb chain is a bay's when it leaves the kerb line or
+    // runs beside it; the kerb's own lines lie on it (or are its chamfers).
+    int bayLines = 0;
+    for (const Chain& chain : p.kerbs) {
+        for (const canvas::Shape& line : chain.lines) {
+            ASSERT_TRUE(line.layer == layers::kKerbs || line.layer == layers::kParkingBays) << line.layer;
+            if (line.layer == layers::kParkingBays) ++bayLines;
+        }
+    }
+    // Three lines a bay: out, along, back.
+    EXPECT_GT(bayLines, 0);
+    EXPECT_EQ(bayLines % 3, 0);
+
+    for (int side : {kLeft, kRight, kAbove, kBelow}) {
+        const Row& row = p.rows[side - 1];
+        if (row.verge) layertest::ExpectLayer({*row.verge}, layers::kGreen, "verge");
+        layertest::ExpectLayer({row.lots}, layers::kGardens, "lots");
+        layertest::ExpectLayer({row.houses}, layers::kHouses, "houses");
+        layertest::ExpectLayer(row.neighbours, layers::kNeighbouringRows, "neighbours");
+        // Lines between lots reach the back of the lot; the hatch stays on the house.
+        const RowFrame f = FrameOfRow(g, side);
+        int lotLines = 0;
+        for (const canvas::Shape& line : row.lines) {
+            const double length = std::fabs(f.Across(planshapes::End(line)) - f.Across(planshapes::Start(line)));
+            const bool lotLine = std::fabs(length - g.S(side, 12)) < kMmTolerance;
+            EXPECT_EQ(line.layer, lotLine ? layers::kLotLines : layers::kRoofHatching) << "side " << side;
+            lotLines += lotLine;
+        }
+        // A line after every whole lot but the row's last one.
+        const double lots = model.grid(side, 6);
+        int wholeLotsWithANeighbour = 0;
+        for (double k = 1; k <= std::floor(lots); ++k) wholeLotsWithANeighbour += k < lots;
+        EXPECT_EQ(lotLines, wholeLotsWithANeighbour) << "side " << side;
+    }
+}

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -167,7 +168,8 @@ TEST_F(InTemporaryDirectory, PlanAndShapesFiles) {
     ASSERT_TRUE(shapes.open(QIODevice::ReadOnly));
     const QJsonObject json = QJsonDocument::fromJson(shapes.readAll()).object();
     EXPECT_GT(json["shapes"].toArray().size(), 100);
-    EXPECT_EQ(Gridvale({"block", "--plan", "plan.gif"}).status, 1);
+    // A name of no known format is a refused command line.
+    EXPECT_EQ(Gridvale({"block", "--plan", "plan.gif"}).status, 2);
 }
 
 TEST_F(InTemporaryDirectory, SavesNumberAcrossOneCommand) {
@@ -374,6 +376,58 @@ TEST_F(InTemporaryDirectory, ReportNumberFollowsTheFolder) {
         EXPECT_EQ(headers.join(' ').toStdString(), c.header) << what;
         for (const QString& name : c.before) EXPECT_EQ(ReadAll(name), "picture") << name.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ExportCommandLine : public InTemporaryDirectory {};
+
+TEST_F(ExportCommandLine, PlanWritesPdfAndDxfWithTheirPaper) {
+    struct Case {
+        QStringList args;
+        const char* file;
+        QByteArray magic;
+    };
+    const std::array<Case, 4> cases{{
+        {{"block", "--plan", "p.pdf"}, "p.pdf", "%PDF"},
+        {{"block", "--paper", "a3", "--landscape", "--plan", "q.PDF"}, "q.PDF", "%PDF"},
+        {{"block", "--plan", "p.dxf"}, "p.dxf", "SECTION\n  2\nHEADER"},
+        {{"networks", "--label", "4", "--plan", "n.pdf", "--paper=A4"}, "n.pdf", "%PDF"},
+    }};
+    for (const Case& c : cases) {
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, 0) << c.file << run.err.toStdString();
+        QFile file(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        EXPECT_TRUE(file.read(64).contains(c.magic)) << c.file;
+    }
+}
+
+TEST_F(ExportCommandLine, UnknownEndingOrPaperIsRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        QStringList args;
+        const char* why;
+    };
+    const std::array<Case, 3> cases{{
+        {{"block", "--save", "--plan", "p.gif"}, ".bmp, .png, .svg, .pdf or .dxf"},
+        {{"networks", "--plan", "n"}, ".bmp, .png, .svg, .pdf or .dxf"},
+        {{"block", "--save", "--paper", "A5", "--plan", "p.pdf"}, "A4 or A3"},
+    }};
+    for (const Case& c : cases) {
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.why)) << run.err.toStdString();
+        EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty()) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLineUsage, NamesTheDrawingFormatsAndPaper) {
+    const QString usage = cli::UsageText();
+    EXPECT_TRUE(usage.contains(".pdf or .dxf"));
+    EXPECT_TRUE(usage.contains("--paper A4|A3"));
+    EXPECT_TRUE(usage.contains("--landscape"));
 }
 
 }  // namespace

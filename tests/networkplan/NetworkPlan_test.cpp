@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <deque>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -513,6 +514,30 @@ TEST_F(NetworkPlanTest, AbsurdBlockValuesDrawABoundedPicture) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace networkplan
+
+namespace networkplan {
+namespace {
+
+TEST_F(NetworkPlanTest, EachLevelLiesOnALayerOfItsLegendName) {
+    Tick({2, 3, 11});
+    std::map<std::string, std::size_t> perLayer;
+    for (const canvas::Shape& s : canvas.Shapes()) ++perLayer[s.layer];
+    EXPECT_EQ(perLayer.count(""), 0u) << "a shape without a layer";
+    for (int n : {1, 2, 3, 11}) {
+        const std::string& name = model.Levels().LevelName(n);
+        ASSERT_FALSE(name.empty());
+        EXPECT_GT(perLayer[name], 0u) << name;
+        // The level's colour is its own, so its shapes are exactly its layer's.
+        EXPECT_EQ(perLayer[name], OfColour(model.Levels().LevelColour(n)).size()) << name;
+    }
+    // Scale bar: 14 segments and 4 lines; one text; 8 circles.
+    EXPECT_EQ(perLayer[kScaleBarLayer], 18u);
+    EXPECT_EQ(perLayer[kScaleTextLayer], 1u);
+    EXPECT_EQ(perLayer[kDistanceCircleLayer], std::size(kDistanceCircleRadiiM));
 }
 
 }  // namespace

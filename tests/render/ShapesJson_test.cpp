@@ -33,6 +33,7 @@ TEST(ShapesJsonTest, EmptyCanvasGivesItsSize) {
 TEST(ShapesJsonTest, EveryKindWithItsFieldsInDrawingOrder) {
     canvas::Canvas canvas(80, 120);
     canvas.Line(1, 2, 3, 4, canvas::RGB(10, 20, 30));
+    canvas.SetLayer("kerbs");
     canvas.SetDrawStyle(canvas::LineStyle::DashDot);
     canvas.Box(5, 6, 7, 8);
     canvas.SetDrawStyle(canvas::LineStyle::Solid);
@@ -43,14 +44,18 @@ TEST(ShapesJsonTest, EveryKindWithItsFieldsInDrawingOrder) {
     const QJsonArray shapes = Parse(render::ShapesToJson(canvas)).value("shapes").toArray();
     ASSERT_EQ(shapes.size(), 5);
 
-    const QJsonObject line{{"kind", "line"},  {"x1", 1}, {"y1", 2}, {"x2", 3}, {"y2", 4}, {"colour", Rgb(10, 20, 30)},
-                           {"style", "solid"}};
-    const QJsonObject box{{"kind", "box"},          {"x1", 5},           {"y1", 6}, {"x2", 7}, {"y2", 8},
-                          {"colour", Rgb(0, 0, 0)}, {"style", "dashdot"}};
-    const QJsonObject fill{{"kind", "fill"},           {"x1", 9},         {"y1", 10}, {"x2", 11}, {"y2", 12},
-                           {"colour", Rgb(255, 0, 0)}, {"style", "solid"}};
-    const QJsonObject circle{{"kind", "circle"}, {"x", 13}, {"y", 14}, {"r", 15}, {"colour", Rgb(0, 0, 255)}};
-    const QJsonObject text{{"kind", "text"}, {"x", 16}, {"y", 17}, {"text", "1 : 1000"}, {"colour", Rgb(0, 128, 0)}};
+    const QJsonObject line{{"kind", "line"},   {"x1", 1},    {"y1", 2},
+                           {"x2", 3},          {"y2", 4},    {"colour", Rgb(10, 20, 30)},
+                           {"style", "solid"}, {"layer", ""}};
+    const QJsonObject box{
+        {"kind", "box"},      {"x1", 5},         {"y1", 6}, {"x2", 7}, {"y2", 8}, {"colour", Rgb(0, 0, 0)},
+        {"style", "dashdot"}, {"layer", "kerbs"}};
+    const QJsonObject fill{{"kind", "fill"},           {"x1", 9},          {"y1", 10},        {"x2", 11}, {"y2", 12},
+                           {"colour", Rgb(255, 0, 0)}, {"style", "solid"}, {"layer", "kerbs"}};
+    const QJsonObject circle{{"kind", "circle"},         {"x", 13},         {"y", 14}, {"r", 15},
+                             {"colour", Rgb(0, 0, 255)}, {"layer", "kerbs"}};
+    const QJsonObject text{{"kind", "text"},           {"x", 16},         {"y", 17}, {"text", "1 : 1000"},
+                           {"colour", Rgb(0, 128, 0)}, {"layer", "kerbs"}};
     EXPECT_EQ(shapes[0].toObject(), line);
     EXPECT_EQ(shapes[1].toObject(), box);
     EXPECT_EQ(shapes[2].toObject(), fill);

@@ -1,0 +1,42 @@
+#include "render/DrawingExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "render/PictureExport.h"
+
+namespace render {
+
+QString ExportFormatsText() {
+    return QStringLiteral(".bmp, .png, .svg, .pdf or .dxf");
+}
+
+bool IsExportName(const QString& path) {
+    for (const char* ending : {".bmp", ".png", ".svg", ".pdf", ".dxf"})
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+screens::Status ExportFailure(const QString& path, const QString& reason) {
+    return screens::Status::Error(
+        QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
+}
+
+screens::Status CheckTarget(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) return ExportFailure(path, QStringLiteral("a folder of that name is in the way"));
+    // Replacing a device or pipe by a plain file would do harm, not save.
+    if (target.exists() && !target.isFile()) return ExportFailure(path, QStringLiteral("it is not a plain file"));
+    return screens::Status::Ok();
+}
+
+screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
+                              const ExportOptions& options) {
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return SavePdf(canvas, info, path, options);
+    if (path.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)) return SaveDxf(canvas, info, path);
+    if (!IsExportName(path))
+        return ExportFailure(path, QStringLiteral("the name must end in %1").arg(ExportFormatsText()));
+    return SavePicture(canvas, path);
+}
+
+}  // namespace render

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include "canvas/Canvas.h"
+#include "screens/DrawingInfo.h"
+#include "screens/Status.h"
+
+namespace render {
+
+enum class Paper { A4, A3 };
+
+struct ExportOptions {
+    Paper paper = Paper::A4;
+    bool landscape = false;
+};
+
+// The endings ExportDrawing takes, as a user reads them:
+// ".bmp, .png, .svg, .pdf or .dxf".
+QString ExportFormatsText();
+// Whether the name ends in one of those, in any case.
+bool IsExportName(const QString& path);
+
+// Writes the drawing to path in the format its ending names: a picture
+// (.bmp, .png, .svg; see SavePicture), a PDF at the shown scale with a
+// title block (see SavePdf) or a DXF in metres (see SaveDxf). The file is
+// put in place only when complete; an error names the file and the reason.
+screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
+                              const ExportOptions& options = {});
+
+// The drawing on paper at exactly its scale 1 : info.scaleNumber, centred
+// in the space above a title block with the title (or "Untitled"), the
+// date, the scale, the figures and the legend; vector, its texts text.
+screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
+                        const ExportOptions& options = {});
+
+// The drawing in model space in metres ($INSUNITS 6), y pointing north,
+// origin at the canvas's bottom-left corner; one DXF layer per shape layer
+// (shapes without one go on layer "0").
+screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path);
+
+// Failure text shared by the writers: "Could not write PATH: REASON."
+screens::Status ExportFailure(const QString& path, const QString& reason);
+// Refuses a name that is a folder or something other than a plain file.
+screens::Status CheckTarget(const QString& path);
+
+}  // namespace render

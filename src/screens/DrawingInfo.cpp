@@ -1,0 +1,56 @@
+#include "screens/DrawingInfo.h"
+
+#include "block/DensityFigures.h"
+#include "block/SummaryFigures.h"
+#include "blockplan/BlockPlan.h"
+#include "screens/BlockScreen.h"
+#include "screens/NetworksScreen.h"
+
+namespace screens {
+
+namespace {
+
+QString ScaleText(const QString& caption) {
+    return QStringLiteral("1 : %1").arg(caption);
+}
+
+}  // namespace
+
+DrawingInfo BlockDrawingInfo(const BlockScreen& screen) {
+    DrawingInfo info;
+    const QString caption = QString::fromLatin1(blockplan::ScaleCaption(screen.Model().scaleFactor));
+    info.scaleNumber = caption.toDouble();
+    info.scaleText = ScaleText(caption);
+    // DrawBlockPlan draws a metre as 1000 / scaleFactor canvas millimetres.
+    info.metresPerMm = screen.Model().scaleFactor / 1000.0;
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
+        if (figure.reportCaption == nullptr) continue;
+        const QString name = QString::fromLatin1(figure.reportCaption);
+        const QString& text = screen.Label(figure.key);
+        if (!info.figures.empty() && info.figures.back().first == name) {
+            info.figures.back().second += QStringLiteral(" / ") + text;
+        } else {
+            info.figures.emplace_back(name, text);
+        }
+    }
+    for (const block::DensityFigure& figure : block::kDensityFigures)
+        info.figures.emplace_back(QString::fromLatin1(figure.caption), screen.Label(figure.key));
+    info.title = screen.DesignName();
+    return info;
+}
+
+DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen) {
+    const networks::NetworkModel& model = screen.Model();
+    DrawingInfo info;
+    info.scaleNumber = model.ScaleNumber();
+    info.scaleText = ScaleText(QString::fromStdString(model.schaal()));
+    info.metresPerMm = model.ScaleDivisor();
+    // The levels DrawNetworks draws: the street patch, roads 2-8, water 11-16.
+    for (int n = 1; n <= 16; ++n) {
+        if ((n == 9 || n == 10) || !model.Check1(n)) continue;
+        info.legend.emplace_back(QString::fromStdString(model.Levels().LevelName(n)), model.Levels().LevelColour(n));
+    }
+    return info;
+}
+
+}  // namespace screens

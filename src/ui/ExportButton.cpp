@@ -1,0 +1,87 @@
+#include "ui/ExportButton.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kFolderKey = "export/folder";
+
+std::optional<render::ExportOptions> AskPaper(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("PDF paper"));
+    auto* paper = new QComboBox(&dialog);
+    paper->addItems({QStringLiteral("A4"), QStringLiteral("A3")});
+    auto* orientation = new QComboBox(&dialog);
+    orientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Paper"), paper);
+    form->addRow(QStringLiteral("Orientation"), orientation);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    render::ExportOptions options;
+    options.paper = paper->currentIndex() == 1 ? render::Paper::A3 : render::Paper::A4;
+    options.landscape = orientation->currentIndex() == 1;
+    return options;
+}
+
+}  // namespace
+
+ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent)
+    : QToolButton(parent), canvas_(canvas), info_(std::move(info)) {
+    setText(QStringLiteral("Export"));
+    setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(this);
+    for (const char* ending : {"pdf", "svg", "png", "dxf"}) {
+        const QString name = QString::fromLatin1(ending);
+        QAction* action = menu->addAction(name.toUpper() + QStringLiteral("\u2026"));
+        action->setObjectName(QStringLiteral("export-") + name);
+        connect(action, &QAction::triggered, this, [this, name] { Export(name); });
+    }
+    setMenu(menu);
+    SetDialogs([this](const QString& caption, const QString& start,
+                      const QString& filter) { return QFileDialog::getSaveFileName(window(), caption, start, filter); },
+               [this] { return AskPaper(window()); },
+               [this](const QString& message) { QMessageBox::warning(window(), QStringLiteral("Gridvale"), message); });
+}
+
+void ExportButton::SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures) {
+    files_ = std::move(files);
+    paper_ = std::move(paper);
+    failures_ = std::move(failures);
+}
+
+void ExportButton::Export(const QString& ending) {
+    render::ExportOptions options;
+    if (ending == QLatin1String("pdf")) {
+        const auto chosen = paper_();
+        if (!chosen) return;
+        options = *chosen;
+    }
+    QSettings settings;
+    const QString folder = settings.value(QLatin1String(kFolderKey), QDir::homePath()).toString();
+    const QString filter = QStringLiteral("%1 (*.%2)").arg(ending.toUpper(), ending);
+    QString path = files_(QStringLiteral("Export %1").arg(ending.toUpper()),
+                          QDir(folder).filePath(QStringLiteral("drawing.") + ending), filter);
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive)) path += QLatin1Char('.') + ending;
+    settings.setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
+
+    const screens::Status status = render::ExportDrawing(*canvas_, info_(), path, options);
+    if (!status.ok()) failures_(QString::fromStdString(status.message()));
+}
+
+}  // namespace ui

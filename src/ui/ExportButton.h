@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+#include "canvas/Canvas.h"
+#include "render/DrawingExport.h"
+#include "screens/DrawingInfo.h"
+
+namespace ui {
+
+// The "Export" menu button of both windows: PDF, SVG, PNG and DXF of the
+// drawing the window shows. It asks only for a file name (and the paper
+// of a PDF); the writing is render::ExportDrawing's. The folder last used
+// is remembered across runs.
+class ExportButton : public QToolButton {
+    Q_OBJECT
+public:
+    using DrawingSource = std::function<screens::DrawingInfo()>;
+    // The dialogs, replaceable so tests need no clicks: a file name (empty
+    // when cancelled) for a caption, a start path and a filter; the paper
+    // (nothing when cancelled); a failure's message.
+    using FileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
+    using PaperChooser = std::function<std::optional<render::ExportOptions>()>;
+    using FailureSink = std::function<void(const QString&)>;
+
+    ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent);
+
+    void SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures);
+
+    // Runs one menu entry; ending is "pdf", "svg", "png" or "dxf".
+    void Export(const QString& ending);
+
+private:
+    const canvas::Canvas* canvas_;
+    DrawingSource info_;
+    FileChooser files_;
+    PaperChooser paper_;
+    FailureSink failures_;
+};
+
+}  // namespace ui

@@ -1,0 +1,329 @@
+#include "render/DrawingExport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+
+#include "QtApp.h"
+#include "TestFiles.h"
+#include "block/BlockRows.h"
+#include "blockplan/Layers.h"
+#include "networkplan/NetworkPlan.h"
+#include "screens/BlockScreen.h"
+#include "screens/DrawingInfo.h"
+#include "screens/NetworksScreen.h"
+
+namespace render {
+namespace {
+
+// pdftoppm at 254 dpi: ten pixels a millimetre of paper.
+constexpr double kPixelsPerPaperMm = 10;
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+ToolRun Tool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    ToolRun run;
+    if (!process.waitForFinished(60000)) return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    return run;
+}
+
+bool HaveTool(const char* name) {
+    return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
+}
+
+// The interpreter whose ezdxf Debian installs; any other python3 may lack it.
+QString PythonWithEzdxf() {
+    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")})
+        if (Tool(python, {"-c", "import ezdxf"}).exitCode == 0) return python;
+    return {};
+}
+
+class DrawingExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        block_.Load();
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QImage RenderPdf(const QString& pdf) {
+        const ToolRun run = Tool("pdftoppm", {"-r", "254", "-png", "-singlefile", pdf, Path("page")});
+        EXPECT_EQ(run.exitCode, 0);
+        return QImage(Path("page.png"));
+    }
+
+    QJsonObject ReadDxf(const QString& dxf) {
+        const QString python = PythonWithEzdxf();
+        const ToolRun run = Tool(python, {QStringLiteral(GRIDVALE_TEST_SOURCE_DIR "/read_dxf.py"), dxf});
+        EXPECT_EQ(run.exitCode, 0) << run.out.constData();
+        return QJsonDocument::fromJson(run.out).object();
+    }
+
+    QTemporaryDir dir_;
+    screens::RecordingMessageSink messages_;
+    screens::NumberText numbers_;
+    screens::BlockScreen block_{messages_, numbers_};
+};
+
+bool Dark(QRgb p) {
+    return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+}
+
+// Runs of dark pixels down one column: (first row, length).
+std::vector<std::pair<int, int>> DarkRuns(const QImage& image, int column, int bottom) {
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int y = 0; y <= bottom; ++y) {
+        const bool dark = y < bottom && Dark(image.pixel(column, y));
+        if (dark && start < 0) start = y;
+        if (!dark && start >= 0) {
+            runs.emplace_back(start, y - start);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// The column holding the most dark runs of `segment` pixels, give or take
+// `tolerance`: the vertical scale bar's black segments, or the outer lines
+// of the parking bays along an upright kerb.
+std::vector<std::pair<int, int>> RepeatedRuns(const QImage& image, int bottom, double segment, double tolerance) {
+    std::vector<std::pair<int, int>> best;
+    for (int x = 0; x < image.width(); ++x) {
+        std::vector<std::pair<int, int>> segments;
+        for (const auto& run : DarkRuns(image, x, bottom))
+            if (std::abs(run.second - segment) <= tolerance) segments.push_back(run);
+        if (segments.size() > best.size()) best = segments;
+    }
+    return best;
+}
+
+TEST_F(DrawingExportTest, PdfOfTheBlockIsAtTheShownScale) {
+    if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    const QString pdf = Path("plan.pdf");
+    const screens::Status status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), pdf);
+    ASSERT_TRUE(status.ok()) << status.message();
+    const QImage page = RenderPdf(pdf);
+    // A4 portrait at ten pixels a millimetre.
+    EXPECT_EQ(page.width(), 2100);
+    EXPECT_NEAR(page.height(), 2970, 1);
+
+    // At 1 : 1000 a metre is a millimetre of paper: the scale bar's black
+    // ten-metre segments are ten millimetres long, one in every twenty.
+    const auto segments = RepeatedRuns(page, 2970 - 1000, 10 * kPixelsPerPaperMm, 2.5);
+    ASSERT_GE(segments.size(), 3u);
+    for (size_t i = 1; i < segments.size(); ++i)
+        EXPECT_NEAR(segments[i].first - segments[i - 1].first, 20 * kPixelsPerPaperMm, 2) << i;
+
+    // Along the kerbs, a 9.6 m bay follows a 0.5 m gap: the bays' outer
+    // lines are 9.6 mm long and come every 10.1 mm.
+    const auto bays = RepeatedRuns(page, 2970 - 1000, 9.6 * kPixelsPerPaperMm, 1.5);
+    ASSERT_GE(bays.size(), 3u);
+    for (size_t i = 1; i < bays.size(); ++i) EXPECT_NEAR(bays[i].first - bays[i - 1].first, 101, 2) << i;
+}
+
+TEST_F(DrawingExportTest, PdfAtOneToTwentyFiveHundredShrinksTheBarsTwoAndAHalfTimes) {
+    if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    block_.ClickScale();
+    const QString pdf = Path("plan.pdf");
+    ASSERT_TRUE(ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), pdf).ok());
+    const QImage page = RenderPdf(pdf);
+    const double segment = 10 / 2.5 * kPixelsPerPaperMm;
+    const auto segments = RepeatedRuns(page, 2970 - 1000, segment, 2.5);
+    ASSERT_GE(segments.size(), 3u);
+    // Segments start a whole number of segments apart.
+    for (size_t i = 1; i < segments.size(); ++i) {
+        const int apart = segments[i].first - segments[i - 1].first;
+        EXPECT_NEAR(apart, segment * std::round(apart / segment), 2) << i;
+    }
+}
+
+TEST_F(DrawingExportTest, PdfPaperSizes) {
+    if (!HaveTool("pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed";
+    struct Case {
+        Paper paper;
+        bool landscape;
+        const char* size;
+    };
+    const std::array<Case, 4> cases{{
+        {Paper::A4, false, "595 x 842 pts"},
+        {Paper::A4, true, "842 x 595 pts"},
+        {Paper::A3, false, "842 x 1191 pts"},
+        {Paper::A3, true, "1191 x 842 pts"},
+    }};
+    for (const Case& c : cases) {
+        const QString pdf = Path("plan.pdf");
+        ASSERT_TRUE(
+            ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), pdf, {c.paper, c.landscape}).ok());
+        const ToolRun info = Tool("pdfinfo", {pdf});
+        EXPECT_TRUE(info.out.contains(c.size)) << c.size << "\n" << info.out.constData();
+    }
+}
+
+TEST_F(DrawingExportTest, PdfTitleBlockShowsTheScreensFigures) {
+    if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    const QString pdf = Path("plan.pdf");
+    ASSERT_TRUE(ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), pdf).ok());
+    const QString text = QString::fromUtf8(Tool("pdftotext", {"-layout", pdf, "-"}).out);
+    EXPECT_TRUE(text.contains("Untitled"));
+    EXPECT_TRUE(text.contains("Scale 1 : 1000"));
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
+        const QString& label = block_.Label(figure.key);
+        ASSERT_FALSE(label.isEmpty()) << figure.key;
+        EXPECT_TRUE(text.contains(label)) << figure.key << " " << label.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(figure.reportCaption))) << figure.reportCaption;
+    }
+}
+
+TEST_F(DrawingExportTest, DxfOfTheBlockIsInMetres) {
+    if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QString dxf = Path("plan.dxf");
+    const screens::Status status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), dxf);
+    ASSERT_TRUE(status.ok()) << status.message();
+    const QJsonObject back = ReadDxf(dxf);
+    EXPECT_EQ(back.value("insunits").toInt(), 6);
+    const QJsonObject layers = back.value("layers").toObject();
+    namespace L = blockplan::layers;
+    for (const char* name : {L::kKerbs, L::kParkingBays, L::kLotLines, L::kHouses, L::kRoofHatching, L::kGardens,
+                             L::kGreen, L::kNeighbouringRows, L::kScaleBars, L::kScaleTexts, L::kDistanceCircles})
+        EXPECT_GT(layers.value(name).toObject().value("count").toInt(), 0) << name;
+    EXPECT_EQ(layers.value(L::kHouses).toObject().value("rgb").toArray(), (QJsonArray{250, 100, 100}));
+
+    // The left row's lot lines lie furthest west; they stand a house width apart.
+    const block::BlockModel& m = block_.Model();
+    std::vector<std::pair<double, double>> lines;  // west end x, y
+    for (const QJsonValue& v : back.value("lotLines").toArray()) {
+        const QJsonArray l = v.toArray();
+        lines.emplace_back(std::min(l[0].toDouble(), l[2].toDouble()), l[1].toDouble());
+    }
+    ASSERT_FALSE(lines.empty());
+    const double west = std::min_element(lines.begin(), lines.end())->first;
+    std::vector<double> ys;
+    for (const auto& [x, y] : lines)
+        if (std::abs(x - west) < 1e-6) ys.push_back(y);
+    std::sort(ys.begin(), ys.end());
+    ASSERT_GE(ys.size(), 2u);
+    for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i] - ys[i - 1], m.grid(block::kLeft, 5), 1e-6);
+
+    // The kerbs reach over the streets' far sides, where the corners'
+    // 2.4 m chamfers turn outwards.
+    const QJsonObject kerbs = layers.value(L::kKerbs).toObject();
+    const double width = kerbs.value("max").toArray()[0].toDouble() - kerbs.value("min").toArray()[0].toDouble();
+    const double height = kerbs.value("max").toArray()[1].toDouble() - kerbs.value("min").toArray()[1].toDouble();
+    const auto street = [&m](int side) { return m.grid(side, 19); };
+    EXPECT_NEAR(width, m.VB + (street(block::kLeft) + street(block::kRight)) / 2 + 2 * 2.4, 1e-6);
+    EXPECT_NEAR(height, m.VA + (street(block::kAbove) + street(block::kBelow)) / 2 + 2 * 2.4, 1e-6);
+}
+
+// The networks at the reset's scale and after the row label of level 4.
+TEST_F(DrawingExportTest, NetworksPdfAndDxfHoldTheirLevelsAndScale) {
+    if (!HaveTool("pdftotext") || PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "poppler or ezdxf missing";
+    struct Case {
+        int label;  // 0: none
+        const char* scale;
+    };
+    for (const Case& c : {Case{0, "1 : 10000"}, Case{4, "1 : 250000"}}) {
+        screens::NetworksScreen networks(numbers_);
+        networks.Activate(block_.Model());
+        if (c.label) networks.ClickLevelLabel(c.label);
+        const screens::DrawingInfo info = screens::NetworksDrawingInfo(networks);
+        ASSERT_FALSE(info.legend.empty());
+        ASSERT_TRUE(ExportDrawing(networks.Picture1(), info, Path("n.pdf")).ok());
+        ASSERT_TRUE(ExportDrawing(networks.Picture1(), info, Path("n.dxf")).ok());
+
+        const QString text = QString::fromUtf8(Tool("pdftotext", {Path("n.pdf"), "-"}).out);
+        EXPECT_TRUE(text.contains(QStringLiteral("Scale ") + c.scale)) << c.scale;
+        const QJsonObject back = ReadDxf(Path("n.dxf"));
+        const QJsonObject layers = back.value("layers").toObject();
+        for (int n = 1; n <= 16; ++n) {
+            if (!networks.Model().Check1(n) || n == 9 || n == 10) continue;
+            const QString name = QString::fromStdString(networks.Model().Levels().LevelName(n));
+            EXPECT_TRUE(text.contains(name)) << c.scale << " legend " << name.toStdString();
+            QString dxfName = name;
+            dxfName.replace(QLatin1Char('|'), QLatin1Char('_'));
+            EXPECT_TRUE(layers.contains(dxfName)) << c.scale << " layer " << dxfName.toStdString();
+        }
+        // Circles are drawn at their true radii in metres, whatever the scale.
+        QJsonArray radii = back.value("circles").toArray();
+        std::vector<double> expected(std::begin(networkplan::kDistanceCircleRadiiM),
+                                     std::end(networkplan::kDistanceCircleRadiiM));
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(radii.size(), static_cast<qsizetype>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(radii[i].toDouble(), expected[i], 1e-6) << c.scale;
+    }
+}
+
+TEST_F(DrawingExportTest, UnknownEndingIsRefusedWithTheFormats) {
+    const screens::Status status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), Path("p.dwg"));
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find("p.dwg"), std::string::npos);
+    EXPECT_NE(status.message().find(".bmp, .png, .svg, .pdf or .dxf"), std::string::npos) << status.message();
+    EXPECT_FALSE(QFileInfo::exists(Path("p.dwg")));
+}
+
+TEST_F(DrawingExportTest, DrawingWithoutAScaleIsRefused) {
+    screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
+    info.scaleNumber = 0;
+    info.metresPerMm = 0;
+    for (const char* name : {"p.pdf", "p.dxf"}) {
+        const screens::Status status = ExportDrawing(block_.Picture1(), info, Path(name));
+        EXPECT_FALSE(status.ok()) << name;
+        EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;
+    }
+}
+
+// Every way a write can fail is reported with the file's name and leaves
+// the earlier file, and nothing else, behind.
+TEST_F(DrawingExportTest, FailuresAreReportedAndLeaveNoPartialFile) {
+    for (const char* name : {"plan.pdf", "plan.dxf"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        // A folder of the same name.
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        screens::Status status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), path);
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.message().find(name), std::string::npos) << status.message();
+        EXPECT_NE(status.message().find("folder"), std::string::npos) << status.message();
+        ASSERT_TRUE(QDir(dir.path()).rmdir(name));
+
+        // A disk that fills up part way.
+        WriteAll(path, "an earlier drawing");
+        {
+            FileSizeLimit limit(4096);
+            status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), path);
+        }
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.message().find(name), std::string::npos) << status.message();
+        EXPECT_EQ(ReadAll(path), "an earlier drawing");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+        // A folder that does not exist.
+        status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), dir.filePath("none/") + name);
+        EXPECT_FALSE(status.ok());
+        EXPECT_NE(status.message().find(name), std::string::npos) << status.message();
+    }
+    // A device is not replaced by a file.
+    const screens::Status status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), "/dev/full");
+    EXPECT_FALSE(status.ok());
+}
+
+}  // namespace
+}  // namespace render
