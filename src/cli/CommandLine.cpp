@@ -114,6 +114,8 @@ QString UsageText() {
         "  gridvale block [ACTION]... [OUTPUT]...\n"
         "  gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...\n"
         "  gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|-\n"
+        "  gridvale compare FILE.gridvale FILE.gridvale... [--json | --csv]\n"
+        "                                the inputs that differ and every figure side by side\n"
         "  gridvale --help | --version\n"
         "\n"
         "Block actions, applied in the order given, each as the user would on the block screen:\n"
@@ -415,6 +417,7 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (command == QLatin1String("block")) return RunBlockCommand(rest, out, err);
     if (command == QLatin1String("networks")) return RunNetworksCommand(rest, out, err);
     if (command == QLatin1String("sweep")) return RunSweepCommand(rest, out, err);
+    if (command == QLatin1String("compare")) return RunCompareCommand(rest, out, err);
     return Refuse(err, QStringLiteral("unknown command '%1'; try 'gridvale --help'").arg(command));
 }
 

@@ -68,6 +68,8 @@ int WriteChart(const chart::DensityChartData& data, const QString& path, QTextSt
 QJsonObject NormsJson(const screens::BlockScreen& screen);
 
 int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+// `gridvale compare A.gridvale B.gridvale ... [--json | --csv]`.
+int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 

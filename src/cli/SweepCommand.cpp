@@ -15,8 +15,8 @@ namespace cli {
 
 namespace {
 
-const QStringList kSweepValueOptions = {"--edit", "--dblclick", "--leave", "--norm", "--vary",
-                                        "--out",  "--threads",  "--shard", "--chart"};
+const QStringList kSweepValueOptions = {"--open", "--edit", "--dblclick", "--leave", "--norm",
+                                        "--vary", "--out",  "--threads",  "--shard", "--chart"};
 const QStringList kSweepFlagOptions = {"--scale", "--norms-only", "--yes"};
 
 constexpr std::uint64_t kVariantsWithoutConsent = 10000000;

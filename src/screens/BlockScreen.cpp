@@ -147,8 +147,9 @@ void BlockScreen::ClickScale() {
     Draw();
 }
 
-void BlockScreen::Restore(const block::BlockModel& model) {
-    model_ = model;
+void BlockScreen::Restore(const Design& design) {
+    model_ = design.model;
+    norms_ = design.norms;
     ShowSummary();
     ShowCells();
     Draw();
@@ -157,12 +158,13 @@ void BlockScreen::Restore(const block::BlockModel& model) {
 void BlockScreen::ShowDesign(const Design& design) {
     name_ = design.name;
     notes_ = design.notes;
-    Restore(design.model);
+    Restore(design);
 }
 
 void BlockScreen::New() {
     name_.clear();
     notes_.clear();
+    norms_ = block::Norms();
     Load();
 }
 

@@ -58,7 +58,7 @@ public:
     // A click on the scale label: switch 1 : 1000 and 1 : 2500 and redraw.
     void ClickScale();
     // The design as it stands, to keep in a file.
-    Design CurrentDesign() const { return Design{name_, notes_, model_}; }
+    Design CurrentDesign() const { return Design{name_, notes_, model_, norms_}; }
     // Shows a design exactly as it was kept: cells, labels and the plan.
     void ShowDesign(const Design& design);
     // File > New: the screen as at start-up, untitled.
@@ -72,8 +72,9 @@ public:
     void SetNotes(const QString& notes) { notes_ = notes; }
 
     // What undo keeps of the screen: everything it shows follows from it.
-    block::BlockModel Snapshot() const { return model_; }
-    void Restore(const block::BlockModel& model);
+    // Restoring keeps the design's name and notes.
+    Design Snapshot() const { return CurrentDesign(); }
+    void Restore(const Design& design);
 
     // The Save button: the bitmap and the report, numbered on the numbering
     // both screens share. directory empty means the current directory.
@@ -90,6 +91,7 @@ public:
     // Targets for the summary and density figures; they change no figure,
     // only how the labels are marked.
     void SetNorm(const block::Norm& norm) { norms_.Set(norm.key, norm.target); }
+    void SetNorms(const block::Norms& norms) { norms_ = norms; }
     const block::Norms& Norms() const { return norms_; }
     // Whether the figure meets its target, or nothing when it has none.
     std::optional<bool> NormHolds(std::string_view key) const;

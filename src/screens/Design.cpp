@@ -118,7 +118,16 @@ QByteArray DesignToJson(const Design& design) {
         {"cells", cells},
         {"figures", figures},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    QJsonObject withNorms = root;
+    QJsonArray norms;
+    for (const block::Norm& norm : design.norms.All()) {
+        QJsonObject entry{{"key", QString::fromStdString(norm.key)}};
+        entry["min"] = norm.target.min ? QJsonValue(*norm.target.min) : QJsonValue();
+        entry["max"] = norm.target.max ? QJsonValue(*norm.target.max) : QJsonValue();
+        norms.append(entry);
+    }
+    withNorms["norms"] = norms;
+    return QJsonDocument(withNorms).toJson(QJsonDocument::Indented);
 }
 
 Status DesignFromJson(const QByteArray& json, Design& design) {
@@ -139,9 +148,34 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
         return Refuse(QStringLiteral("it was written in format version %1, newer than this Gridvale reads (%2)")
                           .arg(version.toDouble())
                           .arg(kDesignFormatVersion));
-    if (auto wrong = ExactKeys(root, {"format", "version", "name", "notes", "scale", "cells", "figures"},
-                               QStringLiteral("the design")))
-        return Refuse(*wrong);
+    QStringList rootKeys{"format", "version", "name", "notes", "scale", "cells", "figures"};
+    // Norms came later in version 1; a file without them holds none.
+    if (root.contains("norms")) rootKeys << "norms";
+    if (auto wrong = ExactKeys(root, rootKeys, QStringLiteral("the design"))) return Refuse(*wrong);
+    block::Norms norms;
+    if (root.contains("norms")) {
+        if (!root.value("norms").isArray()) return Refuse(QStringLiteral("\"norms\" must be a list"));
+        for (const QJsonValue& entry : root.value("norms").toArray()) {
+            const QJsonObject norm = entry.toObject();
+            if (!entry.isObject() || ExactKeys(norm, {"key", "min", "max"}, QString()) || !norm.value("key").isString())
+                return Refuse(QStringLiteral("each norm must hold \"key\", \"min\" and \"max\""));
+            const std::string key = norm.value("key").toString().toStdString();
+            if (!block::IsNormKey(key))
+                return Refuse(QStringLiteral("\"%1\" is no figure a norm can hold").arg(norm.value("key").toString()));
+            block::Target target;
+            for (const auto& [name, bound] : {std::pair{"min", &target.min}, std::pair{"max", &target.max}}) {
+                const QJsonValue value = norm.value(name);
+                if (!value.isNull() && !value.isDouble())
+                    return Refuse(QStringLiteral("the %1 of norm \"%2\" must be a number or null")
+                                      .arg(QLatin1String(name), norm.value("key").toString()));
+                if (value.isDouble()) *bound = value.toDouble();
+            }
+            if (!target.min && !target.max)
+                return Refuse(QStringLiteral("norm \"%1\" has neither a minimum nor a maximum")
+                                  .arg(norm.value("key").toString()));
+            norms.Set(key, target);
+        }
+    }
     if (!root.value("name").isString() || !root.value("notes").isString())
         return Refuse(QStringLiteral("\"name\" and \"notes\" must be texts"));
     const QJsonValue scale = root.value("scale");
@@ -205,6 +239,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     design.name = root.value("name").toString();
     design.notes = root.value("notes").toString();
     design.model = model;
+    design.norms = norms;
     return Status::Ok();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "block/BlockModel.h"
+#include "block/Norms.h"
 #include "screens/Status.h"
 
 namespace screens {
@@ -15,6 +16,8 @@ struct Design {
     QString name;
     QString notes;
     block::BlockModel model;
+    // Targets the design is held against; optional in the file.
+    block::Norms norms;
 };
 
 inline constexpr int kDesignFormatVersion = 1;

@@ -13,7 +13,9 @@
 
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/CompareDialog.h"
 #include "ui/ExportButton.h"
+#include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
@@ -240,13 +242,13 @@ void BlockWindow::OnReturn(int side, int row) {
 }
 
 void BlockWindow::Act(const QString& text, const std::function<void()>& action) {
-    const block::BlockModel before = screen_.Snapshot();
-    const QByteArray shownBefore = screens::DesignToJson({{}, {}, before});
+    const screens::Design before = screen_.Snapshot();
+    const QByteArray shownBefore = screens::DesignToJson(before);
     action();
-    const block::BlockModel after = screen_.Snapshot();
+    const screens::Design after = screen_.Snapshot();
     // Leaving a cell without a change is no step of its own.
-    if (screens::DesignToJson({{}, {}, after}) != shownBefore) {
-        undo_.push(new SnapshotCommand<block::BlockModel>(text, before, after, [this](const block::BlockModel& m) {
+    if (screens::DesignToJson(after) != shownBefore) {
+        undo_.push(new SnapshotCommand<screens::Design>(text, before, after, [this](const screens::Design& m) {
             screen_.Restore(m);
             ShowStatus(QString());
             Refresh();
@@ -290,6 +292,16 @@ void BlockWindow::BuildMenus() {
     edit->addAction(undo);
     edit->addAction(redo);
 
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("&Norms..."), this, [this] {
+        NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        Act(QStringLiteral("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
+    });
+    edit->addAction(QStringLiteral("&Compare with designs..."), this, [this] {
+        CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), this);
+        dialog.exec();
+    });
     exportMenu_->setTitle(QStringLiteral("E&xport"));
     menuBar()->addMenu(exportMenu_);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));

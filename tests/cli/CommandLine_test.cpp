@@ -430,4 +430,58 @@ TEST(CommandLineUsage, NamesTheDrawingFormatsAndPaper) {
     EXPECT_TRUE(usage.contains("--landscape"));
 }
 
+TEST_F(InTemporaryDirectory, DesignsKeptAndOpenedFromTheCommandLine) {
+    const Outcome saved = Gridvale({"block", "--edit", "W3=3", "--scale", "--save-design", "a.gridvale", "--json"});
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    const Outcome opened = Gridvale({"block", "--open", "a.gridvale", "--json"});
+    ASSERT_EQ(opened.status, 0) << opened.err.toStdString();
+    EXPECT_EQ(opened.json(), saved.json());
+    // Further actions give what they give on the unsaved design.
+    EXPECT_EQ(Gridvale({"block", "--open", "a.gridvale", "--edit", "N5=6", "--json"}).json(),
+              Gridvale({"block", "--edit", "W3=3", "--scale", "--edit", "N5=6", "--json"}).json());
+
+    WriteAll("bad.gridvale", "{\"format\": \"gridvale-design\", \"version\": 9}");
+    const Outcome refused = Gridvale({"block", "--open", "bad.gridvale", "--json"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.contains("bad.gridvale")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.out.isEmpty());
+}
+
+TEST_F(InTemporaryDirectory, CompareShowsTheInputsThatDifferAndEveryFigure) {
+    ASSERT_EQ(Gridvale({"block", "--save-design", "a.gridvale"}).status, 0);
+    ASSERT_EQ(Gridvale({"block", "--edit", "W5=5.4", "--edit", "N3=3", "--save-design", "b.gridvale"}).status, 0);
+    const QJsonObject a = Gridvale({"block", "--json"}).json()["values"].toObject();
+    const QJsonObject b =
+        Gridvale({"block", "--edit", "W5=5.4", "--edit", "N3=3", "--json"}).json()["values"].toObject();
+
+    const Outcome run = Gridvale({"compare", "a.gridvale", "b.gridvale", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    QStringList cells;
+    for (const QJsonValue& input : json["inputs"].toArray()) cells << input.toObject()["cell"].toString();
+    EXPECT_EQ(cells, (QStringList{"W(5)", "N(3)"}));
+    const QJsonArray figures = json["figures"].toArray();
+    EXPECT_EQ(figures.size(), a.size());
+    for (const QJsonValue& entry : figures) {
+        const QJsonObject figure = entry.toObject();
+        const QString key = figure["key"].toString();
+        const QJsonArray values = figure["values"].toArray();
+        EXPECT_EQ(values[0], a[key]) << key.toStdString();
+        EXPECT_EQ(values[1], b[key]) << key.toStdString();
+        if (a[key].isDouble() && b[key].isDouble()) {
+            EXPECT_DOUBLE_EQ(figure["differences"].toArray()[1].toDouble(), b[key].toDouble() - a[key].toDouble());
+        }
+    }
+
+    const Outcome csv = Gridvale({"compare", "a.gridvale", "b.gridvale", "--csv"});
+    ASSERT_EQ(csv.status, 0);
+    EXPECT_TRUE(csv.out.startsWith("name,a.gridvale,b.gridvale,difference b.gridvale\r\n"));
+    EXPECT_TRUE(csv.out.contains("\r\nW(5),5,5.4,0.4"));
+    const Outcome table = Gridvale({"compare", "a.gridvale", "b.gridvale"});
+    EXPECT_TRUE(table.out.contains("W(5) (05 House width(m), left)"));
+
+    EXPECT_EQ(Gridvale({"compare", "a.gridvale"}).status, 2);
+    EXPECT_EQ(Gridvale({"compare", "a.gridvale", "missing.gridvale"}).status, 2);
+}
+
 }  // namespace

@@ -182,16 +182,21 @@ TEST(SweepCommand, WritesTheFileWholeOrNotAtAll) {
     EXPECT_EQ(QString::fromUtf8(ReadAll(path)), Gridvale(args + QStringList{"--out", "-"}).out);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"variants.csv"});
 
-    // A file that cannot grow beyond a few rows: the old content stays.
-    WriteAll(path, "old\n");
-    {
-        FileSizeLimit limit(4096);
-        const Outcome failed = Gridvale(args + QStringList{"--out", path});
-        EXPECT_EQ(failed.status, 1);
-        EXPECT_TRUE(failed.err.contains(path)) << failed.err.toStdString();
+    // A file that cannot grow beyond a few rows, or that misses only its
+    // last byte: the old content stays.
+    const qint64 whole = ReadAll(path).size();
+    for (const qint64 room : {qint64{4096}, whole - 1}) {
+        SCOPED_TRACE(room);
+        WriteAll(path, "old\n");
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(room));
+            const Outcome failed = Gridvale(args + QStringList{"--out", path});
+            EXPECT_EQ(failed.status, 1);
+            EXPECT_TRUE(failed.err.contains(path)) << failed.err.toStdString();
+        }
+        EXPECT_EQ(ReadAll(path), "old\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"variants.csv"});
     }
-    EXPECT_EQ(ReadAll(path), "old\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"variants.csv"});
 
     const Outcome missing = Gridvale(args + QStringList{"--out", dir.filePath("no/such/dir.csv")});
     EXPECT_EQ(missing.status, 1);
@@ -216,6 +221,22 @@ TEST(SweepCommand, ChartShowsTheCloud) {
         }
     EXPECT_TRUE(passing);
     EXPECT_TRUE(failing);
+}
+
+// A sweep can start from a design file: its cells and its norms.
+TEST(SweepCommand, StartsFromADesignWithItsNorms) {
+    QTemporaryDir dir;
+    const QString design = dir.filePath("base.gridvale");
+    const QStringList norms = {"--norm", "dichtheid=50:", "--norm", "fsi=:0.8"};
+    ASSERT_EQ(Gridvale(QStringList{"block"} + kBase + norms + QStringList{"--save-design", design}).status, 0);
+    const Outcome fromDesign =
+        Gridvale(QStringList{"sweep", "--open", design} + kRanges + QStringList{"--threads", "1", "--out", "-"});
+    const Outcome fromActions =
+        Gridvale(QStringList{"sweep"} + kBase + norms + kRanges + QStringList{"--threads", "1", "--out", "-"});
+    ASSERT_EQ(fromDesign.status, 0) << fromDesign.err.toStdString();
+    ASSERT_EQ(fromActions.status, 0) << fromActions.err.toStdString();
+    EXPECT_TRUE(fromDesign.out.section("\r\n", 0, 0).contains("norm:fsi"));
+    EXPECT_EQ(fromDesign.out, fromActions.out);
 }
 
 }  // namespace

@@ -201,4 +201,39 @@ TEST_F(DesignTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
 }
 
+// Targets are kept with the design: reopened, the same figures meet them.
+TEST_F(DesignTest, NormsAreKeptWithTheDesign) {
+    BlockScreen original(messages, numbers);
+    original.Load();
+    original.SetNorm({"dichtheid", {50.0, std::nullopt}});
+    original.SetNorm({"fsi", {std::nullopt, 0.5}});
+    original.SetNorm({"gsi", {0.1, 0.4}});
+    const QString path = Path("norms.gridvale");
+    ASSERT_TRUE(original.SaveDesign(path).ok());
+    BlockScreen opened(messages, numbers);
+    opened.Load();
+    ASSERT_TRUE(opened.OpenDesign(path).ok());
+    for (const char* key : {"dichtheid", "fsi", "gsi", "osr"}) {
+        EXPECT_EQ(opened.NormHolds(key), original.NormHolds(key)) << key;
+        EXPECT_EQ(opened.NormText(key), original.NormText(key)) << key;
+    }
+    // The default block: 56.66 houses/ha meets "at least 50", FSI 0.68 misses "at most 0.5".
+    EXPECT_EQ(opened.NormHolds("dichtheid"), std::optional<bool>(true));
+    EXPECT_EQ(opened.NormHolds("fsi"), std::optional<bool>(false));
+    EXPECT_EQ(opened.NormHolds("osr"), std::nullopt);
+
+    // A file without norms holds none; a norm of an unknown figure is refused.
+    QByteArray json = screens::DesignToJson(opened.CurrentDesign());
+    screens::Design design;
+    QByteArray stripped = json;
+    stripped.replace(stripped.indexOf("\"norms\""), stripped.indexOf("\"notes\"") - stripped.indexOf("\"norms\""), "");
+    ASSERT_TRUE(screens::DesignFromJson(stripped, design).ok()) << stripped.toStdString();
+    EXPECT_TRUE(design.norms.Empty());
+    QByteArray unknown = json;
+    unknown.replace("\"key\": \"gsi\"", "\"key\": \"colour\"");
+    const screens::Status refused = screens::DesignFromJson(unknown, design);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("colour"), std::string::npos);
+}
+
 }  // namespace

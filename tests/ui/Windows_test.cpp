@@ -14,7 +14,9 @@
 #include "render/ShapesJson.h"
 #include "ui/BlockWindow.h"
 #include "ui/CanvasWidget.h"
+#include "ui/CompareDialog.h"
 #include "ui/NetworksWindow.h"
+#include "ui/NormsDialog.h"
 #include "ui/ScreenSwitcher.h"
 
 using block::kLeft;
@@ -374,6 +376,58 @@ TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
               "Ctrl + v.");
     for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP", "Allotments.xls"})
         EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
+    const screens::NumberText numbers(QLocale::c());
+    block::Norms norms;
+    norms.Set("fsi", {std::nullopt, 0.5});
+    ui::NormsDialog dialog(norms, numbers);
+    EXPECT_EQ(dialog.maxField("fsi")->text(), "0.5");
+    dialog.minField("dichtheid")->setText("50");
+    dialog.maxField("gsi")->setText("0.4");
+    QString why;
+    ASSERT_TRUE(dialog.Read(why)) << why.toStdString();
+    ASSERT_NE(dialog.norms().Find("dichtheid"), nullptr);
+    EXPECT_EQ(dialog.norms().Find("dichtheid")->min, std::optional<double>(50));
+    EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
+    EXPECT_EQ(dialog.norms().Find("osr"), nullptr);
+
+    dialog.maxField("gsi")->setText("much");
+    EXPECT_FALSE(dialog.Read(why));
+    EXPECT_TRUE(why.contains("gsi") && why.contains("much")) << why.toStdString();
+    dialog.maxField("gsi")->setText("0.4");
+    dialog.minField("gsi")->setText("0.9");
+    EXPECT_FALSE(dialog.Read(why));
+    // A refused read keeps the targets the dialog had.
+    EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
+}
+
+TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
+    QTemporaryDir dir;
+    const screens::NumberText numbers(QLocale::c());
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen screen(messages, numbers);
+    screen.Load();
+    const screens::Design current = screen.CurrentDesign();
+    screen.SetCellText(kLeft, 5, "6");
+    ASSERT_TRUE(screen.LostFocus(kLeft, 5).ok());
+    ASSERT_TRUE(screen.SaveDesign(dir.filePath("wide.gridvale")).ok());
+
+    ui::CompareDialog dialog(current, numbers);
+    const QStringList failures = dialog.AddFiles({dir.filePath("wide.gridvale"), dir.filePath("missing.gridvale")});
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("missing.gridvale"));
+    QTableWidget* table = dialog.table();
+    ASSERT_EQ(table->columnCount(), 4);  // name, this design, wide, difference
+    EXPECT_EQ(table->item(0, 0)->text(), screens::BlockScreen::CellTitle(kLeft, 5));
+    EXPECT_EQ(table->item(0, 1)->text(), "5.00");
+    EXPECT_EQ(table->item(0, 2)->text(), "6.00");
+    EXPECT_EQ(table->item(0, 3)->text(), "+1.00");
 }
 
 }  // namespace
