@@ -20,6 +20,7 @@
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
 #include "ui/Twips.h"
+#include "ui/WindowMenus.h"
 
 namespace ui {
 
@@ -284,13 +285,7 @@ void BlockWindow::BuildMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = undo_.createUndoAction(this, QStringLiteral("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
-    edit->addAction(undo);
-    edit->addAction(redo);
+    QMenu* edit = AddEditMenu(this, undo_);
 
     edit->addSeparator();
     edit->addAction(QStringLiteral("&Norms..."), this, [this] {
@@ -302,17 +297,8 @@ void BlockWindow::BuildMenus() {
         CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), this);
         dialog.exec();
     });
-    exportMenu_->setTitle(QStringLiteral("E&xport"));
-    menuBar()->addMenu(exportMenu_);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] {
-        if (planView_ == nullptr) {
-            planView_ = new PlanView(QStringLiteral("Plan"), this);
-            planView_->SetCanvas(&screen_.Picture1());
-        }
-        planView_->show();
-        planView_->raise();
-    });
+    AddExportMenu(this, exportMenu_);
+    AddViewMenu(this, QStringLiteral("Plan"), &screen_.Picture1(), planView_);
 }
 
 void BlockWindow::UpdateTitle() {

@@ -14,6 +14,7 @@
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
 #include "ui/Twips.h"
+#include "ui/WindowMenus.h"
 
 namespace ui {
 
@@ -190,25 +191,9 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     status_->setWordWrap(true);
     status_->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = undo_.createUndoAction(this, QStringLiteral("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
-    edit->addAction(undo);
-    edit->addAction(redo);
-    QMenu* exportMenu = exportButton->menu();
-    exportMenu->setTitle(QStringLiteral("E&xport"));
-    menuBar()->addMenu(exportMenu);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] {
-        if (planView_ == nullptr) {
-            planView_ = new PlanView(QStringLiteral("Networks"), this);
-            planView_->SetCanvas(&screen_.Picture1());
-        }
-        planView_->show();
-        planView_->raise();
-    });
+    AddEditMenu(this, undo_);
+    AddExportMenu(this, exportButton->menu());
+    AddViewMenu(this, QStringLiteral("Networks"), &screen_.Picture1(), planView_);
     FitToScreen(this, page_->size());
 }
 

@@ -14,25 +14,11 @@
 #include <cstring>
 
 #include "QtApp.h"
+#include "RunGridvale.h"
 #include "TestFiles.h"
 #include "block/SummaryFigures.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-Outcome Gridvale(const QStringList& args) {
-    Outcome run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = cli::RunCommandLine(args, out, err);
-    return run;
-}
 
 // Commands that write files run in a fresh directory.
 class InTemporaryDirectory : public ::testing::Test {

@@ -4,24 +4,10 @@
 #include <QTemporaryDir>
 
 #include "QtApp.h"
+#include "RunGridvale.h"
 #include "cli/CommandLine.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-Outcome Gridvale(const QStringList& args) {
-    Outcome run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = cli::RunCommandLine(args, out, err);
-    return run;
-}
 
 TEST(DensityOutputs, DensityFiguresInValuesAndLabels) {
     const QJsonObject json = Gridvale({"block", "--json"}).json();

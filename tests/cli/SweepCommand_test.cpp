@@ -6,25 +6,13 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "CsvFields.h"
 #include "QtApp.h"
+#include "RunGridvale.h"
 #include "TestFiles.h"
 #include "cli/CommandLine.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-Outcome Gridvale(const QStringList& args) {
-    Outcome run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = cli::RunCommandLine(args, out, err);
-    return run;
-}
 
 QStringList Lines(const QString& text) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -36,23 +24,7 @@ QStringList Lines(const QString& text) {
 // Splits a CSV row; quoted fields may hold commas and doubled quotes.
 QStringList Fields(const QString& line) {
     QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            field += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.append(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.append(field);
+    for (const std::string& field : CsvFields(line.toStdString())) fields.append(QString::fromStdString(field));
     return fields;
 }
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "CsvFields.h"
 #include "block/BlockValues.h"
 
 namespace {
@@ -51,25 +52,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            field += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.push_back(field);
-    return fields;
+    return CsvFields(line);
 }
 
 TEST(SweepRun, SameTextWhateverTheNumberOfThreads) {

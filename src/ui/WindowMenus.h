@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QUndoStack>
+
+#include "canvas/Canvas.h"
+
+namespace ui {
+
+class PlanView;
+
+// The menus both screens' windows share.
+
+// Edit with Undo and Redo of the window's history, under their standard
+// shortcuts; returns the menu, for the window to add to.
+QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo);
+// The export button's menu, also in the menu bar.
+void AddExportMenu(QMainWindow* window, QMenu* exportMenu);
+// View > Plan (Ctrl+P): a zoomable view of the canvas, made at first use
+// and kept in view.
+void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view);
+
+}  // namespace ui
