@@ -48,6 +48,8 @@ QJsonValue Number(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
 }
 
+}  // namespace
+
 QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& messages) {
     const block::BlockModel& m = screen.Model();
     QJsonObject cells, grid;
@@ -78,6 +80,8 @@ QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& mes
                        {"norms", NormsJson(screen)},
                        {"messages", QJsonArray::fromStringList(messages)}};
 }
+
+namespace {
 
 QString BlockTable(const screens::BlockScreen& screen) {
     QString text;

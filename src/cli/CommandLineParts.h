@@ -10,6 +10,7 @@
 #include "chart/DensityChart.h"
 #include "screens/BlockScreen.h"
 #include "screens/DrawingInfo.h"
+#include "screens/NetworksScreen.h"
 #include "screens/Saving.h"
 
 // Pieces of the command line shared by its two commands.
@@ -58,6 +59,11 @@ std::optional<QString> CheckOutputs(const QList<Action>& actions);
 // Writes --plan (with --paper and --landscape) and --shapes; 1 after a failure.
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
                         QTextStream& out, QTextStream& err);
+
+// What `--json` prints of each screen; messages are the message boxes the
+// actions raised.
+QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& messages);
+QJsonObject NetworksJson(const screens::NetworksScreen& screen);
 
 // The density chart of the block's current design.
 chart::DensityChartData DesignChart(const screens::BlockScreen& screen);

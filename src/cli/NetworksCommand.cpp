@@ -31,6 +31,8 @@ QJsonValue Caption(const std::string& caption) {
     return caption.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(caption));
 }
 
+}  // namespace
+
 QJsonObject NetworksJson(const screens::NetworksScreen& screen) {
     const networks::NetworkModel& m = screen.Model();
     const networks::NetworkGrid& g = m.Grid();
@@ -68,6 +70,8 @@ QJsonObject NetworksJson(const screens::NetworksScreen& screen) {
                        {"ScaleDivisor", Number(m.ScaleDivisor())},
                        {"schaal", QString::fromStdString(m.schaal())}};
 }
+
+namespace {
 
 QString NetworksTable(const screens::NetworksScreen& screen) {
     const networks::NetworkModel& m = screen.Model();
