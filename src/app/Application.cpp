@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <cstdio>
 
 #include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
 #include "ui/ScreenSwitcher.h"
+#include "ui/Translation.h"
 
 namespace app {
 
@@ -41,8 +43,15 @@ int RunGridvale(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridvale"));
+    QApplication::setApplicationVersion(QStringLiteral(GRIDVALE_VERSION));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.gridvale.Gridvale"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("gridvale"), QIcon(QStringLiteral(":/icons/gridvale.svg"))));
+    ui::InstallTranslations(ui::SystemLanguage());
     ui::ScreenSwitcher screens;
     screens.Start();
+    if (designOnly) screens.blockWindow()->OpenDesign(QString::fromLocal8Bit(argv[1]));
     return QApplication::exec();
 }
 
