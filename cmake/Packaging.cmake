@@ -18,15 +18,15 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://gridvale.example.org/")
 # texts (standard buttons, file dialogs) in Dutch come with its translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, hicolor-icon-theme")
+# CPack puts the summary first and indents these lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "design aid for residential blocks and nested networks
- Gridvale sizes a residential building block of terraced houses with
- gardens between four streets, shows its key figures (houses per hectare,
- floor space index, parking, the shares for sale, paved and green) and
- draws the plan to scale. A second screen draws a hierarchy of road and
- water networks at nested scales over one another.
- .
- Designs are kept in .gridvale files; the same program runs headless from
- the command line, so variants can be scripted and swept.")
+    "Gridvale sizes a residential building block of terraced houses with
+gardens between four streets, shows its key figures (houses per hectare,
+floor space index, parking, the shares for sale, paved and green) and
+draws the plan to scale. A second screen draws a hierarchy of road and
+water networks at nested scales over one another.
+
+Designs are kept in .gridvale files; the same program runs headless from
+the command line, so variants can be scripted and swept.")
 
 include(CPack)

@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>27 Paved per house  (m2)</source>
-        <translation>27 Verharding per woning (m2)</translation>
+        <translation>27 Verhard. per woning(m2)</translation>
     </message>
     <message>
         <source>27 Subnat. functions</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>29International(1000km)</source>
-        <translation>29Internationaal(1000km)</translation>
+        <translation>29Internat.(1000km)</translation>
     </message>
     <message>
         <source>30 Global</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>m2 paved area;       i.e. resp.</source>
-        <translation>m2 verharding;       d.w.z. resp.</translation>
+        <translation>m2 verharding;   d.i. resp.</translation>
     </message>
     <message>
         <source>m2/house for sale</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>parking spaces;</source>
-        <translation>parkeerplaatsen;</translation>
+        <translation>parkeerpl.;</translation>
     </message>
     <message>
         <source>right</source>
@@ -1145,7 +1145,7 @@ Zijde %4 van het blok; %5.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Herstellen</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Save</source>
