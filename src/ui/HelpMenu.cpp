@@ -71,7 +71,7 @@ void ShowShortcuts(QMainWindow* window) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    dialog.resize(560, 520);
+    dialog.resize(720, 520);
     dialog.exec();
 }
 
