@@ -105,8 +105,15 @@ QString ChooseLanguage(const QString& setting, const QString& languageVariable, 
 }
 
 QString SystemLanguage() {
+    // The locale of messages, as the C library takes it: LC_ALL over
+    // LC_MESSAGES over LANG.
+    QString messagesLocale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messagesLocale = qEnvironmentVariable(variable);
+        if (!messagesLocale.isEmpty()) break;
+    }
     return ChooseLanguage(QSettings().value(QLatin1String(kLanguageSetting)).toString(),
-                          qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LANG"));
+                          qEnvironmentVariable("LANGUAGE"), messagesLocale);
 }
 
 QString InstalledLanguage() {

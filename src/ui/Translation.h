@@ -16,7 +16,8 @@ inline constexpr char kLanguageSetting[] = "language";
 // the first known one in LANGUAGE (a colon-separated list), else LANG's,
 // else English.
 QString ChooseLanguage(const QString& setting, const QString& languageVariable, const QString& langVariable);
-// ChooseLanguage from the stored setting and the environment.
+// ChooseLanguage from the stored setting and the environment; LC_ALL or
+// LC_MESSAGES, when set, stand for LANG as they do for the C library.
 QString SystemLanguage();
 
 // Makes the application's translators speak language; with an unknown one

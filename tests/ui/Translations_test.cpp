@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "QtApp.h"
+#include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/HelpMenu.h"
@@ -264,6 +265,34 @@ TEST(Translations, FilesAreTheSameInEveryLanguage) {
         EXPECT_EQ(names, firstNames) << language;
         for (auto it = contents.cbegin(); it != contents.cend(); ++it)
             EXPECT_TRUE(it.value() == first[it.key()]) << language << " changed " << it.key().toStdString();
+    }
+}
+
+// The command line's JSON, report, CSV and table are the same whatever
+// language the windows speak, even with the translations installed.
+TEST(Translations, CommandLineOutputIsTheSameInEveryLanguage) {
+    const QStringList commands[] = {
+        {"block", "--edit", "W3=3", "--json"},
+        {"block", "--edit", "W3=3", "--report", "-"},
+        {"block", "--dblclick", "W1=0"},
+        {"networks", "--label", "4", "--json"},
+        {"sweep", "--vary", "W3=1:2:1", "--out", "-"},
+    };
+    for (const QStringList& args : commands) {
+        QString first;
+        for (const char* language : {"", "en", "nl"}) {
+            ui::InstallTranslations(QString::fromLatin1(language));
+            QString out, err;
+            QTextStream outStream(&out), errStream(&err);
+            EXPECT_EQ(cli::RunCommandLine(args, outStream, errStream), 0) << err.toStdString();
+            outStream.flush();
+            if (*language == '\0')
+                first = out;
+            else
+                EXPECT_EQ(out, first) << language << ": " << args.join(' ').toStdString();
+        }
+        EXPECT_FALSE(first.isEmpty()) << args.join(' ').toStdString();
+        ui::InstallTranslations(kNoLanguage);
     }
 }
 
