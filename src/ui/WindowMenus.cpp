@@ -22,7 +22,7 @@ void AddExportMenu(QMainWindow* window, QMenu* exportMenu) {
     window->menuBar()->addMenu(exportMenu);
 }
 
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view) {
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view) {
     QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&View"));
     menu->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window,
                     [window, title, canvas, &view] {
@@ -33,6 +33,7 @@ void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas
                         view->show();
                         view->raise();
                     });
+    return menu;
 }
 
 }  // namespace ui

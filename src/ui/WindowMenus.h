@@ -18,7 +18,7 @@ QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo);
 // The export button's menu, also in the menu bar.
 void AddExportMenu(QMainWindow* window, QMenu* exportMenu);
 // View > Plan (Ctrl+P): a zoomable view of the canvas, made at first use
-// and kept in view.
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view);
+// and kept in view. Returns the menu, for the window to add to.
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view);
 
 }  // namespace ui
