@@ -36,6 +36,10 @@
         <translation>Could not add the report to %1: %2.</translation>
     </message>
     <message>
+        <source>Could not read %1: %2.</source>
+        <translation>Could not read %1: %2.</translation>
+    </message>
+    <message>
         <source>Could not write %1: %2.</source>
         <translation>Could not write %1: %2.</translation>
     </message>
@@ -844,6 +848,10 @@
         <translation>&amp;Compare with designs...</translation>
     </message>
     <message>
+        <source>&amp;Density chart</source>
+        <translation>&amp;Density chart</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -942,6 +950,37 @@
     <message>
         <source>typed: fill in, double-click</source>
         <translation>typed: fill in, double-click</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ChartWindow</name>
+    <message>
+        <source>%1 variants on the chart from %2</source>
+        <translation>%1 variants on the chart from %2</translation>
+    </message>
+    <message>
+        <source>Clear variants</source>
+        <translation>Clear variants</translation>
+    </message>
+    <message>
+        <source>Density chart</source>
+        <translation>Density chart</translation>
+    </message>
+    <message>
+        <source>Show the variants of a table written by gridvale sweep</source>
+        <translation>Show the variants of a table written by gridvale sweep</translation>
+    </message>
+    <message>
+        <source>Sweep tables (*.csv);;All files (*)</source>
+        <translation>Sweep tables (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variants</translation>
+    </message>
+    <message>
+        <source>Variants...</source>
+        <translation>Variants...</translation>
     </message>
 </context>
 <context>

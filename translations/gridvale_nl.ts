@@ -36,6 +36,10 @@
         <translation>Het verslag kon niet worden toegevoegd aan %1: %2.</translation>
     </message>
     <message>
+        <source>Could not read %1: %2.</source>
+        <translation>%1 kon niet worden gelezen: %2.</translation>
+    </message>
+    <message>
         <source>Could not write %1: %2.</source>
         <translation>%1 kon niet worden geschreven: %2.</translation>
     </message>
@@ -844,6 +848,10 @@ Zijde %4 van het blok; %5.</translation>
         <translation>&amp;Vergelijken met ontwerpen...</translation>
     </message>
     <message>
+        <source>&amp;Density chart</source>
+        <translation>&amp;Dichtheidsdiagram</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -942,6 +950,37 @@ Zijde %4 van het blok; %5.</translation>
     <message>
         <source>typed: fill in, double-click</source>
         <translation>invoer: invullen, dubbelklikken</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ChartWindow</name>
+    <message>
+        <source>%1 variants on the chart from %2</source>
+        <translation>%1 varianten uit %2 in het diagram</translation>
+    </message>
+    <message>
+        <source>Clear variants</source>
+        <translation>Varianten wissen</translation>
+    </message>
+    <message>
+        <source>Density chart</source>
+        <translation>Dichtheidsdiagram</translation>
+    </message>
+    <message>
+        <source>Show the variants of a table written by gridvale sweep</source>
+        <translation>Toont de varianten van een tabel die gridvale sweep schreef</translation>
+    </message>
+    <message>
+        <source>Sweep tables (*.csv);;All files (*)</source>
+        <translation>Sweep-tabellen (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Varianten</translation>
+    </message>
+    <message>
+        <source>Variants...</source>
+        <translation>Varianten...</translation>
     </message>
 </context>
 <context>

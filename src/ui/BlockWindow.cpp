@@ -13,6 +13,7 @@
 
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/ExportButton.h"
 #include "ui/HelpMenu.h"
@@ -230,6 +231,7 @@ void BlockWindow::Refresh() {
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
+    if (chartWindow_ != nullptr) chartWindow_->DesignChanged();
 }
 
 void BlockWindow::ShowStatus(const QString& text) {
@@ -314,7 +316,13 @@ void BlockWindow::BuildMenus() {
         dialog.exec();
     });
     AddExportMenu(this, exportMenu_);
-    AddViewMenu(this, tr("Plan"), &screen_.Picture1(), planView_);
+    QMenu* view = AddViewMenu(this, tr("Plan"), &screen_.Picture1(), planView_);
+    view->addAction(tr("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
+        if (chartWindow_ == nullptr) chartWindow_ = new ChartWindow(screen_, this);
+        chartWindow_->show();
+        chartWindow_->raise();
+    });
+    AddLanguageMenu(this, view);
     AddHelpMenu(this);
 }
 

@@ -193,7 +193,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
 
     AddEditMenu(this, undo_);
     AddExportMenu(this, exportButton->menu());
-    AddViewMenu(this, tr("Networks"), &screen_.Picture1(), planView_);
+    AddLanguageMenu(this, AddViewMenu(this, tr("Networks"), &screen_.Picture1(), planView_));
     AddHelpMenu(this);
     FitToScreen(this, page_->size());
 }

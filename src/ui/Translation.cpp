@@ -36,6 +36,7 @@ constexpr std::array kMessageTemplates = {
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "%1 could not be saved: %2."), 0b10},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "%1 could not be opened: %2."), 0b10},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "Could not write %1: %2."), 0b10},
+    MessageTemplate{QT_TRANSLATE_NOOP("Messages", "Could not read %1: %2."), 0b10},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "the name must end in %1"), 0},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "it is %1 bytes, far larger than any design"), 0},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "it is not valid JSON (%1 at byte %2)"), 0},

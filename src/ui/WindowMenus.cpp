@@ -17,9 +17,26 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("ui::WindowMenus", text);
 }
 
-// View > Language: the choice is kept and takes effect at the next start,
-// when every window is built in it.
+}  // namespace
+
+QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo) {
+    QMenu* edit = window->menuBar()->addMenu(Tr("&Edit"));
+    QAction* undoAction = undo.createUndoAction(window, Tr("&Undo"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    QAction* redoAction = undo.createRedoAction(window, Tr("&Redo"));
+    redoAction->setShortcut(QKeySequence::Redo);
+    edit->addAction(undoAction);
+    edit->addAction(redoAction);
+    return edit;
+}
+
+void AddExportMenu(QMainWindow* window, QMenu* exportMenu) {
+    exportMenu->setTitle(Tr("E&xport"));
+    window->menuBar()->addMenu(exportMenu);
+}
+
 void AddLanguageMenu(QMainWindow* window, QMenu* view) {
+    view->addSeparator();
     QMenu* menu = view->addMenu(Tr("&Language"));
     auto* group = new QActionGroup(menu);
     const QString chosen = QSettings().value(QLatin1String(kLanguageSetting)).toString();
@@ -41,25 +58,7 @@ void AddLanguageMenu(QMainWindow* window, QMenu* view) {
     }
 }
 
-}  // namespace
-
-QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo) {
-    QMenu* edit = window->menuBar()->addMenu(Tr("&Edit"));
-    QAction* undoAction = undo.createUndoAction(window, Tr("&Undo"));
-    undoAction->setShortcut(QKeySequence::Undo);
-    QAction* redoAction = undo.createRedoAction(window, Tr("&Redo"));
-    redoAction->setShortcut(QKeySequence::Redo);
-    edit->addAction(undoAction);
-    edit->addAction(redoAction);
-    return edit;
-}
-
-void AddExportMenu(QMainWindow* window, QMenu* exportMenu) {
-    exportMenu->setTitle(Tr("E&xport"));
-    window->menuBar()->addMenu(exportMenu);
-}
-
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view) {
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view) {
     QMenu* menu = window->menuBar()->addMenu(Tr("&View"));
     menu->addAction(Tr("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window, [window, title, canvas, &view] {
         if (view == nullptr) {
@@ -69,8 +68,7 @@ void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas
         view->show();
         view->raise();
     });
-    menu->addSeparator();
-    AddLanguageMenu(window, menu);
+    return menu;
 }
 
 }  // namespace ui

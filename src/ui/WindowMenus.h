@@ -18,7 +18,10 @@ QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo);
 // The export button's menu, also in the menu bar.
 void AddExportMenu(QMainWindow* window, QMenu* exportMenu);
 // View > Plan (Ctrl+P): a zoomable view of the canvas, made at first use
-// and kept in view.
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view);
+// and kept in view. Returns the menu, for the window to add to.
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view);
+// View > Language, after the window's own views: the choice is kept and
+// takes effect at the next start, when every window is built in it.
+void AddLanguageMenu(QMainWindow* window, QMenu* view);
 
 }  // namespace ui

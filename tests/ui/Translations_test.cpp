@@ -13,6 +13,7 @@
 #include "QtApp.h"
 #include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
+#include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/HelpMenu.h"
 #include "ui/NetworksWindow.h"
@@ -70,11 +71,16 @@ public:
         ui::AboutText();
         norms = std::make_unique<ui::NormsDialog>(block()->screen().Norms(), block()->screen().Numbers());
         compare = std::make_unique<ui::CompareDialog>(block()->screen().CurrentDesign(), block()->screen().Numbers());
+        chart = std::make_unique<ui::ChartWindow>(block()->screen(), nullptr);
+        // A refusal of the program's own words; the system's (no such file)
+        // come in the system's language and stay as they are.
+        chart->AddVariants(dir.path());
     }
     ~Session() {
         QCoreApplication::removeTranslator(&recorder);
         norms.reset();
         compare.reset();
+        chart.reset();
         switcher.reset();
         ui::InstallTranslations(kNoLanguage);
     }
@@ -116,6 +122,7 @@ public:
     std::unique_ptr<ui::ScreenSwitcher> switcher;
     std::unique_ptr<ui::NormsDialog> norms;
     std::unique_ptr<ui::CompareDialog> compare;
+    std::unique_ptr<ui::ChartWindow> chart;
     screens::RecordingMessageSink blockMessages, networksMessages;
 };
 
@@ -190,7 +197,7 @@ TEST_P(TranslationsTest, NoTextReachesTheWindowsUntranslated) {
     session.RefuseNumbers();
     const QList<QRegularExpression> outputs = OutputPatterns(session.recorder.all);
     for (QWidget* window : std::initializer_list<QWidget*>{session.block(), session.networks(), session.norms.get(),
-                                                           session.compare.get()})
+                                                           session.compare.get(), session.chart.get()})
         for (const auto& [where, text] : VisibleTexts(window))
             if (HasWords(text)) {
                 EXPECT_TRUE(Explained(text, outputs)) << where.toStdString() << ": " << text.toStdString();
