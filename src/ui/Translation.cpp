@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
@@ -13,8 +12,8 @@ namespace ui {
 namespace {
 
 constexpr char kTextsContext[] = "Texts";
-QString installedLanguage;
 constexpr char kMessagesContext[] = "Messages";
+QString installedLanguage;
 
 // The messages the screens, the design files and the exports put together,
 // with %1, %2, ... for their parts, and which parts are texts to translate
