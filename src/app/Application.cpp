@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 #include "cli/CommandLine.h"
@@ -21,6 +23,23 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     defaultHandler(type, context, message);
 }
+
+// Quits once the first window has painted: the start-up benchmark times
+// the program up to there.
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            // After the rest of this paint and its flush to the screen.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting_ = false;
+};
 
 }  // namespace
 
@@ -41,6 +60,8 @@ int RunGridvale(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridvale"));
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (qEnvironmentVariableIsSet("GRIDVALE_QUIT_AFTER_FIRST_PAINT")) app.installEventFilter(&quitAfterFirstPaint);
     ui::ScreenSwitcher screens;
     screens.Start();
     return QApplication::exec();

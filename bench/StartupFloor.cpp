@@ -1,0 +1,36 @@
+// The floor of the start-up benchmark: a bare main window with an empty
+// central widget, quitting once it has painted, as gridvale does under
+// GRIDVALE_QUIT_AFTER_FIRST_PAINT.
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QuitAfterFirstPaint quit;
+    app.installEventFilter(&quit);
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    window.resize(692, 600);  // the block window's size
+    window.show();
+    return QApplication::exec();
+}
