@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,63 @@ private:
     std::array<std::vector<QLineF>, 9> lines_;
 };
 
+// Runs of fills of one colour. Where the painter maps to whole device
+// pixels by a shift alone, fills whose pixels adjoin are joined into one:
+// a raster fill costs a call per pixel row, which makes a run of bands
+// a pixel or two apart expensive. The pixels are rounded as the raster
+// engine rounds a fill's edges, to the nearest pixel edge.
+class FillRun {
+public:
+    FillRun(QPainter& painter) : painter_(painter) {
+        const QTransform toDevice = painter.deviceTransform();
+        shift_ = QPointF(toDevice.dx(), toDevice.dy());
+        joining_ = toDevice.type() <= QTransform::TxTranslate && shift_.x() == std::round(shift_.x()) &&
+                   shift_.y() == std::round(shift_.y());
+    }
+
+    void Add(QRgb colour, const QRectF& rect) {
+        if (!joining_) {
+            painter_.fillRect(rect, QColor(colour));
+            return;
+        }
+        const QRectF shifted = rect.translated(shift_);
+        const QRect pixels(QPoint(qRound(shifted.left()), qRound(shifted.top())),
+                           QPoint(qRound(shifted.right()) - 1, qRound(shifted.bottom()) - 1));
+        if (pixels.isEmpty()) return;  // a fill that covers no pixel
+        if (held_ && colour == colour_ && Adjoin(pixels)) {
+            run_ |= pixels;
+            return;
+        }
+        Flush();
+        held_ = true;
+        colour_ = colour;
+        run_ = pixels;
+    }
+
+    void Flush() {
+        if (!held_) return;
+        painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
+        held_ = false;
+    }
+
+private:
+    // Whether the run and the pixels make one rectangle together.
+    bool Adjoin(const QRect& pixels) const {
+        const bool sameRows = pixels.top() == run_.top() && pixels.bottom() == run_.bottom();
+        const bool sameColumns = pixels.left() == run_.left() && pixels.right() == run_.right();
+        const bool columnsMeet = pixels.left() <= run_.right() + 1 && pixels.right() + 1 >= run_.left();
+        const bool rowsMeet = pixels.top() <= run_.bottom() + 1 && pixels.bottom() + 1 >= run_.top();
+        return (sameRows && columnsMeet) || (sameColumns && rowsMeet);
+    }
+
+    QPainter& painter_;
+    QPointF shift_;
+    bool joining_ = false;
+    bool held_ = false;
+    QRgb colour_ = 0;
+    QRect run_;
+};
+
 // The part of the painter's coordinates that can reach its device: the
 // device, cut to the clip when there is one. Shapes that keep clear of it
 // by more than their pen are not handed to the painter at all.
@@ -196,6 +254,13 @@ public:
         const double m = Margin(penWidth);
         return box.left() - m <= visible_.right() && box.right() + m >= visible_.left() &&
                box.top() - m <= visible_.bottom() && box.bottom() + m >= visible_.top();
+    }
+
+    // Whether a fill of the rectangle paints every pixel of the target: the
+    // raster engine rounds a fill's edges to the nearest pixel edge.
+    bool FilledBy(const QRectF& box) const {
+        return bounded_ && box.left() <= visible_.left() && box.right() >= visible_.right() &&
+               box.top() <= visible_.top() && box.bottom() >= visible_.bottom();
     }
 
     // Whether the target lies wholly inside the rectangle, clear of its edges.
@@ -263,9 +328,29 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
     const Target target(painter, dpr);
     PenCache pens(painter, dpr);
     LineBatch batch(painter, pens, !painter.combinedTransform().isRotating());
-    auto flush = [&] { batch.Flush(); };
+    FillRun fills(painter);
+    auto flush = [&] {
+        batch.Flush();
+        fills.Flush();
+    };
 
-    for (const canvas::Shape& s : shapes) {
+    // A fill over the whole target hides everything drawn before it: the
+    // covered areas of dense networks are such fills, one over the other.
+    std::size_t first = 0;
+    for (std::size_t i = shapes.size(); i-- > 0;) {
+        const canvas::Shape& s = shapes[i];
+        if (s.kind != canvas::Shape::Kind::Fill || !AllFinite({s.x1, s.y1, s.x2, s.y2})) continue;
+        const QRectF filled = QRectF(QPointF(Clamp(s.x1 * pixelsPerMm), Clamp(s.y1 * pixelsPerMm)),
+                                     QPointF(Clamp(s.x2 * pixelsPerMm), Clamp(s.y2 * pixelsPerMm)))
+                                  .normalized()
+                                  .adjusted(0, 0, 1, 1);
+        if (target.FilledBy(filled)) {
+            first = i;
+            break;
+        }
+    }
+
+    for (const canvas::Shape& s : std::span(shapes).subspan(first)) {
         const double x1 = s.x1 * pixelsPerMm;
         const double y1 = s.y1 * pixelsPerMm;
         const double x2 = s.x2 * pixelsPerMm;
@@ -277,6 +362,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                 if (!segment) break;
                 const PenKey key = KeyOf(s);
                 if (!target.Meets(QRectF(segment->first, segment->second).normalized(), key.width)) break;
+                fills.Flush();
                 batch.Add(key, QLineF(segment->first, segment->second));
                 break;
             }
@@ -294,8 +380,8 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                     // wide network scale.
                     const QRectF filled = rect.adjusted(0, 0, 1, 1);
                     if (!target.Meets(filled, 0)) break;
-                    flush();
-                    painter.fillRect(filled, ToQColor(s.colour));
+                    batch.Flush();
+                    fills.Add(ToQColor(s.colour).rgb(), filled);
                     break;
                 }
                 const PenKey key = KeyOf(s);

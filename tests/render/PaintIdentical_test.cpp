@@ -138,6 +138,12 @@ const Target kTargets[] = {
          p.scale(0.4, 0.4);
      }},
     {"partial update", 1, [](QPainter& p, QSize) { p.setClipRect(QRect(37, 101, 150, 120)); }},
+    {"inside a border", 1,
+     [](QPainter& p, QSize size) {
+         p.setClipRect(QRect(2, 2, size.width() - 4, size.height() - 4));
+         p.translate(2, 2);
+     }},
+    {"half a pixel off", 1, [](QPainter& p, QSize) { p.translate(0.5, -0.25); }},
 };
 
 QImage PaintWith(const canvas::Canvas& canvas, const Target& target, const Painter& paint) {
