@@ -1,10 +1,12 @@
-// The floor of the start-up benchmark: a bare main window with an empty
-// central widget, quitting once it has painted, as gridvale does under
-// GRIDVALE_QUIT_AFTER_FIRST_PAINT.
+// The floor of the start-up benchmark: a bare main window with one line of
+// text, since a window without any would not even load a font, quitting once
+// it has painted, as gridvale does under GRIDVALE_QUIT_AFTER_FIRST_PAINT.
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
@@ -13,7 +15,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -29,7 +31,7 @@ int main(int argc, char* argv[]) {
     QuitAfterFirstPaint quit;
     app.installEventFilter(&quit);
     QMainWindow window;
-    window.setCentralWidget(new QWidget);
+    window.setCentralWidget(new QLabel(QStringLiteral("Gridvale")));
     window.resize(692, 600);  // the block window's size
     window.show();
     return QApplication::exec();

@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
@@ -31,8 +32,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
-            // After the rest of this paint and its flush to the screen.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // After the rest of this paint and its flush to the screen; the
+            // tearing down is no part of starting.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }

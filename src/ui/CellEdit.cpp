@@ -67,6 +67,7 @@ void CellEdit::SetColours(const QColor& background, const QColor& text) {
 void CellEdit::SetDescription(const QString& description) {
     description_ = description;
     setToolTip(description);
+    fitted_ = false;
 }
 
 void CellEdit::ShowText(const QString& text) {
@@ -79,9 +80,16 @@ void CellEdit::Fit() {
     if (hasFocus()) {
         setFont(normalFont_);
         if (QLineEdit::text() != full_) setText(full_);
+        fitted_ = false;
         return;
     }
     const double room = contentsRect().width() - 4;
+    // Showing a window resizes every cell once more: measure only when the
+    // text or the room changed.
+    if (fitted_ && fittedText_ == full_ && fittedRoom_ == room) return;
+    fitted_ = true;
+    fittedText_ = full_;
+    fittedRoom_ = room;
     QFont font = normalFont_;
     while (QFontMetricsF(font).horizontalAdvance(full_) > room && font.pointSizeF() > kSmallestReadablePoints)
         font.setPointSizeF(font.pointSizeF() - 0.5);

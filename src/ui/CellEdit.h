@@ -54,6 +54,10 @@ private:
     QString description_;
     QFont normalFont_;
     bool selectOnPress_ = false;
+    // What the last fit was for; the font and text shown follow from it.
+    bool fitted_ = false;
+    QString fittedText_;
+    double fittedRoom_ = 0;
 };
 
 // The style sheet that colours cells by kind: flat with a thin border, so
