@@ -300,7 +300,8 @@ void BlockWindow::BuildMenus() {
         dialog.exec();
     });
     AddExportMenu(this, exportMenu_);
-    AddViewMenu(this, QStringLiteral("Plan"), &screen_.Picture1(), planView_);
+    AddViewMenu(this, QStringLiteral("Plan"), &screen_.Picture1(), planView_,
+                [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
 }
 
 void BlockWindow::UpdateTitle() {

@@ -195,7 +195,8 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
 
     AddEditMenu(this, undo_);
     AddExportMenu(this, exportButton->menu());
-    AddViewMenu(this, QStringLiteral("Networks"), &screen_.Picture1(), planView_);
+    AddViewMenu(this, QStringLiteral("Networks"), &screen_.Picture1(), planView_,
+                [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     FitToScreen(this, page_->size());
 }
 

@@ -22,13 +22,15 @@ void AddExportMenu(QMainWindow* window, QMenu* exportMenu) {
     window->menuBar()->addMenu(exportMenu);
 }
 
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view) {
+void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
+                 std::function<void(canvas::Canvas&)> redraw) {
     QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&View"));
     menu->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window,
-                    [window, title, canvas, &view] {
+                    [window, title, canvas, &view, redraw] {
                         if (view == nullptr) {
                             view = new PlanView(title, window);
                             view->SetCanvas(canvas);
+                            view->SetRedraw(redraw);
                         }
                         view->show();
                         view->raise();
