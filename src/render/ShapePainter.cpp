@@ -23,6 +23,10 @@ constexpr int kMaxImageSide = 8192;
 // About 8 pt at 96 dpi, the classic dialog font size, as canvas millimetres.
 constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
 
+// Lines within this many pixels of the origin may be inked as pixel runs;
+// their ends in 1/64 pixel then fit an int with room to spare.
+constexpr double kPixelRunLimit = 1e6;
+
 // The widest pen we let a shape ask for, in pixels.
 constexpr double kMaxPenWidth = 100;
 
@@ -187,8 +191,40 @@ public:
             return;
         }
         const QRectF shifted = rect.translated(shift_);
-        const QRect pixels(QPoint(qRound(shifted.left()), qRound(shifted.top())),
-                           QPoint(qRound(shifted.right()) - 1, qRound(shifted.bottom()) - 1));
+        AddPixels(colour, QRect(QPoint(qRound(shifted.left()), qRound(shifted.top())),
+                                QPoint(qRound(shifted.right()) - 1, qRound(shifted.bottom()) - 1)));
+    }
+
+    // Whether lines can go in as the pixels they ink: a one-pixel cosmetic
+    // pen on whole device pixels.
+    bool TakesLines() const { return joining_; }
+
+    // An upright or level solid line of a one-pixel pen, as the raster
+    // engine's line drawer inks it: ends at 1/64 pixel, truncated; the
+    // column or row holding the line; along it, from the pixel the start
+    // rounds to up to the one before the pixel the end rounds to. Nothing
+    // when the line is not upright or level.
+    bool AddLine(QRgb colour, const QLineF& line) {
+        const QPointF a = QPointF(line.p1()) + shift_;
+        const QPointF b = QPointF(line.p2()) + shift_;
+        const auto fixed = [](double v) { return static_cast<int>(v * 64.); };
+        const int x1 = fixed(a.x()), y1 = fixed(a.y()), x2 = fixed(b.x()), y2 = fixed(b.y());
+        if (x1 == x2 && y1 != y2) {
+            const int from = (std::min(y1, y2) + 32) >> 6;
+            const int to = (std::max(y1, y2) + 32) >> 6;
+            if (from < to) AddPixels(colour, QRect(x1 >> 6, from, 1, to - from));
+            return true;
+        }
+        if (y1 == y2) {
+            const int from = (std::min(x1, x2) + 32) >> 6;
+            const int to = (std::max(x1, x2) + 32) >> 6;
+            if (from < to) AddPixels(colour, QRect(from, y1 >> 6, to - from, 1));
+            return true;
+        }
+        return false;
+    }
+
+    void AddPixels(QRgb colour, const QRect& pixels) {
         if (pixels.isEmpty()) return;  // a fill that covers no pixel
         if (held_ && colour == colour_ && Adjoin(pixels)) {
             run_ |= pixels;
@@ -362,8 +398,17 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                 if (!segment) break;
                 const PenKey key = KeyOf(s);
                 if (!target.Meets(QRectF(segment->first, segment->second).normalized(), key.width)) break;
+                const QLineF line(segment->first, segment->second);
+                // Most lines of a plan are upright or level: as pixel runs
+                // they join their neighbours and skip the line drawer.
+                if (fills.TakesLines() && key.style == Qt::SolidLine && key.width * dpr == 1 &&
+                    std::abs(line.p1().x()) < kPixelRunLimit && std::abs(line.p1().y()) < kPixelRunLimit &&
+                    std::abs(line.p2().x()) < kPixelRunLimit && std::abs(line.p2().y()) < kPixelRunLimit) {
+                    batch.Flush();
+                    if (fills.AddLine(key.colour, line)) break;
+                }
                 fills.Flush();
-                batch.Add(key, QLineF(segment->first, segment->second));
+                batch.Add(key, line);
                 break;
             }
             case canvas::Shape::Kind::Box:
