@@ -26,7 +26,7 @@ UNITS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 def nanoseconds(run):
     # CPU time, which other work on a shared machine disturbs less; real
     # time for the benchmarks that ask for it (the threaded sweep).
-    key = "real_time" if run["name"].endswith("real_time") else "cpu_time"
+    key = "real_time" if run.get("run_name", run["name"]).endswith("real_time") else "cpu_time"
     return run[key] * UNITS[run.get("time_unit", "ns")]
 
 
