@@ -61,11 +61,14 @@ std::optional<QString> CheckOutputs(const QList<Action>& actions);
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
                         QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw = {});
 
-// The density chart of the block's current design.
-chart::DensityChartData DesignChart(const screens::BlockScreen& screen);
-// Writes a density chart to path (.bmp, .png or .svg); returns the exit
-// status, 1 with the reason on standard error when it could not.
-int WriteChart(const chart::DensityChartData& data, const QString& path, QTextStream& err);
+// Reads every --cloud table into the chart's data; 2 with the reason on
+// standard error when one is refused.
+int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data, QTextStream& err);
+// Writes the density chart to path in any drawing format, under the
+// design's name; returns the exit status, 1 with the reason on standard
+// error when it could not.
+int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
+               QTextStream& err);
 // The norms of the screen as JSON: each target's bounds and whether it holds.
 QJsonObject NormsJson(const screens::BlockScreen& screen);
 

@@ -17,7 +17,7 @@ struct ExportOptions {
     // Draws the picture afresh onto the canvas given. The screens' canvas
     // leaves out detail finer than their pixels; with this, a PDF, SVG or
     // DXF is drawn again at the detail a vector file shows.
-    std::function<void(canvas::Canvas&)> redraw;
+    std::function<void(canvas::Canvas&)> redraw = {};
 };
 
 // The endings ExportDrawing takes, as a user reads them:

@@ -13,6 +13,7 @@
 
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/ExportButton.h"
 #include "ui/NormsDialog.h"
@@ -216,6 +217,7 @@ void BlockWindow::Refresh() {
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
+    if (chartWindow_ != nullptr) chartWindow_->DesignChanged();
 }
 
 void BlockWindow::ShowStatus(const QString& text) {
@@ -300,8 +302,13 @@ void BlockWindow::BuildMenus() {
         dialog.exec();
     });
     AddExportMenu(this, exportMenu_);
-    AddViewMenu(this, QStringLiteral("Plan"), &screen_.Picture1(), planView_,
-                [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    QMenu* view = AddViewMenu(this, QStringLiteral("Plan"), &screen_.Picture1(), planView_,
+                              [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    view->addAction(QStringLiteral("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
+        if (chartWindow_ == nullptr) chartWindow_ = new ChartWindow(screen_, this);
+        chartWindow_->show();
+        chartWindow_->raise();
+    });
 }
 
 void BlockWindow::UpdateTitle() {

@@ -22,8 +22,8 @@ void AddExportMenu(QMainWindow* window, QMenu* exportMenu) {
     window->menuBar()->addMenu(exportMenu);
 }
 
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
-                 std::function<void(canvas::Canvas&)> redraw) {
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
+                   std::function<void(canvas::Canvas&)> redraw) {
     QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&View"));
     menu->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window,
                     [window, title, canvas, &view, redraw] {
@@ -35,6 +35,7 @@ void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas
                         view->show();
                         view->raise();
                     });
+    return menu;
 }
 
 }  // namespace ui

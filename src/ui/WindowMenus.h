@@ -20,8 +20,9 @@ QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo);
 void AddExportMenu(QMainWindow* window, QMenu* exportMenu);
 // View > Plan (Ctrl+P): a zoomable view of the canvas, made at first use
 // and kept in view; redraw draws the picture afresh for a zoom that shows
-// more than the canvas holds (see PlanView::SetRedraw).
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
-                 std::function<void(canvas::Canvas&)> redraw = {});
+// more than the canvas holds (see PlanView::SetRedraw). Returns the menu,
+// for the window to add to.
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
+                   std::function<void(canvas::Canvas&)> redraw = {});
 
 }  // namespace ui
