@@ -316,8 +316,9 @@ std::optional<QString> CheckOutputs(const QList<Action>& actions) {
 }
 
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
-                        QTextStream& out, QTextStream& err) {
+                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw) {
     render::ExportOptions options;
+    options.redraw = redraw;
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--paper"))
             options.paper = action.value.toUpper() == QLatin1String("A3") ? render::Paper::A3 : render::Paper::A4;
@@ -392,7 +393,8 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     // one leaves no outputs behind.
     chart::DensityChartData chartData = screens::DesignChartData(screen);
     if (const int status = ReadChartClouds(actions, chartData, err)) return status;
-    if (const int status = WritePictureOutputs(screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err))
+    if (const int status = WritePictureOutputs(screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err,
+                                               [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); }))
         return status;
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     for (const Action& action : actions)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QTextStream>
+#include <functional>
 #include <optional>
 
 #include "canvas/Canvas.h"
@@ -56,8 +57,9 @@ int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& 
 // Refuses a --plan name of no known format and a --paper other than A4 or A3.
 std::optional<QString> CheckOutputs(const QList<Action>& actions);
 // Writes --plan (with --paper and --landscape) and --shapes; 1 after a failure.
+// redraw draws the picture for the vector files (see render::ExportOptions).
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
-                        QTextStream& out, QTextStream& err);
+                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw = {});
 
 // Reads every --cloud table into the chart's data; 2 with the reason on
 // standard error when one is refused.

@@ -58,6 +58,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     QFont small = font();
     small.setPointSizeF(7);
     page_->setFont(small);
+    page_->setStyleSheet(CellStyleSheet());
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(page_);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,14 +90,14 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
                 cell->setAlignment(Qt::AlignCenter);
                 cell->setReadOnly(true);
                 cell->setFocusPolicy(Qt::ClickFocus);
-                cell->SetColours(kHeaderGrey);
+                cell->SetKind(CellEdit::Kind::Header);
             } else {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 const bool input = screens::BlockScreen::IsInputCell(side, row);
                 cell->setReadOnly(!input);
                 // Tab walks the input cells only; calculated cells still take a click.
                 cell->setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);
-                cell->SetColours(input ? kInputYellow : kCalculatedOrange);
+                cell->SetKind(input ? CellEdit::Kind::Input : CellEdit::Kind::Calculated);
             }
             cell->SetDescription(CellDescription(side, row));
             connect(cell, &QLineEdit::textEdited, this,
@@ -122,6 +123,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     auto* exportButton = new ExportButton(
         &screen_.Picture1(), [this] { return screens::BlockDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
+    exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
@@ -316,7 +318,8 @@ void BlockWindow::BuildMenus() {
         dialog.exec();
     });
     AddExportMenu(this, exportMenu_);
-    QMenu* view = AddViewMenu(this, tr("Plan"), &screen_.Picture1(), planView_);
+    QMenu* view = AddViewMenu(this, tr("Plan"), &screen_.Picture1(), planView_,
+                              [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     view->addAction(tr("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
         if (chartWindow_ == nullptr) chartWindow_ = new ChartWindow(screen_, this);
         chartWindow_->show();

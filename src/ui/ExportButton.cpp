@@ -75,6 +75,7 @@ void ExportButton::Export(const QString& ending) {
         if (!chosen) return;
         options = *chosen;
     }
+    options.redraw = redraw_;
     QSettings settings;
     const QString folder = settings.value(QLatin1String(kFolderKey), QDir::homePath()).toString();
     const QString filter = QStringLiteral("%1 (*.%2)").arg(ending.toUpper(), ending);

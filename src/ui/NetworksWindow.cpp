@@ -42,6 +42,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     QFont small = font();
     small.setPointSizeF(7);
     page_->setFont(small);
+    page_->setStyleSheet(CellStyleSheet());
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(page_);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -76,7 +77,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
         header->setReadOnly(true);
         header->setFocusPolicy(Qt::NoFocus);
         header->setAlignment(Qt::AlignCenter);
-        header->SetColours(kHeaderGrey);
+        header->SetKind(CellEdit::Kind::Header);
         cells_[c][0] = header;
     }
 
@@ -141,7 +142,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
             const bool input = editable && n != 1;
             cell->setReadOnly(!editable);
             cell->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
-            cell->SetColours(input ? kInputYellow : kCalculatedOrange);
+            cell->SetKind(input ? CellEdit::Kind::Input : CellEdit::Kind::Calculated);
             cell->setVisible(active);
             cell->setEnabled(active);
             connect(cell, &QLineEdit::textEdited, this,
@@ -173,6 +174,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     auto* exportButton = new ExportButton(
         &screen_.Picture1(), [this] { return screens::NetworksDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
+    exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,
             [this] { Act(tr("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
@@ -193,7 +195,8 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
 
     AddEditMenu(this, undo_);
     AddExportMenu(this, exportButton->menu());
-    AddLanguageMenu(this, AddViewMenu(this, tr("Networks"), &screen_.Picture1(), planView_));
+    AddLanguageMenu(this, AddViewMenu(this, tr("Networks"), &screen_.Picture1(), planView_,
+                                      [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); }));
     AddHelpMenu(this);
     FitToScreen(this, page_->size());
 }
@@ -272,7 +275,12 @@ void NetworksWindow::Refresh() {
         const QColor densityColour = ToQColor(model.DensityColour(n));
         if (densityColour != densityColours_[n]) {
             densityColours_[n] = densityColour;
-            cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
+            // Black text is the calculated kind's own; only the others need
+            // a style sheet of the cell's.
+            if (densityColour == QColor(Qt::black))
+                cells_[2][n]->setStyleSheet(QString());
+            else
+                cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
         }
     }
     schaal_->setText(QString::fromStdString(model.schaal()));

@@ -58,12 +58,14 @@ void AddLanguageMenu(QMainWindow* window, QMenu* view) {
     }
 }
 
-QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view) {
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
+                   std::function<void(canvas::Canvas&)> redraw) {
     QMenu* menu = window->menuBar()->addMenu(Tr("&View"));
-    menu->addAction(Tr("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window, [window, title, canvas, &view] {
+    menu->addAction(Tr("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window, [window, title, canvas, &view, redraw] {
         if (view == nullptr) {
             view = new PlanView(title, window);
             view->SetCanvas(canvas);
+            view->SetRedraw(redraw);
         }
         view->show();
         view->raise();
