@@ -64,10 +64,11 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(scroll);
 
-    PaintBackground(MakeLabel(page_, tr("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
-                    kInputYellow);
-    PaintBackground(MakeLabel(page_, tr("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter),
-                    kCalculatedOrange);
+    QLabel* fillIn = MakeLabel(page_, tr("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter);
+    QLabel* calculated = MakeLabel(page_, tr("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter);
+    FitCaptions({fillIn, calculated});
+    PaintBackground(fillIn, kInputYellow);
+    PaintBackground(calculated, kCalculatedOrange);
 
     command1_[1] = new QPushButton(tr("Save"), page_);
     command1_[1]->setGeometry(TwipsRect(2160, 120, 1365, 255));
@@ -78,10 +79,13 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
 
     // Screen order of the columns: left, above, right, below.
     const int columnLeft[5] = {0, 2160, 3600, 2880, 4320};
-    for (int row = 1; row <= block::kRows; ++row)
-        MakeLabel(page_, Shown(screens::BlockScreen::RowCaption(row).trimmed()),
-                  TwipsRect(120, 720 + 240 * (row - 1), 2000, 240))
-            ->setToolTip(tr("%1.").arg(Shown(block::kRowDescriptions[row])));
+    QList<QLabel*> captions;
+    for (int row = 1; row <= block::kRows; ++row) {
+        captions.append(MakeLabel(page_, Shown(screens::BlockScreen::RowCaption(row).trimmed()),
+                                  TwipsRect(120, 720 + 240 * (row - 1), 2000, 240)));
+        captions.back()->setToolTip(tr("%1.").arg(Shown(block::kRowDescriptions[row])));
+    }
+    FitCaptions(captions);
     for (int side = 1; side <= 4; ++side) {
         for (int row = 0; row <= block::kRows; ++row) {
             auto* cell = new CellEdit(side, row, page_);

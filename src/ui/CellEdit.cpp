@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <utility>
 
 #include "ui/ScreenColours.h"
@@ -158,6 +159,18 @@ void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
     if (label->font() != font) label->setFont(font);
     label->setText(fits ? text : QString::fromLatin1(kDoesNotFit));
     label->setToolTip(fits ? tip : (tip.isEmpty() ? text : text + QStringLiteral("\n") + tip));
+}
+
+void FitCaptions(const QList<QLabel*>& labels) {
+    if (labels.isEmpty()) return;
+    QFont font = labels.front()->font();
+    const auto fit = [&font](const QLabel* label) {
+        return QFontMetricsF(font).horizontalAdvance(label->text()) <= label->contentsRect().width() - 2;
+    };
+    if (std::all_of(labels.begin(), labels.end(), fit)) return;
+    while (!std::all_of(labels.begin(), labels.end(), fit) && font.pointSizeF() > kSmallestReadablePoints + 1)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QLabel* label : labels) label->setFont(font);
 }
 
 }  // namespace ui

@@ -68,5 +68,9 @@ QString CellStyleSheet();
 // font where needed, and "###" with the full text as tooltip below a
 // readable size. tip is the label's own tooltip, kept before the value.
 void ShowFitted(QLabel* label, const QString& text, const QString& tip = QString());
+// Shrinks the captions' font until every text fits its width, down to a
+// readable minimum, all to one size so a column of captions stays even; a
+// caption keeps its words even when they still do not fit.
+void FitCaptions(const QList<QLabel*>& labels);
 
 }  // namespace ui

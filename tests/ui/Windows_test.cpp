@@ -534,3 +534,20 @@ TEST_F(BlockWindowTest, ExportMenuWritesEveryFormatAndSaysOnlyFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlockWindowTest, RowCaptionsAndTheLegendAreShownWhole) {
+    int captions = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        const bool rowCaption = text.size() > 3 && text[0].isDigit() && text[1].isDigit() && text[2] == ' ';
+        if (!rowCaption && text != "fill in, dubbleclick" && text != "is calculated") continue;
+        ++captions;
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(text), label->contentsRect().width())
+            << text.toStdString();
+    }
+    EXPECT_EQ(captions, block::kRows + 2);
+}
+
+}  // namespace
