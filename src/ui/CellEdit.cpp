@@ -163,14 +163,16 @@ void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
 
 void FitCaptions(const QList<QLabel*>& labels) {
     if (labels.isEmpty()) return;
-    QFont font = labels.front()->font();
+    // From the page's size, so captions whose texts got shorter grow back.
+    const QWidget* page = labels.front()->parentWidget();
+    QFont font = page != nullptr ? page->font() : labels.front()->font();
     const auto fit = [&font](const QLabel* label) {
         return QFontMetricsF(font).horizontalAdvance(label->text()) <= label->contentsRect().width() - 2;
     };
-    if (std::all_of(labels.begin(), labels.end(), fit)) return;
     while (!std::all_of(labels.begin(), labels.end(), fit) && font.pointSizeF() > kSmallestReadablePoints + 1)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    for (QLabel* label : labels) label->setFont(font);
+    for (QLabel* label : labels)
+        if (label->font() != font) label->setFont(font);
 }
 
 }  // namespace ui

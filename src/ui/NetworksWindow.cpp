@@ -56,6 +56,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     calculated->setGeometry(TwipsRect(120, 270, 1600, 195));
     calculated->setAlignment(Qt::AlignCenter);
     PaintBackground(calculated, kCalculatedOrange);
+    FitCaptions({fillIn, calculated});
 
     command8_ = new QPushButton(tr("Reset"), page_);
     command8_->setGeometry(TwipsRect(1800, 120, 600, 255));
@@ -251,13 +252,19 @@ void NetworksWindow::Act(const QString& text, const std::function<void()>& actio
                                                                    Refresh();
                                                                }));
     }
+    FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     Refresh();
 }
 
 void NetworksWindow::Refresh() {
     const networks::NetworkModel& model = screen_.Model();
+    bool captionsChanged = false;
     for (int n = 1; n <= networks::kLevelCount; ++n) {
-        label1_[n]->setText(Shown(QString::fromStdString(model.Label1Caption(n))));
+        const QString caption = Shown(QString::fromStdString(model.Label1Caption(n)));
+        if (label1_[n]->text() != caption) {
+            label1_[n]->setText(caption);
+            captionsChanged = true;
+        }
         if (const auto colour = model.Label1Colour(n)) PaintBackground(label1_[n], ToQColor(*colour));
         {
             const QSignalBlocker blocker(check1_[n]);
@@ -283,6 +290,7 @@ void NetworksWindow::Refresh() {
                 cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
         }
     }
+    if (captionsChanged) FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     schaal_->setText(QString::fromStdString(model.schaal()));
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
