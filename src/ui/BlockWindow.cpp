@@ -58,7 +58,6 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     QFont small = font();
     small.setPointSizeF(7);
     page_->setFont(small);
-    page_->setStyleSheet(CellStyleSheet());
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(page_);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -190,6 +189,9 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     connect(&undo_, &QUndoStack::cleanChanged, this, &BlockWindow::UpdateTitle);
     UpdateTitle();
     Refresh();
+    // Set once every child exists: set earlier, the sheet's polish gives
+    // the page's children the application's font instead of the page's.
+    page_->setStyleSheet(CellStyleSheet());
     FitToScreen(this, page_->size());
 }
 

@@ -42,7 +42,6 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     QFont small = font();
     small.setPointSizeF(7);
     page_->setFont(small);
-    page_->setStyleSheet(CellStyleSheet());
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(page_);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -199,6 +198,10 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     AddLanguageMenu(this, AddViewMenu(this, tr("Networks"), &screen_.Picture1(), planView_,
                                       [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); }));
     AddHelpMenu(this);
+    FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
+    // Set once every child exists: set earlier, the sheet's polish gives
+    // the page's children the application's font instead of the page's.
+    page_->setStyleSheet(CellStyleSheet());
     FitToScreen(this, page_->size());
 }
 
@@ -252,7 +255,6 @@ void NetworksWindow::Act(const QString& text, const std::function<void()>& actio
                                                                    Refresh();
                                                                }));
     }
-    FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     Refresh();
 }
 

@@ -548,6 +548,40 @@ TEST_F(BlockWindowTest, RowCaptionsAndTheLegendAreShownWhole) {
             << text.toStdString();
     }
     EXPECT_EQ(captions, block::kRows + 2);
+    // The page's buttons and labels take the page's small font, not the
+    // application's: the layout's sizes were made for it.
+    const QWidget* page = window.command1(1)->parentWidget();
+    EXPECT_EQ(window.command1(1)->font().pointSizeF(), page->font().pointSizeF());
+    EXPECT_EQ(window.summaryLabel("Won")->font().pointSizeF(), page->font().pointSizeF());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether every level caption of the networks window shows its words whole.
+void ExpectLevelCaptionsWhole(const ui::NetworksWindow& window, const char* when) {
+    for (int n = 1; n <= networks::kLevelCount; ++n) {
+        const QLabel* label = window.label1(n);
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+            << when << ": " << label->text().toStdString();
+    }
+}
+
+TEST(NetworksWindowCaptions, LevelCaptionsStayWholeAsTheyChange) {
+    const screens::NumberText numbers(QLocale::c());
+    ui::NetworksWindow window(numbers);
+    window.show();
+    ExpectLevelCaptionsWhole(window, "at start");
+    EXPECT_EQ(window.schaal()->font().pointSizeF(), window.schaal()->parentWidget()->font().pointSizeF());
+    // Clicking the scale label walks through the scales; the captions
+    // follow the scale's levels.
+    const QString first = window.label1(2)->text();
+    for (int click = 0; click < 6; ++click) {
+        QTest::mouseClick(window.schaal(), Qt::LeftButton);
+        ExpectLevelCaptionsWhole(window, "after a scale click");
+    }
+    EXPECT_EQ(window.label1(2)->text(), first);
 }
 
 }  // namespace
