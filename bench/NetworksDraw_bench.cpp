@@ -1,5 +1,7 @@
 // DrawNetworks plus painting the picture into an image of the canvas's
-// size, for the default drawing, a very dense level and the widest scale.
+// size, for the default drawing (the floor of the ratios), every level,
+// a very dense level, the widest scale and every level's bands just above
+// the spacing at which they used to merge.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -17,7 +19,9 @@ block::BlockModel DefaultBlock() {
 }
 
 void DrawAndPaint(benchmark::State& state, screens::NetworksScreen& screen) {
+    // Drawn for the window, as the screen draws.
     canvas::Canvas canvas;
+    canvas.SetFinestDetail(screen.Picture1().FinestDetail());
     for (auto _ : state) {
         networkplan::DrawNetworks(screen.Model(), canvas, {});
         QImage image = render::RenderImage(canvas);
@@ -25,6 +29,14 @@ void DrawAndPaint(benchmark::State& state, screens::NetworksScreen& screen) {
     }
     state.counters["shapes"] = static_cast<double>(canvas.Shapes().size());
 }
+
+void BM_NetworksDefault(benchmark::State& state) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::NetworksScreen screen(numbers);
+    screen.Activate(DefaultBlock());
+    DrawAndPaint(state, screen);
+}
+BENCHMARK(BM_NetworksDefault)->Unit(benchmark::kMicrosecond);
 
 void BM_NetworksAllLevels(benchmark::State& state) {
     const screens::NumberText numbers(QLocale::c());
@@ -59,5 +71,40 @@ void BM_NetworksWidestScale(benchmark::State& state) {
     DrawAndPaint(state, screen);
 }
 BENCHMARK(BM_NetworksWidestScale)->Unit(benchmark::kMicrosecond);
+
+// Every level at 1 : 10000000 with both meshes set a little above 0.05 mm
+// on the canvas: thousands of bands a level, each finer than a pixel.
+void BM_NetworksJustAboveMerging(benchmark::State& state) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::NetworksScreen screen(numbers);
+    screen.Activate(DefaultBlock());
+    for (int n = 1; n <= networks::kLevelCount; ++n)
+        if (networks::IsActiveLevel(n)) screen.ClickCheck(n, true);
+    screen.ClickLevelLabel(8);  // 1 : 10000000
+    int k = 0;
+    for (int n = 2; n <= 16; ++n) {
+        if (!networks::IsActiveLevel(n) || n == 9 || n == 10) continue;
+        const double target = 0.055 + 0.002 * k++;
+        // A level's meshes scale with its factors; twice over, as the levels
+        // build on each other.
+        for (int pass = 0; pass < 2; ++pass) {
+            const networks::ScaledSize size = screen.Model().ScaledSizes(n);
+            const struct {
+                networks::CellColumn column;
+                int factorColumn;
+                double mesh;
+            } cells[] = {{networks::CellColumn::W, networks::kVerticalFactor, size.verticalMesh},
+                         {networks::CellColumn::O, networks::kHorizontalFactor, size.horizontalMesh}};
+            for (const auto& cell : cells) {
+                const double factor = screen.Model().Grid().Value(cell.factorColumn, n);
+                if (!(cell.mesh > 0) || !(factor > 0)) continue;
+                screen.SetCellText(cell.column, n, QString::number(factor * target / cell.mesh, 'g', 12));
+                screen.TakeOver(cell.column, n);
+            }
+        }
+    }
+    DrawAndPaint(state, screen);
+}
+BENCHMARK(BM_NetworksJustAboveMerging)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

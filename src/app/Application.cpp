@@ -1,13 +1,18 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
 #include "ui/ScreenSwitcher.h"
+#include "ui/Translation.h"
 
 namespace app {
 
@@ -21,6 +26,24 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     defaultHandler(type, context, message);
 }
+
+// Quits once the first window has painted: the start-up benchmark times
+// the program up to there.
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            // After the rest of this paint and its flush to the screen; the
+            // tearing down is no part of starting.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting_ = false;
+};
 
 }  // namespace
 
@@ -41,8 +64,17 @@ int RunGridvale(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridvale"));
+    QApplication::setApplicationVersion(QStringLiteral(GRIDVALE_VERSION));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.gridvale.Gridvale"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("gridvale"), QIcon(QStringLiteral(":/icons/gridvale.svg"))));
+    ui::InstallTranslations(ui::SystemLanguage());
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (qEnvironmentVariableIsSet("GRIDVALE_QUIT_AFTER_FIRST_PAINT")) app.installEventFilter(&quitAfterFirstPaint);
     ui::ScreenSwitcher screens;
     screens.Start();
+    if (designOnly) screens.blockWindow()->OpenDesign(QString::fromLocal8Bit(argv[1]));
     return QApplication::exec();
 }
 

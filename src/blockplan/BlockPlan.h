@@ -10,7 +10,9 @@ namespace blockplan {
 // scale bars and chevron, the kerbs with their parking bays, the four rows
 // of lots with the neighbouring houses, and the back-path strip. Reads the
 // canvas's size afresh; changes nothing but the canvas. Whatever the values,
-// it returns: loops record only what can fall near the canvas.
+// it returns: loops record only what can fall near the canvas, and lot
+// lines and roof hatching closer than the canvas's FinestDetail are drawn
+// as the black area they cover.
 void DrawBlockPlan(const block::BlockModel& model, canvas::Canvas& canvas);
 
 // The click on `schaal`: 861 (1 : 1000) becomes 2152.5 (1 : 2500) and any

@@ -1,5 +1,6 @@
 #include "blockplan/LotRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -90,6 +91,17 @@ private:
     canvas::Canvas& canvas_;
 };
 
+// A black area from along1 to along2 (either order), cut to the window's
+// band, and `acrossExtent` deep from `across`; nothing when it misses the
+// band, when nothing is to be drawn or when a value is not a number.
+void FillAlong(RowPen& pen, const AxisWindow& window, double along1, double along2, double across, double acrossExtent,
+               bool any = true) {
+    const double from = std::max(std::min(along1, along2), window.bandLo);
+    const double to = std::min(std::max(along1, along2), window.bandHi);
+    if (!any || !(from <= to) || !std::isfinite(across) || !std::isfinite(acrossExtent)) return;
+    pen.FillBox(from, across, to - from, acrossExtent, canvas::kBlack);
+}
+
 void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
     const int s = row.side;
     const double lots = f.Scaled(s, 6);
@@ -123,15 +135,31 @@ void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
 
     // Lot k, with its house, spans housesStart + [(k - 1), k] * houseWidth along the row.
     const AxisWindow& window = row.runsNorthSouth ? f.yWindow : f.xWindow;
-    const IndexRange drawn = ItemsInWindow(1, std::floor(lots), housesStart, houseWidth, -houseWidth, 0, window);
+    // Lines closer than the target shows apart ink every pixel between the
+    // first and the last: draw that area instead of the lines.
+    const double detail = canvas.FinestDetail();
+    const bool lotLinesAsArea = std::abs(houseWidth) < detail;
+    const bool hatchAsArea = hatched && std::abs(houseWidth) / 3 < detail;
+    if (lotLinesAsArea) {
+        // Lot lines stand at k = 1 up to the last whole k below lots.
+        canvas.SetLayer(layers::kLotLines);
+        const double lastLine = std::ceil(lots) - 1;
+        FillAlong(pen, window, housesStart + houseWidth, housesStart + lastLine * houseWidth, row.front,
+                  lotBack - row.front, lastLine >= 1);
+    }
+    const bool lotLinesOneByOne = !lotLinesAsArea;
+    const bool hatchOneByOne = hatched && !hatchAsArea;
+    const IndexRange drawn = lotLinesOneByOne || hatchOneByOne
+                                 ? ItemsInWindow(1, std::floor(lots), housesStart, houseWidth, -houseWidth, 0, window)
+                                 : IndexRange{};
     for (std::int64_t j = 0; j < drawn.count; ++j) {
         const double k = drawn.At(j);
-        if (k < lots) {
+        if (lotLinesOneByOne && k < lots) {
             const double along = housesStart + k * houseWidth;
             canvas.SetLayer(layers::kLotLines);
             pen.Line(along, row.front, along, lotBack);
         }
-        if (!hatched) continue;
+        if (!hatchOneByOne) continue;
         canvas.SetLayer(layers::kRoofHatching);
         for (double third = 0; third < 3; ++third) {
             const double a = (k - 1) * houseWidth + third * houseWidth / 3;
@@ -141,6 +169,15 @@ void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
             pen.Line(housesStart + b, houseMiddle, housesStart + b, halfLineEnd);
             pen.Line(housesStart + e, houseMiddle, housesStart + e, halfLineEnd);
         }
+    }
+    if (hatchAsArea) {
+        // From the first lot's first line to the last lot's last half line;
+        // the half lines lie within the full lines' depth.
+        const double lastLot = std::floor(lots);
+        canvas.SetLayer(layers::kRoofHatching);
+        FillAlong(pen, window, housesStart,
+                  housesStart + (lastLot - 1) * houseWidth + (2 + kHalfLineSecond) * houseWidth / 3, houseFront,
+                  houseBack - houseFront, lastLot >= 1);
     }
 }
 

@@ -38,6 +38,12 @@ inline constexpr double kCanvasBorderTwips = 30;
 inline constexpr double kCanvasInnerWidthMm = (kCanvasOuterWidthTwips - 2 * kCanvasBorderTwips) / kTwipsPerMm;
 inline constexpr double kCanvasInnerHeightMm = (kCanvasOuterHeightTwips - 2 * kCanvasBorderTwips) / kTwipsPerMm;
 
+// One pixel of the screens' canvas, laid out at 96 dpi, in millimetres.
+inline constexpr double kScreenPixelMm = 25.4 / 96;
+// What a canvas shows apart when nobody said what it is drawn for: finer
+// than any screen or bitmap, so vector files keep nearly everything.
+inline constexpr double kFinestDetailMm = 0.05;
+
 // A millimetre canvas that keeps its picture as a list of shapes. It
 // draws nothing itself: the render layer paints the list onto a widget, an image
 // or an SVG file.
@@ -47,6 +53,13 @@ public:
 
     double ScaleWidth() const { return width_; }
     double ScaleHeight() const { return height_; }
+
+    // The smallest distance, in canvas millimetres, that the picture's
+    // target shows apart. Drawing code draws repeated detail finer than
+    // this as the area it covers, which keeps the shape count bounded
+    // without changing what can be seen. Cls keeps it.
+    double FinestDetail() const { return finestDetail_; }
+    void SetFinestDetail(double mm) { finestDetail_ = mm > 0 ? mm : kFinestDetailMm; }
 
     // Clears the picture to white and puts the current point at the origin.
     void Cls();
@@ -84,6 +97,7 @@ private:
 
     double width_;
     double height_;
+    double finestDetail_ = kFinestDetailMm;
     double currentX_ = 0;
     double currentY_ = 0;
     double penWidth_ = 1;

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "render/ShapesJson.h"
 #include "screens/AtomicFile.h"
 #include "screens/BlockScreen.h"
+#include "screens/ChartData.h"
 #include "screens/DrawingInfo.h"
 #include "screens/Saving.h"
 
@@ -25,8 +27,8 @@ namespace cli {
 namespace {
 
 // Options that take a value, by command.
-const QStringList kBlockValueOptions = {"--open",   "--edit", "--dblclick", "--leave", "--plan",       "--shapes",
-                                        "--report", "--norm", "--chart",    "--paper", "--save-design"};
+const QStringList kBlockValueOptions = {"--open",   "--edit", "--dblclick", "--leave", "--plan",        "--shapes",
+                                        "--report", "--norm", "--chart",    "--paper", "--save-design", "--cloud"};
 const QStringList kBlockFlagOptions = {"--json", "--scale", "--save", "--landscape"};
 
 struct CellAddress {
@@ -154,7 +156,8 @@ QString UsageText() {
         "  --landscape            lay a PDF's paper on its side (upright unless given)\n"
         "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"
         "  --save-design FILE     keep the block screen's design in FILE (.gridvale), as File > Save does\n"
-        "  --chart FILE           write the density chart (.bmp, .png or .svg)\n"
+        "  --chart FILE           write the density chart (.bmp, .png, .svg, .pdf or .dxf)\n"
+        "  --cloud FILE.csv       show the variants of a sweep's table on the chart\n"
         "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n"
         "\n"
         "Sweep: every combination of the --vary ranges, each typed into the block after the block actions\n"
@@ -164,7 +167,7 @@ QString UsageText() {
         "  --norms-only               keep only the variants that meet every norm\n"
         "  --threads N                evaluate on N threads (default: every core)\n"
         "  --shard K/N                evaluate only variants K-1, K-1+N, ...; the header comes with shard 1\n"
-        "  --chart FILE               the density chart with the variants as a cloud\n"
+        "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"
         "  --yes                      allow more than 10000000 variants\n");
 }
 
@@ -305,8 +308,10 @@ int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStrea
 
 std::optional<QString> CheckOutputs(const QList<Action>& actions) {
     for (const Action& action : actions) {
-        if (action.option == QLatin1String("--plan") && !render::IsExportName(action.value))
-            return QStringLiteral("--plan %1: the name must end in %2").arg(action.value, render::ExportFormatsText());
+        if ((action.option == QLatin1String("--plan") || action.option == QLatin1String("--chart")) &&
+            !render::IsExportName(action.value))
+            return QStringLiteral("%1 %2: the name must end in %3")
+                .arg(action.option, action.value, render::ExportFormatsText());
         if (action.option == QLatin1String("--paper") && action.value.toUpper() != QLatin1String("A4") &&
             action.value.toUpper() != QLatin1String("A3"))
             return QStringLiteral("--paper %1: the paper is A4 or A3").arg(action.value);
@@ -315,8 +320,9 @@ std::optional<QString> CheckOutputs(const QList<Action>& actions) {
 }
 
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
-                        QTextStream& out, QTextStream& err) {
+                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw) {
     render::ExportOptions options;
+    options.redraw = redraw;
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--paper"))
             options.paper = action.value.toUpper() == QLatin1String("A3") ? render::Paper::A3 : render::Paper::A4;
@@ -349,7 +355,7 @@ bool IsOutput(const QString& option) {
     return option == QLatin1String("--json") || option == QLatin1String("--plan") ||
            option == QLatin1String("--shapes") || option == QLatin1String("--chart") ||
            option == QLatin1String("--paper") || option == QLatin1String("--landscape") ||
-           option == QLatin1String("--save-design");
+           option == QLatin1String("--save-design") || option == QLatin1String("--cloud");
 }
 
 int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err) {
@@ -369,6 +375,12 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     QList<Action> actions;
     if (auto error = ParseActions(args, kBlockValueOptions, kBlockFlagOptions, actions)) return Refuse(err, *error);
     if (auto error = CheckOutputs(actions)) return Refuse(err, *error);
+    const auto has = [&](const char* option) {
+        return std::any_of(actions.begin(), actions.end(),
+                           [&](const Action& action) { return action.option == QLatin1String(option); });
+    };
+    if (has("--cloud") && !has("--chart"))
+        return Refuse(err, QStringLiteral("--cloud shows variants on --chart; give --chart FILE too"));
 
     screens::RecordingMessageSink messages;
     const screens::NumberText numbers;
@@ -381,12 +393,17 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         if (IsOutput(action.option)) continue;
         if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
     }
-    if (const int status = WritePictureOutputs(screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err))
+    // Tables for the chart are read before anything is written, so a bad
+    // one leaves no outputs behind.
+    chart::DensityChartData chartData = screens::DesignChartData(screen);
+    if (const int status = ReadChartClouds(actions, chartData, err)) return status;
+    if (const int status = WritePictureOutputs(screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err,
+                                               [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); }))
         return status;
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     for (const Action& action : actions)
         if (action.option == QLatin1String("--chart"))
-            if (const int status = WriteChart(DesignChart(screen), action.value, err)) return status;
+            if (const int status = WriteChart(screen, chartData, action.value, err)) return status;
     QStringList shown;
     for (const std::string& message : messages.messages) shown.append(QString::fromStdString(message));
     if (json) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QTextStream>
+#include <functional>
 #include <optional>
 
 #include "canvas/Canvas.h"
@@ -57,19 +58,23 @@ int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& 
 // Refuses a --plan name of no known format and a --paper other than A4 or A3.
 std::optional<QString> CheckOutputs(const QList<Action>& actions);
 // Writes --plan (with --paper and --landscape) and --shapes; 1 after a failure.
+// redraw draws the picture for the vector files (see render::ExportOptions).
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
-                        QTextStream& out, QTextStream& err);
+                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw = {});
 
 // What `--json` prints of each screen; messages are the message boxes the
 // actions raised.
 QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& messages);
 QJsonObject NetworksJson(const screens::NetworksScreen& screen);
 
-// The density chart of the block's current design.
-chart::DensityChartData DesignChart(const screens::BlockScreen& screen);
-// Writes a density chart to path (.bmp, .png or .svg); returns the exit
-// status, 1 with the reason on standard error when it could not.
-int WriteChart(const chart::DensityChartData& data, const QString& path, QTextStream& err);
+// Reads every --cloud table into the chart's data; 2 with the reason on
+// standard error when one is refused.
+int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data, QTextStream& err);
+// Writes the density chart to path in any drawing format, under the
+// design's name; returns the exit status, 1 with the reason on standard
+// error when it could not.
+int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
+               QTextStream& err);
 // The norms of the screen as JSON: each target's bounds and whether it holds.
 QJsonObject NormsJson(const screens::BlockScreen& screen);
 

@@ -3,7 +3,8 @@
 
 #include "block/DensityFigures.h"
 #include "cli/CommandLineParts.h"
-#include "render/PictureExport.h"
+#include "render/DrawingExport.h"
+#include "screens/ChartData.h"
 
 namespace cli {
 
@@ -16,15 +17,23 @@ QJsonValue Bound(const std::optional<double>& bound) {
 
 }  // namespace
 
-chart::DensityChartData DesignChart(const screens::BlockScreen& screen) {
-    const block::DensityFigures figures = block::DensityFiguresOf(screen.Model());
-    chart::DensityChartData data;
-    data.design = chart::ChartPoint{figures.gsi, figures.fsi, true};
-    return data;
+int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data, QTextStream& err) {
+    for (const Action& action : actions) {
+        if (action.option != QLatin1String("--cloud")) continue;
+        const screens::Status status = screens::ReadSweepCloud(action.value, data);
+        if (!status.ok()) {
+            err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
+            err.flush();
+            return 2;
+        }
+    }
+    return 0;
 }
 
-int WriteChart(const chart::DensityChartData& data, const QString& path, QTextStream& err) {
-    const screens::Status status = render::SavePicture(chart::DrawDensityChart(data), path);
+int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
+               QTextStream& err) {
+    const screens::Status status =
+        render::ExportDrawing(chart::DrawDensityChart(data), screens::ChartDrawingInfo(screen), path);
     if (status.ok()) return 0;
     err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
     err.flush();

@@ -202,8 +202,8 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         if (IsOutput(action.option) || IsBlockAction(action.option)) continue;
         if (const int status = ApplyNetworksAction(screen, block, action, numbering, out, err)) return status;
     }
-    if (const int status =
-            WritePictureOutputs(screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out, err))
+    if (const int status = WritePictureOutputs(screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out,
+                                               err, [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); }))
         return status;
     if (const int status = WriteDesignOutputs(block, actions, err)) return status;
     // The networks JSON has no place for the block screen's messages.

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "cli/CommandLineParts.h"
+#include "render/DrawingExport.h"
+#include "screens/ChartData.h"
 #include "sweep/SweepRun.h"
 
 namespace cli {
@@ -105,6 +107,11 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             outPath = action.value;
         } else if (action.option == QLatin1String("--chart")) {
             chartPath = action.value;
+            // Refused now rather than after a long sweep.
+            if (!render::IsExportName(chartPath))
+                return Refuse(
+                    err,
+                    QStringLiteral("--chart %1: the name must end in %2").arg(chartPath, render::ExportFormatsText()));
         } else if (action.option == QLatin1String("--threads")) {
             const auto n = ReadCount(action.value, 1);
             if (!n || *n > 1024) return Refuse(err, QStringLiteral("--threads %1: give 1 to 1024").arg(action.value));
@@ -208,10 +215,9 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (result.interrupted) return 130;
 
     if (!chartPath.isEmpty()) {
-        chart::DensityChartData data = DesignChart(screen);
-        data.hasNorms = !screen.Norms().Empty();
+        chart::DensityChartData data = screens::DesignChartData(screen);
         for (const sweep::CloudPoint& p : result.cloud) data.cloud.push_back({p.gsi, p.fsi, p.meetsNorms});
-        if (const int status = WriteChart(data, chartPath, err)) return status;
+        if (const int status = WriteChart(screen, data, chartPath, err)) return status;
     }
     return 0;
 }

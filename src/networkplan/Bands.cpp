@@ -55,6 +55,10 @@ void DrawEach(canvas::Canvas& canvas, const BandRun& run, double from, double co
 
 }  // namespace
 
+double FinestBandSpacing(const canvas::Canvas& canvas) {
+    return std::max(kFinestBandSpacingMm, canvas.FinestDetail());
+}
+
 void DrawBandRun(canvas::Canvas& canvas, const BandRun& run) {
     if (!IsUsable(run)) return;
     const double first = run.first;
@@ -68,7 +72,7 @@ void DrawBandRun(canvas::Canvas& canvas, const BandRun& run) {
 
     const double spacing = std::abs(run.spacing);
     const double thickness = std::abs(run.thickness);
-    if (thickness >= spacing || spacing < kFinestBandSpacingMm) {
+    if (thickness >= spacing || spacing < FinestBandSpacing(canvas)) {
         FillCoveredArea(canvas, run, first, last, acrossLength, alongLength);
         return;
     }

@@ -4,8 +4,9 @@
 
 namespace networkplan {
 
-// Centre lines closer than this (canvas millimetres) are more than the
-// pixels can show apart; such bands are drawn as the area they cover.
+// Centre lines closer than this (canvas millimetres), or than the canvas's
+// FinestDetail when that is coarser, are more than the target can show
+// apart; such bands are drawn as the area they cover.
 inline constexpr double kFinestBandSpacingMm = 0.05;
 // Most filled boxes one run of bands draws; a run with more bands than this
 // is drawn clipped to the canvas, or as the area it covers.
@@ -37,14 +38,18 @@ struct BandRun {
 // Draws the run onto the canvas as filled boxes, at a cost bounded by
 // kMaxBandsPerRun:
 // - ordinary runs (bands thinner than their spacing, spacing at least
-//   kFinestBandSpacingMm, at most kMaxBandsPerRun bands) draw every band;
+//   FinestBandSpacing(canvas), at most kMaxBandsPerRun bands) draw every
+//   band;
 // - bands at least as thick as their spacing, or closer than
-//   kFinestBandSpacingMm, draw one box over the area they cover, clipped to
-//   the canvas;
+//   FinestBandSpacing(canvas), draw one box over the area they cover,
+//   clipped to the canvas;
 // - longer runs draw only the bands that touch the canvas (or the area they
 //   cover, when those are still too many).
 // A run with a spacing of 0 or any number that is not finite (apart from
 // `last` = +infinity) draws nothing.
 void DrawBandRun(canvas::Canvas& canvas, const BandRun& run);
+
+// The closest spacing at which bands are drawn one by one on this canvas.
+double FinestBandSpacing(const canvas::Canvas& canvas);
 
 }  // namespace networkplan

@@ -30,8 +30,14 @@ screens::Status CheckTarget(const QString& path) {
     return screens::Status::Ok();
 }
 
-screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
+screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options) {
+    const bool vector = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
+                        path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
+                        path.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive);
+    canvas::Canvas fine(shown.ScaleWidth(), shown.ScaleHeight());
+    if (vector && options.redraw) options.redraw(fine);
+    const canvas::Canvas& canvas = vector && options.redraw ? fine : shown;
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return SavePdf(canvas, info, path, options);
     if (path.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)) return SaveDxf(canvas, info, path);
     if (!IsExportName(path))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "canvas/Canvas.h"
 #include "screens/DrawingInfo.h"
@@ -13,6 +14,10 @@ enum class Paper { A4, A3 };
 struct ExportOptions {
     Paper paper = Paper::A4;
     bool landscape = false;
+    // Draws the picture afresh onto the canvas given. The screens' canvas
+    // leaves out detail finer than their pixels; with this, a PDF, SVG or
+    // DXF is drawn again at the detail a vector file shows.
+    std::function<void(canvas::Canvas&)> redraw = {};
 };
 
 // The endings ExportDrawing takes, as a user reads them:
@@ -25,6 +30,7 @@ bool IsExportName(const QString& path);
 // (.bmp, .png, .svg; see SavePicture), a PDF at the shown scale with a
 // title block (see SavePdf) or a DXF in metres (see SaveDxf). The file is
 // put in place only when complete; an error names the file and the reason.
+// The vector formats take the picture options.redraw draws, when it is set.
 screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options = {});
 

@@ -8,9 +8,12 @@
 #include <QPen>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace render {
 namespace {
@@ -19,6 +22,10 @@ constexpr int kMaxImageSide = 8192;
 
 // About 8 pt at 96 dpi, the classic dialog font size, as canvas millimetres.
 constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
+
+// Lines within this many pixels of the origin may be inked as pixel runs;
+// their ends in 1/64 pixel then fit an int with room to spare.
+constexpr double kPixelRunLimit = 1e6;
 
 // The widest pen we let a shape ask for, in pixels.
 constexpr double kMaxPenWidth = 100;
@@ -67,22 +74,263 @@ std::optional<std::pair<QPointF, QPointF>> ClipSegment(double x1, double y1, dou
                           QPointF(Clamp(x1 + t1 * dx), Clamp(y1 + t1 * dy)));
 }
 
-QPen MakePen(const canvas::Shape& shape, double devicePixelRatio, Qt::PenStyle style) {
-    double width = std::isfinite(shape.penWidth) ? std::clamp(shape.penWidth, 1.0, kMaxPenWidth) : 1.0;
-    QPen pen(ToQColor(shape.colour));
-    // Cosmetic, so a scaled painter keeps thin lines thin; a cosmetic width
-    // counts device pixels, hence the ratio.
-    pen.setCosmetic(true);
-    pen.setWidthF(width * devicePixelRatio);
-    pen.setStyle(style);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
-
 Qt::PenStyle ToPenStyle(canvas::LineStyle style) {
     return style == canvas::LineStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine;
 }
+
+// What a shape's pen is made of, as the painter will use it.
+struct PenKey {
+    QRgb colour = 0;
+    Qt::PenStyle style = Qt::SolidLine;
+    double width = 1;  // device-independent pixels
+    friend bool operator==(const PenKey&, const PenKey&) = default;
+};
+
+PenKey KeyOf(const canvas::Shape& shape) {
+    return PenKey{ToQColor(shape.colour).rgb(), ToPenStyle(shape.style),
+                  std::isfinite(shape.penWidth) ? std::clamp(shape.penWidth, 1.0, kMaxPenWidth) : 1.0};
+}
+
+// Sets a pen only when it differs from the one the painter holds: building
+// and setting one per shape cost more than many of the shapes.
+class PenCache {
+public:
+    PenCache(QPainter& painter, double devicePixelRatio) : painter_(painter), dpr_(devicePixelRatio) {}
+
+    void Use(const PenKey& key) {
+        if (held_ == Held::Shape && key == key_) return;
+        QPen pen{QColor(key.colour)};
+        // Cosmetic, so a scaled painter keeps thin lines thin; a cosmetic
+        // width counts device pixels, hence the ratio.
+        pen.setCosmetic(true);
+        pen.setWidthF(key.width * dpr_);
+        pen.setStyle(key.style);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter_.setPen(pen);
+        held_ = Held::Shape;
+        key_ = key;
+    }
+
+    // Text takes only the pen's colour.
+    void UseForText(QRgb colour) {
+        if (held_ == Held::Text && colour == key_.colour) return;
+        painter_.setPen(QPen{QColor(colour)});
+        held_ = Held::Text;
+        key_ = PenKey{colour};
+    }
+
+private:
+    enum class Held { None, Shape, Text };
+    QPainter& painter_;
+    double dpr_;
+    Held held_ = Held::None;
+    PenKey key_;
+};
+
+// Runs of lines with one pen, handed to the painter a few calls at a
+// time. The raster engine's line drawer remembers the direction of the
+// line before and gives a line that turns back along the same axis an
+// extra end pixel, which one call per line never does; so each call holds
+// lines that all point the same way (by the signs of dx and dy). Lines of
+// one pen can go in any order: they are one opaque colour.
+class LineBatch {
+public:
+    LineBatch(QPainter& painter, PenCache& pens, bool batching) : painter_(painter), pens_(pens), batching_(batching) {}
+
+    void Add(const PenKey& key, const QLineF& line) {
+        if (!Empty() && !(key == key_)) Flush();
+        key_ = key;
+        lines_[Heading(line)].push_back(line);
+        if (!batching_) Flush();
+    }
+
+    void Flush() {
+        if (Empty()) return;
+        pens_.Use(key_);
+        for (std::vector<QLineF>& lines : lines_) {
+            if (lines.empty()) continue;
+            painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+            lines.clear();
+        }
+    }
+
+private:
+    static std::size_t Heading(const QLineF& line) {
+        const auto sign = [](double d) { return d > 0 ? 2 : d < 0 ? 0 : 1; };
+        return static_cast<std::size_t>(3 * sign(line.dx()) + sign(line.dy()));
+    }
+    bool Empty() const {
+        return std::all_of(lines_.begin(), lines_.end(), [](const auto& lines) { return lines.empty(); });
+    }
+
+    QPainter& painter_;
+    PenCache& pens_;
+    bool batching_;
+    PenKey key_;
+    std::array<std::vector<QLineF>, 9> lines_;
+};
+
+// Runs of fills of one colour. Where the painter maps to whole device
+// pixels by a shift alone, fills whose pixels adjoin are joined into one:
+// a raster fill costs a call per pixel row, which makes a run of bands
+// a pixel or two apart expensive. The pixels are rounded as the raster
+// engine rounds a fill's edges, to the nearest pixel edge.
+class FillRun {
+public:
+    FillRun(QPainter& painter) : painter_(painter) {
+        const QTransform toDevice = painter.deviceTransform();
+        shift_ = QPointF(toDevice.dx(), toDevice.dy());
+        joining_ = toDevice.type() <= QTransform::TxTranslate && shift_.x() == std::round(shift_.x()) &&
+                   shift_.y() == std::round(shift_.y());
+    }
+
+    void Add(QRgb colour, const QRectF& rect) {
+        if (!joining_) {
+            painter_.fillRect(rect, QColor(colour));
+            return;
+        }
+        const QRectF shifted = rect.translated(shift_);
+        AddPixels(colour, QRect(QPoint(qRound(shifted.left()), qRound(shifted.top())),
+                                QPoint(qRound(shifted.right()) - 1, qRound(shifted.bottom()) - 1)));
+    }
+
+    // Whether lines can go in as the pixels they ink: a one-pixel cosmetic
+    // pen on whole device pixels.
+    bool TakesLines() const { return joining_; }
+
+    // An upright or level solid line of a one-pixel pen, as the raster
+    // engine's line drawer inks it: ends at 1/64 pixel, truncated; the
+    // column or row holding the line; along it, from the pixel the start
+    // rounds to up to the one before the pixel the end rounds to. Nothing
+    // when the line is not upright or level.
+    bool AddLine(QRgb colour, const QLineF& line) {
+        const QPointF a = QPointF(line.p1()) + shift_;
+        const QPointF b = QPointF(line.p2()) + shift_;
+        const auto fixed = [](double v) { return static_cast<int>(v * 64.); };
+        const int x1 = fixed(a.x()), y1 = fixed(a.y()), x2 = fixed(b.x()), y2 = fixed(b.y());
+        if (x1 == x2 && y1 != y2) {
+            const int from = (std::min(y1, y2) + 32) >> 6;
+            const int to = (std::max(y1, y2) + 32) >> 6;
+            if (from < to) AddPixels(colour, QRect(x1 >> 6, from, 1, to - from));
+            return true;
+        }
+        if (y1 == y2) {
+            const int from = (std::min(x1, x2) + 32) >> 6;
+            const int to = (std::max(x1, x2) + 32) >> 6;
+            if (from < to) AddPixels(colour, QRect(from, y1 >> 6, to - from, 1));
+            return true;
+        }
+        return false;
+    }
+
+    void AddPixels(QRgb colour, const QRect& pixels) {
+        if (pixels.isEmpty()) return;  // a fill that covers no pixel
+        if (held_ && colour == colour_ && Adjoin(pixels)) {
+            run_ |= pixels;
+            return;
+        }
+        Flush();
+        held_ = true;
+        colour_ = colour;
+        run_ = pixels;
+    }
+
+    void Flush() {
+        if (!held_) return;
+        painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
+        held_ = false;
+    }
+
+private:
+    // Whether the run and the pixels make one rectangle together.
+    bool Adjoin(const QRect& pixels) const {
+        const bool sameRows = pixels.top() == run_.top() && pixels.bottom() == run_.bottom();
+        const bool sameColumns = pixels.left() == run_.left() && pixels.right() == run_.right();
+        const bool columnsMeet = pixels.left() <= run_.right() + 1 && pixels.right() + 1 >= run_.left();
+        const bool rowsMeet = pixels.top() <= run_.bottom() + 1 && pixels.bottom() + 1 >= run_.top();
+        return (sameRows && columnsMeet) || (sameColumns && rowsMeet);
+    }
+
+    QPainter& painter_;
+    QPointF shift_;
+    bool joining_ = false;
+    bool held_ = false;
+    QRgb colour_ = 0;
+    QRect run_;
+};
+
+// The part of the painter's coordinates that can reach its device: the
+// device, cut to the clip when there is one. Shapes that keep clear of it
+// by more than their pen are not handed to the painter at all.
+class Target {
+public:
+    Target(const QPainter& painter, double devicePixelRatio) : dpr_(devicePixelRatio) {
+        const QPaintDevice* device = painter.device();
+        const QTransform toDevice = painter.combinedTransform();
+        if (device == nullptr || !toDevice.isInvertible() || toDevice.isRotating()) return;
+        // Devices count their size in pixels or in device-independent
+        // pixels; taking it as the latter is never too tight.
+        visible_ = toDevice.inverted().mapRect(
+            QRectF(0, 0, device->width() * devicePixelRatio, device->height() * devicePixelRatio));
+        if (painter.hasClipping()) visible_ = visible_.intersected(painter.clipBoundingRect());
+        // Device pixels per painter unit, or device-independent ones where
+        // the transform leaves the ratio out: the margin only grows.
+        const double scale = std::min(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+        if (!(scale > 0) || !visible_.isValid()) return;
+        perPixel_ = 1 / scale;
+        bounded_ = true;
+    }
+
+    // Whether a shape whose geometry spans `box` and whose pen is `penWidth`
+    // device-independent pixels wide can touch the target. A margin of two
+    // pixels beyond half the pen covers the raster's rounding.
+    bool Meets(const QRectF& box, double penWidth) const {
+        if (!bounded_) return true;
+        const double m = Margin(penWidth);
+        return box.left() - m <= visible_.right() && box.right() + m >= visible_.left() &&
+               box.top() - m <= visible_.bottom() && box.bottom() + m >= visible_.top();
+    }
+
+    // Whether a fill of the rectangle paints every pixel of the target: the
+    // raster engine rounds a fill's edges to the nearest pixel edge.
+    bool FilledBy(const QRectF& box) const {
+        return bounded_ && box.left() <= visible_.left() && box.right() >= visible_.right() &&
+               box.top() <= visible_.top() && box.bottom() >= visible_.bottom();
+    }
+
+    // Whether the target lies wholly inside the rectangle, clear of its edges.
+    bool Inside(const QRectF& box, double penWidth) const {
+        if (!bounded_) return false;
+        const double m = Margin(penWidth);
+        return box.left() + m < visible_.left() && box.right() - m > visible_.right() &&
+               box.top() + m < visible_.top() && box.bottom() - m > visible_.bottom();
+    }
+
+    // Whether the target lies wholly inside the circle, clear of its line.
+    // The curve is drawn as chords and cubic pieces, which stray from the
+    // true circle by far less than the thousandth of the radius allowed.
+    bool InsideCircle(QPointF centre, double radius, double penWidth) const {
+        if (!bounded_) return false;
+        const double inner = radius - Margin(penWidth) - radius * 1e-3;
+        if (!(inner > 0)) return false;
+        for (const QPointF& corner :
+             {visible_.topLeft(), visible_.topRight(), visible_.bottomLeft(), visible_.bottomRight()}) {
+            const double dx = corner.x() - centre.x();
+            const double dy = corner.y() - centre.y();
+            if (!(dx * dx + dy * dy < inner * inner)) return false;
+        }
+        return true;
+    }
+
+private:
+    double Margin(double penWidth) const { return (penWidth * dpr_ / 2 + 2) * perPixel_; }
+
+    double dpr_;
+    bool bounded_ = false;
+    QRectF visible_;
+    double perPixel_ = 1;
+};
 
 }  // namespace
 
@@ -102,13 +350,43 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setBrush(Qt::NoBrush);
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::clamp(std::round(kTextHeightMm * pixelsPerMm), 1.0, 1000.0)));
     painter.setFont(font);
-    const double ascent = QFontMetricsF(font, painter.device()).ascent();
+    const QFontMetricsF metrics(font, painter.device());
+    const double ascent = metrics.ascent();
+    const double textHeight = metrics.height();
+    // Some fonts report no widest character; two line heights bound any.
+    const double widestCharacter = std::max(metrics.maxWidth(), 2 * textHeight);
 
-    for (const canvas::Shape& s : shapes) {
+    const Target target(painter, dpr);
+    PenCache pens(painter, dpr);
+    LineBatch batch(painter, pens, !painter.combinedTransform().isRotating());
+    FillRun fills(painter);
+    auto flush = [&] {
+        batch.Flush();
+        fills.Flush();
+    };
+
+    // A fill over the whole target hides everything drawn before it: the
+    // covered areas of dense networks are such fills, one over the other.
+    std::size_t first = 0;
+    for (std::size_t i = shapes.size(); i-- > 0;) {
+        const canvas::Shape& s = shapes[i];
+        if (s.kind != canvas::Shape::Kind::Fill || !AllFinite({s.x1, s.y1, s.x2, s.y2})) continue;
+        const QRectF filled = QRectF(QPointF(Clamp(s.x1 * pixelsPerMm), Clamp(s.y1 * pixelsPerMm)),
+                                     QPointF(Clamp(s.x2 * pixelsPerMm), Clamp(s.y2 * pixelsPerMm)))
+                                  .normalized()
+                                  .adjusted(0, 0, 1, 1);
+        if (target.FilledBy(filled)) {
+            first = i;
+            break;
+        }
+    }
+
+    for (const canvas::Shape& s : std::span(shapes).subspan(first)) {
         const double x1 = s.x1 * pixelsPerMm;
         const double y1 = s.y1 * pixelsPerMm;
         const double x2 = s.x2 * pixelsPerMm;
@@ -118,9 +396,19 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                 if (!AllFinite({s.x1, s.y1, s.x2, s.y2})) break;
                 const auto segment = ClipSegment(x1, y1, x2, y2);
                 if (!segment) break;
-                painter.setPen(MakePen(s, dpr, ToPenStyle(s.style)));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawLine(segment->first, segment->second);
+                const PenKey key = KeyOf(s);
+                if (!target.Meets(QRectF(segment->first, segment->second).normalized(), key.width)) break;
+                const QLineF line(segment->first, segment->second);
+                // Most lines of a plan are upright or level: as pixel runs
+                // they join their neighbours and skip the line drawer.
+                if (fills.TakesLines() && key.style == Qt::SolidLine && key.width * dpr == 1 &&
+                    std::abs(line.p1().x()) < kPixelRunLimit && std::abs(line.p1().y()) < kPixelRunLimit &&
+                    std::abs(line.p2().x()) < kPixelRunLimit && std::abs(line.p2().y()) < kPixelRunLimit) {
+                    batch.Flush();
+                    if (fills.AddLine(key.colour, line)) break;
+                }
+                fills.Flush();
+                batch.Add(key, line);
                 break;
             }
             case canvas::Shape::Kind::Box:
@@ -135,31 +423,51 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                     // outline would. A plain fill is many times cheaper than
                     // stroking, which matters for the thousands of bands of a
                     // wide network scale.
-                    painter.fillRect(rect.adjusted(0, 0, 1, 1), ToQColor(s.colour));
+                    const QRectF filled = rect.adjusted(0, 0, 1, 1);
+                    if (!target.Meets(filled, 0)) break;
+                    batch.Flush();
+                    fills.Add(ToQColor(s.colour).rgb(), filled);
                     break;
-                } else {
-                    painter.setPen(MakePen(s, dpr, ToPenStyle(s.style)));
-                    painter.setBrush(Qt::NoBrush);
                 }
+                const PenKey key = KeyOf(s);
+                if (!target.Meets(rect, key.width)) break;
+                // A box wholly around the target shows none of its edges.
+                if (target.Inside(rect, key.width)) break;
+                flush();
+                pens.Use(key);
                 painter.drawRect(rect);
                 break;
             }
             case canvas::Shape::Kind::Circle: {
                 if (!AllFinite({s.x1, s.y1, s.r}) || s.r < 0) break;
                 const double radius = std::min(s.r * pixelsPerMm, kMaxPaintCoordinate);
-                painter.setPen(MakePen(s, dpr, ToPenStyle(s.style)));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawEllipse(QPointF(Clamp(x1), Clamp(y1)), radius, radius);
+                const QPointF centre(Clamp(x1), Clamp(y1));
+                const PenKey key = KeyOf(s);
+                if (!target.Meets(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), key.width))
+                    break;
+                if (target.InsideCircle(centre, radius, key.width)) break;
+                flush();
+                pens.Use(key);
+                painter.drawEllipse(centre, radius, radius);
                 break;
             }
             case canvas::Shape::Kind::Text: {
                 if (!AllFinite({s.x1, s.y1}) || s.text.empty()) break;
-                painter.setPen(QPen(ToQColor(s.colour)));
-                painter.drawText(QPointF(Clamp(x1), Clamp(y1) + ascent), QString::fromStdString(s.text));
+                const QPointF at(Clamp(x1), Clamp(y1));
+                // Every character at most the font's widest: a bound, never
+                // a measurement, and the UTF-8 length bounds the characters.
+                const double width = widestCharacter * static_cast<double>(s.text.size());
+                // Glyphs may lean out of that box a little: allow a line height.
+                const QRectF box(at.x() - textHeight, at.y() - textHeight, width + 2 * textHeight, 3 * textHeight);
+                if (!target.Meets(box, 0)) break;
+                flush();
+                pens.UseForText(ToQColor(s.colour).rgb());
+                painter.drawText(QPointF(at.x(), at.y() + ascent), QString::fromStdString(s.text));
                 break;
             }
         }
     }
+    flush();
     painter.restore();
 }
 

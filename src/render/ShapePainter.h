@@ -26,7 +26,9 @@ QSize CanvasPixelSize(const canvas::Canvas& canvas);
 // painter coordinate (x, y) * pixelsPerMm. The painter's coordinates are
 // device-independent pixels: lines are one such pixel wide at any device
 // pixel ratio. The white background is the caller's. Shapes with a
-// coordinate that is not a number are skipped.
+// coordinate that is not a number are skipped, and so is whatever cannot
+// reach the device or its clip or lies under a later fill over all of it;
+// the pixels are those of painting every shape by itself.
 void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm);
 
 }  // namespace render

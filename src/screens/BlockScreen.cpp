@@ -1,5 +1,7 @@
 #include "screens/BlockScreen.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "block/BlockValues.h"
@@ -57,6 +59,8 @@ BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers) : mes
     labels_.figures[block::SummaryFigureIndex("oppervlak")] = "000,00";
     labels_.density.fill("00,00");
     labels_.schaal = "1000";
+    // The picture is for the window and its bitmaps.
+    canvas_.SetFinestDetail(canvas::kScreenPixelMm);
 }
 
 const QString& BlockLabels::operator[](std::string_view key) const {
@@ -102,8 +106,12 @@ void BlockScreen::Load() {
 }
 
 void BlockScreen::Draw() {
-    blockplan::DrawBlockPlan(model_, canvas_);
+    DrawOn(canvas_);
     ++drawCount_;
+}
+
+void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
+    blockplan::DrawBlockPlan(model_, canvas);
 }
 
 Status BlockScreen::Store(int side, int row) {
@@ -112,7 +120,7 @@ Status BlockScreen::Store(int side, int row) {
     if (status.ok())
         model_.grid(side, row) = value;
     else
-        cells_[side][row] = numbers_.Fixed2(model_.grid(side, row));
+        ShowCell(side, row);
     return status;
 }
 
@@ -215,9 +223,21 @@ QString BlockScreen::NormText(std::string_view key) const {
     return QStringLiteral("target at most %1").arg(bound(*target->max));
 }
 
+void BlockScreen::ShowCell(int side, int row) {
+    const double value = model_.grid(side, row);
+    cells_[side][row] = numbers_.Fixed2(value);
+    shown_[side][row] = value;
+}
+
 void BlockScreen::ShowCells() {
     for (int row = 1; row <= block::kRows; ++row)
-        for (int side = 1; side <= 4; ++side) cells_[side][row] = numbers_.Fixed2(model_.grid(side, row));
+        for (int side = 1; side <= 4; ++side) {
+            const std::optional<double>& shown = shown_[side][row];
+            // Bit for bit, so a not-a-number that stays one is left alone.
+            if (shown && std::bit_cast<std::uint64_t>(*shown) == std::bit_cast<std::uint64_t>(model_.grid(side, row)))
+                continue;
+            ShowCell(side, row);
+        }
 }
 
 BlockReportTexts BlockScreen::ReportTexts() const {

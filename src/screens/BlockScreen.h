@@ -47,7 +47,10 @@ public:
     // Cells are addressed by side (1..4) and row (0..30); row 0 is the header.
     const QString& CellText(int side, int row) const { return cells_[side][row]; }
     // What the user types; runs no handling.
-    void SetCellText(int side, int row, const QString& text) { cells_[side][row] = text; }
+    void SetCellText(int side, int row, const QString& text) {
+        cells_[side][row] = text;
+        shown_[side][row].reset();
+    }
 
     // Leaving a cell: store its text, then the cycle. A text that is not a
     // number is refused: nothing changes, the cell shows its value again and
@@ -86,6 +89,9 @@ public:
     BlockReportTexts ReportTexts() const;
     const block::BlockModel& Model() const { return model_; }
     const canvas::Canvas& Picture1() const { return canvas_; }
+    // Draws the plan as it stands onto another canvas, at that canvas's
+    // finest detail: for files that show more than the screen.
+    void DrawOn(canvas::Canvas& canvas) const;
     const NumberText& Numbers() const { return numbers_; }
 
     // Targets for the summary and density figures; they change no figure,
@@ -120,6 +126,7 @@ private:
     void Cycle();
     void Draw();
     void ShowSummary();
+    void ShowCell(int side, int row);
     void ShowCells();
 
     MessageSink& messages_;
@@ -127,6 +134,9 @@ private:
     block::BlockModel model_;
     canvas::Canvas canvas_;
     std::array<std::array<QString, 31>, 5> cells_;
+    // The value each cell's text shows, so a refresh formats only the
+    // values that changed; nothing once the user typed into the cell.
+    std::array<std::array<std::optional<double>, 31>, 5> shown_;
     BlockLabels labels_;
     block::Norms norms_;
     int drawCount_ = 0;

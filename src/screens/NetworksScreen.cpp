@@ -1,14 +1,29 @@
 #include "screens/NetworksScreen.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "networkplan/NetworkPlan.h"
 
 namespace screens {
 
 using networks::CellColumn;
 
+namespace {
+
+// Bit for bit, so a not-a-number that stays one counts as the same.
+bool SameValue(const std::optional<double>& a, const std::optional<double>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b);
+}
+
+}  // namespace
+
 NetworksScreen::NetworksScreen(const NumberText& numbers) : numbers_(numbers) {
     const char* headers[] = {"vert.", "hor.", "dens.", "width"};
     for (int c = 0; c < 4; ++c) cells_[c][0] = QString::fromLatin1(headers[c]);
+    // The picture is for the window and its bitmaps.
+    canvas_.SetFinestDetail(canvas::kScreenPixelMm);
 }
 
 QString NetworksScreen::CellName(CellColumn column, int n) {
@@ -36,13 +51,21 @@ void NetworksScreen::ShowNetworkValues() {
     for (CellColumn column : {CellColumn::W, CellColumn::O, CellColumn::N, CellColumn::Z})
         for (int n = 1; n <= networks::kLevelCount; ++n) {
             const std::optional<double> value = model_.ShownValue(column, n);
+            // Formatted only where the value changed, or the user typed.
+            Shown& shown = shown_[Index(column)][n];
+            if (shown.valid && SameValue(shown.value, value)) continue;
             cells_[Index(column)][n] = value ? numbers_.Fixed2(*value) : QString();
+            shown = Shown{true, value};
         }
 }
 
 void NetworksScreen::Draw() {
-    networkplan::DrawNetworks(model_, canvas_, [this](double value) { return numbers_.Fixed3(value).toStdString(); });
+    DrawOn(canvas_);
     ++drawCount_;
+}
+
+void NetworksScreen::DrawOn(canvas::Canvas& canvas) const {
+    networkplan::DrawNetworks(model_, canvas, [this](double value) { return numbers_.Fixed3(value).toStdString(); });
 }
 
 Status NetworksScreen::SetCellText(CellColumn column, int n, const QString& text) {
@@ -50,6 +73,7 @@ Status NetworksScreen::SetCellText(CellColumn column, int n, const QString& text
         return Status::Error(
             QStringLiteral("%1 is locked and takes no typing.").arg(CellName(column, n)).toStdString());
     cells_[Index(column)][n] = text;
+    shown_[Index(column)][n].valid = false;
     return Status::Ok();
 }
 

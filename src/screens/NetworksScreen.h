@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "block/BlockModel.h"
 #include "canvas/Canvas.h"
@@ -53,6 +54,9 @@ public:
     // Puts back a state undo kept: the cells and the picture follow.
     void Restore(const networks::NetworkModel& model);
     const canvas::Canvas& Picture1() const { return canvas_; }
+    // Draws the networks as they stand onto another canvas, at that
+    // canvas's finest detail: for files that show more than the screen.
+    void DrawOn(canvas::Canvas& canvas) const;
     int DrawCount() const { return drawCount_; }
 
     static QString CellName(networks::CellColumn column, int n);
@@ -71,6 +75,12 @@ private:
     networks::NetworkModel model_;
     canvas::Canvas canvas_;
     std::array<std::array<QString, networks::kLevelCount + 1>, 4> cells_;
+    // The value each cell's text shows; not valid once the user typed.
+    struct Shown {
+        bool valid = false;
+        std::optional<double> value;
+    };
+    std::array<std::array<Shown, networks::kLevelCount + 1>, 4> shown_{};
     int drawCount_ = 0;
 };
 

@@ -6,6 +6,7 @@ namespace screens {
 
 NumberText::NumberText(const QLocale& locale) : locale_(locale) {
     locale_.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    for (std::size_t d = 0; d < zeros_.size(); ++d) zeros_[d] = locale_.toString(0.0, 'f', static_cast<int>(d));
 }
 
 QString NumberText::Format(double value, int decimals) const {
@@ -13,8 +14,11 @@ QString NumberText::Format(double value, int decimals) const {
     // A tiny negative value rounds to a minus zero; show it as plain zero.
     // Decided on the unsigned text, as reading the signed one back fails in
     // locales whose minus sign Qt cannot read.
-    const QString zero = locale_.toString(0.0, 'f', decimals);
-    if (std::signbit(value) && locale_.toString(-value, 'f', decimals) == zero) return zero;
+    if (std::signbit(value)) {
+        const bool cached = decimals >= 0 && decimals < static_cast<int>(zeros_.size());
+        const QString zero = cached ? zeros_[static_cast<std::size_t>(decimals)] : locale_.toString(0.0, 'f', decimals);
+        if (locale_.toString(-value, 'f', decimals) == zero) return zero;
+    }
     return locale_.toString(value, 'f', decimals);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "screens/Status.h"
@@ -46,6 +47,9 @@ public:
 
 private:
     QLocale locale_;
+    // Zero with 0 to 6 decimals, which Format compares against for every
+    // negative value.
+    std::array<QString, 7> zeros_;
 };
 
 }  // namespace screens

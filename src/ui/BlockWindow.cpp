@@ -13,12 +13,15 @@
 
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/ExportButton.h"
+#include "ui/HelpMenu.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
+#include "ui/Translation.h"
 #include "ui/Twips.h"
 #include "ui/WindowMenus.h"
 
@@ -31,6 +34,17 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& rect, Qt::A
     label->setGeometry(rect);
     label->setAlignment(align | Qt::AlignVCenter);
     return label;
+}
+
+// The cell's tooltip, built here from the screen's parts so each is shown
+// in the window's language.
+QString CellDescription(int side, int row) {
+    return BlockWindow::tr("%1 %2: %3.\n%4 side of the block; %5.")
+        .arg(screens::BlockScreen::CellName(side, row), Shown(screens::BlockScreen::RowCaption(row).trimmed()),
+             Shown(block::kRowDescriptions[row]))
+        .arg(Shown(block::kSideNames[side]))
+        .arg(screens::BlockScreen::IsInputCell(side, row) ? BlockWindow::tr("typed: fill in, double-click")
+                                                          : BlockWindow::tr("calculated"));
 }
 
 }  // namespace
@@ -49,24 +63,28 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(scroll);
 
-    PaintBackground(
-        MakeLabel(page_, QStringLiteral("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter),
-        kInputYellow);
-    PaintBackground(MakeLabel(page_, QStringLiteral("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter),
-                    kCalculatedOrange);
+    QLabel* fillIn = MakeLabel(page_, tr("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter);
+    QLabel* calculated = MakeLabel(page_, tr("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter);
+    FitCaptions({fillIn, calculated});
+    PaintBackground(fillIn, kInputYellow);
+    PaintBackground(calculated, kCalculatedOrange);
 
-    command1_[1] = new QPushButton(QStringLiteral("Save"), page_);
+    command1_[1] = new QPushButton(tr("Save"), page_);
     command1_[1]->setGeometry(TwipsRect(2160, 120, 1365, 255));
-    command1_[0] = new QPushButton(QStringLiteral("Gridvale"), page_);
+    command1_[0] = new QPushButton(tr("Gridvale"), page_);
     command1_[0]->setGeometry(TwipsRect(3600, 120, 1365, 255));
     connect(command1_[1], &QPushButton::clicked, this, &BlockWindow::saveRequested);
     connect(command1_[0], &QPushButton::clicked, this, &BlockWindow::networksRequested);
 
     // Screen order of the columns: left, above, right, below.
     const int columnLeft[5] = {0, 2160, 3600, 2880, 4320};
-    for (int row = 1; row <= block::kRows; ++row)
-        MakeLabel(page_, screens::BlockScreen::RowCaption(row), TwipsRect(120, 720 + 240 * (row - 1), 2000, 240))
-            ->setToolTip(QString::fromLatin1(block::kRowDescriptions[row]) + QStringLiteral("."));
+    QList<QLabel*> captions;
+    for (int row = 1; row <= block::kRows; ++row) {
+        captions.append(MakeLabel(page_, Shown(screens::BlockScreen::RowCaption(row).trimmed()),
+                                  TwipsRect(120, 720 + 240 * (row - 1), 2000, 240)));
+        captions.back()->setToolTip(tr("%1.").arg(Shown(block::kRowDescriptions[row])));
+    }
+    FitCaptions(captions);
     for (int side = 1; side <= 4; ++side) {
         for (int row = 0; row <= block::kRows; ++row) {
             auto* cell = new CellEdit(side, row, page_);
@@ -75,16 +93,16 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
                 cell->setAlignment(Qt::AlignCenter);
                 cell->setReadOnly(true);
                 cell->setFocusPolicy(Qt::ClickFocus);
-                cell->SetColours(kHeaderGrey);
+                cell->SetKind(CellEdit::Kind::Header);
             } else {
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 const bool input = screens::BlockScreen::IsInputCell(side, row);
                 cell->setReadOnly(!input);
                 // Tab walks the input cells only; calculated cells still take a click.
                 cell->setFocusPolicy(input ? Qt::StrongFocus : Qt::ClickFocus);
-                cell->SetColours(input ? kInputYellow : kCalculatedOrange);
+                cell->SetKind(input ? CellEdit::Kind::Input : CellEdit::Kind::Calculated);
             }
-            cell->SetDescription(screens::BlockScreen::CellDescription(side, row));
+            cell->SetDescription(CellDescription(side, row));
             connect(cell, &QLineEdit::textEdited, this,
                     [this, side, row](const QString& text) { screen_.SetCellText(side, row, text); });
             connect(cell, &CellEdit::left, this, &BlockWindow::OnLeft);
@@ -108,6 +126,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     auto* exportButton = new ExportButton(
         &screen_.Picture1(), [this] { return screens::BlockDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
+    exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
@@ -117,7 +136,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     auto caption = [this, &x, &line](const char* text) {
         const QString trimmed = QString::fromLatin1(text).trimmed();
         if (trimmed.isEmpty()) return;
-        auto* label = new QLabel(trimmed, page_);
+        auto* label = new QLabel(Shown(trimmed), page_);
         label->adjustSize();
         label->move(x, Px(8040 + 240 * (line - 1)));
         x += label->width() + 2;
@@ -158,7 +177,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     }
     schaal_ = summaryLabel(QStringLiteral("schaal"));
     schaal_->setCursor(Qt::PointingHandCursor);
-    schaal_->setProperty("tip", QStringLiteral("Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500."));
+    schaal_->setProperty("tip", tr("Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500."));
     schaal_->installEventFilter(this);
 
     status_ = new QLabel(page_);
@@ -170,6 +189,9 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     connect(&undo_, &QUndoStack::cleanChanged, this, &BlockWindow::UpdateTitle);
     UpdateTitle();
     Refresh();
+    // Set once every child exists: set earlier, the sheet's polish gives
+    // the page's children the application's font instead of the page's.
+    page_->setStyleSheet(CellStyleSheet());
     FitToScreen(this, page_->size());
 }
 
@@ -184,12 +206,12 @@ void BlockWindow::ShowMessage(const std::string& text) {
         messageSink_->ShowMessage(text);
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Gridvale"), QString::fromStdString(text));
+    QMessageBox::information(this, QStringLiteral("Gridvale"), ShownMessage(QString::fromStdString(text)));
 }
 
 bool BlockWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == schaal_ && event->type() == QEvent::MouseButtonRelease) {
-        Act(QStringLiteral("Scale"), [this] { screen_.ClickScale(); });
+        Act(tr("Scale"), [this] { screen_.ClickScale(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -199,7 +221,9 @@ void BlockWindow::Refresh() {
     for (int side = 1; side <= 4; ++side)
         for (int row = 0; row <= block::kRows; ++row) {
             CellEdit* cell = cells_[side][row];
-            if (cell->fullText() != screen_.CellText(side, row)) cell->ShowText(screen_.CellText(side, row));
+            // The headers name the sides; the rest are numbers.
+            const QString text = row == 0 ? Shown(screen_.CellText(side, row)) : screen_.CellText(side, row);
+            if (cell->fullText() != text) cell->ShowText(text);
         }
     for (const auto& [name, label] : summary_) {
         const std::string key = name.toStdString();
@@ -209,11 +233,13 @@ void BlockWindow::Refresh() {
         label->setStyleSheet(!holds   ? QString()
                              : *holds ? QStringLiteral("color: #1a7f37;")
                                       : QStringLiteral("color: #c00000;"));
-        const QString tip = key == block::kScaleKey ? schaal_->property("tip").toString() : screen_.NormText(key);
+        const QString tip =
+            key == block::kScaleKey ? schaal_->property("tip").toString() : ShownMessage(screen_.NormText(key));
         ShowFitted(label, screen_.Label(key), tip);
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
+    if (chartWindow_ != nullptr) chartWindow_->DesignChanged();
 }
 
 void BlockWindow::ShowStatus(const QString& text) {
@@ -221,7 +247,7 @@ void BlockWindow::ShowStatus(const QString& text) {
 }
 
 void BlockWindow::Report(const screens::Status& status) {
-    ShowStatus(status.ok() ? QString() : QString::fromStdString(status.message()));
+    ShowStatus(status.ok() ? QString() : ShownMessage(QString::fromStdString(status.message())));
     Refresh();
 }
 
@@ -259,14 +285,14 @@ void BlockWindow::Act(const QString& text, const std::function<void()>& action) 
 }
 
 void BlockWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New"), QKeySequence::New, this, [this] { NewDesign(); });
-    file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New"), QKeySequence::New, this, [this] { NewDesign(); });
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
         if (!MaySetDesignAside()) return;
         const QString path = AskOpenPath();
         if (!path.isEmpty()) OpenDesign(path);
     });
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] {
         recentMenu_->clear();
         const QStringList recent = QSettings().value(QStringLiteral("recentDesigns")).toStringList();
@@ -275,35 +301,43 @@ void BlockWindow::BuildMenus() {
                 if (MaySetDesignAside()) OpenDesign(path);
             });
         recentMenu_->setEnabled(true);
-        if (recent.isEmpty()) recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+        if (recent.isEmpty()) recentMenu_->addAction(tr("(none)"))->setEnabled(false);
     });
-    file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { SaveDesign(); });
-    file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, [this] {
+    file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { SaveDesign(); });
+    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] {
         const QString path = AskSavePath();
         if (!path.isEmpty()) SaveDesignAs(path);
     });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
+    file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
 
     QMenu* edit = AddEditMenu(this, undo_);
 
     edit->addSeparator();
-    edit->addAction(QStringLiteral("&Norms..."), this, [this] {
+    edit->addAction(tr("&Norms..."), this, [this] {
         NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this);
         if (dialog.exec() != QDialog::Accepted) return;
-        Act(QStringLiteral("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
+        Act(tr("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
     });
-    edit->addAction(QStringLiteral("&Compare with designs..."), this, [this] {
+    edit->addAction(tr("&Compare with designs..."), this, [this] {
         CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), this);
         dialog.exec();
     });
     AddExportMenu(this, exportMenu_);
-    AddViewMenu(this, QStringLiteral("Plan"), &screen_.Picture1(), planView_);
+    QMenu* view = AddViewMenu(this, tr("Plan"), &screen_.Picture1(), planView_,
+                              [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    view->addAction(tr("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
+        if (chartWindow_ == nullptr) chartWindow_ = new ChartWindow(screen_, this);
+        chartWindow_->show();
+        chartWindow_->raise();
+    });
+    AddLanguageMenu(this, view);
+    AddHelpMenu(this);
 }
 
 void BlockWindow::UpdateTitle() {
-    const QString name = screen_.DesignName().isEmpty() ? QStringLiteral("Untitled") : screen_.DesignName();
-    setWindowTitle(name + QStringLiteral("[*] - Standaardverkaveling"));
+    const QString name = screen_.DesignName().isEmpty() ? tr("Untitled") : screen_.DesignName();
+    setWindowTitle(tr("%1[*] - Standaardverkaveling").arg(name));
     setWindowModified(!undo_.isClean());
 }
 
@@ -313,17 +347,16 @@ void BlockWindow::ShowFailure(const screens::Status& status) {
 
 QString BlockWindow::AskOpenPath() {
     QSettings settings;
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Open design"),
+    return QFileDialog::getOpenFileName(this, tr("Open design"),
                                         settings.value(QStringLiteral("designFolder")).toString(),
-                                        QStringLiteral("Gridvale designs (*.gridvale);;All files (*)"));
+                                        tr("Gridvale designs (*.gridvale);;All files (*)"));
 }
 
 QString BlockWindow::AskSavePath() {
     QSettings settings;
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save design"),
-        path_.isEmpty() ? settings.value(QStringLiteral("designFolder")).toString() : path_,
-        QStringLiteral("Gridvale designs (*.gridvale)"));
+        this, tr("Save design"), path_.isEmpty() ? settings.value(QStringLiteral("designFolder")).toString() : path_,
+        tr("Gridvale designs (*.gridvale)"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(screens::kDesignExtension)))
         path += QLatin1String(screens::kDesignExtension);
     return path;
@@ -392,11 +425,10 @@ bool BlockWindow::SaveDesignAs(const QString& path) {
 bool BlockWindow::MaySetDesignAside() {
     if (undo_.isClean()) return true;
     const QMessageBox::StandardButton answer =
-        askUnsaved
-            ? askUnsaved()
-            : QMessageBox::question(this, QStringLiteral("Gridvale"),
-                                    QStringLiteral("The design has changes that are not saved. Save them?"),
-                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        askUnsaved ? askUnsaved()
+                   : QMessageBox::question(
+                         this, QStringLiteral("Gridvale"), tr("The design has changes that are not saved. Save them?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) return SaveDesign();
     return answer == QMessageBox::Discard;
 }

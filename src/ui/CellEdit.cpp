@@ -4,6 +4,10 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <utility>
+
+#include "ui/ScreenColours.h"
 
 namespace ui {
 
@@ -24,14 +28,47 @@ CellEdit::CellEdit(int side, int row, QWidget* parent) : QLineEdit(parent), side
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { full_ = text; });
 }
 
+namespace {
+
+QString CellRule(const QString& selector, const QColor& background, const QColor& text) {
+    return QStringLiteral("%1 { background: %2; color: %3; border: 1px solid #707070; padding: 0px; }\n")
+        .arg(selector, background.name(), text.name());
+}
+
+const char* KindName(CellEdit::Kind kind) {
+    switch (kind) {
+        case CellEdit::Kind::Input: return "input";
+        case CellEdit::Kind::Calculated: return "calculated";
+        case CellEdit::Kind::Header: return "header";
+    }
+    return "";
+}
+
+}  // namespace
+
+QString CellStyleSheet() {
+    QString sheet;
+    for (const auto& [kind, background] :
+         {std::pair{CellEdit::Kind::Input, kInputYellow}, std::pair{CellEdit::Kind::Calculated, kCalculatedOrange},
+          std::pair{CellEdit::Kind::Header, kHeaderGrey}}) {
+        sheet += CellRule(QStringLiteral("QLineEdit[cellKind=\"%1\"]").arg(QLatin1String(KindName(kind))), background,
+                          Qt::black);
+    }
+    return sheet;
+}
+
+void CellEdit::SetKind(Kind kind) {
+    setProperty("cellKind", QString::fromLatin1(KindName(kind)));
+}
+
 void CellEdit::SetColours(const QColor& background, const QColor& text) {
-    setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid #707070; padding: 0px; }")
-                      .arg(background.name(), text.name()));
+    setStyleSheet(CellRule(QStringLiteral("QLineEdit"), background, text));
 }
 
 void CellEdit::SetDescription(const QString& description) {
     description_ = description;
     setToolTip(description);
+    fitted_ = false;
 }
 
 void CellEdit::ShowText(const QString& text) {
@@ -44,9 +81,16 @@ void CellEdit::Fit() {
     if (hasFocus()) {
         setFont(normalFont_);
         if (QLineEdit::text() != full_) setText(full_);
+        fitted_ = false;
         return;
     }
     const double room = contentsRect().width() - 4;
+    // Showing a window resizes every cell once more: measure only when the
+    // text or the room changed.
+    if (fitted_ && fittedText_ == full_ && fittedRoom_ == room) return;
+    fitted_ = true;
+    fittedText_ = full_;
+    fittedRoom_ = room;
     QFont font = normalFont_;
     while (QFontMetricsF(font).horizontalAdvance(full_) > room && font.pointSizeF() > kSmallestReadablePoints)
         font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -115,6 +159,20 @@ void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
     if (label->font() != font) label->setFont(font);
     label->setText(fits ? text : QString::fromLatin1(kDoesNotFit));
     label->setToolTip(fits ? tip : (tip.isEmpty() ? text : text + QStringLiteral("\n") + tip));
+}
+
+void FitCaptions(const QList<QLabel*>& labels) {
+    if (labels.isEmpty()) return;
+    // From the page's size, so captions whose texts got shorter grow back.
+    const QWidget* page = labels.front()->parentWidget();
+    QFont font = page != nullptr ? page->font() : labels.front()->font();
+    const auto fit = [&font](const QLabel* label) {
+        return QFontMetricsF(font).horizontalAdvance(label->text()) <= label->contentsRect().width() - 2;
+    };
+    while (!std::all_of(labels.begin(), labels.end(), fit) && font.pointSizeF() > kSmallestReadablePoints + 1)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QLabel* label : labels)
+        if (label->font() != font) label->setFont(font);
 }
 
 }  // namespace ui

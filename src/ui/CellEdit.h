@@ -13,7 +13,11 @@ class CellEdit : public QLineEdit {
 public:
     CellEdit(int side, int row, QWidget* parent = nullptr);
 
-    // Flat with a thin border, so seven characters fit a 615-twip cell.
+    enum class Kind { Input, Calculated, Header };
+    // The cell's colours by kind, from CellStyleSheet set once on a parent:
+    // one style sheet for all cells costs far less than one each.
+    void SetKind(Kind kind);
+    // Colours of this cell alone, over those of its kind.
     void SetColours(const QColor& background, const QColor& text = Qt::black);
 
     // Shows a value's full text. Where it does not fit the cell, the font
@@ -50,11 +54,23 @@ private:
     QString description_;
     QFont normalFont_;
     bool selectOnPress_ = false;
+    // What the last fit was for; the font and text shown follow from it.
+    bool fitted_ = false;
+    QString fittedText_;
+    double fittedRoom_ = 0;
 };
+
+// The style sheet that colours cells by kind: flat with a thin border, so
+// seven characters fit a 615-twip cell.
+QString CellStyleSheet();
 
 // Shows text in a label of fixed width as a cell shows a value: a smaller
 // font where needed, and "###" with the full text as tooltip below a
 // readable size. tip is the label's own tooltip, kept before the value.
 void ShowFitted(QLabel* label, const QString& text, const QString& tip = QString());
+// Shrinks the captions' font until every text fits its width, down to a
+// readable minimum, all to one size so a column of captions stays even; a
+// caption keeps its words even when they still do not fit.
+void FitCaptions(const QList<QLabel*>& labels);
 
 }  // namespace ui

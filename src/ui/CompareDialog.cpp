@@ -10,22 +10,23 @@
 
 #include "screens/BlockScreen.h"
 #include "screens/Comparison.h"
+#include "ui/Translation.h"
 
 namespace ui {
 
 CompareDialog::CompareDialog(const screens::Design& current, const screens::NumberText& numbers, QWidget* parent)
     : QDialog(parent), numbers_(numbers), table_(new QTableWidget(this)) {
-    setWindowTitle(QStringLiteral("Compare designs"));
+    setWindowTitle(tr("Compare designs"));
     designs_.push_back(current);
-    names_ << (current.name.isEmpty() ? QStringLiteral("This design") : current.name);
-    auto* add = new QPushButton(QStringLiteral("Add designs..."), this);
+    names_ << (current.name.isEmpty() ? tr("This design") : current.name);
+    auto* add = new QPushButton(tr("Add designs..."), this);
     connect(add, &QPushButton::clicked, this, [this] {
         QSettings settings;
         const QStringList paths = QFileDialog::getOpenFileNames(
-            this, QStringLiteral("Compare with"), settings.value(QStringLiteral("designFolder")).toString(),
-            QStringLiteral("Gridvale designs (*.gridvale)"));
+            this, tr("Compare with"), settings.value(QStringLiteral("designFolder")).toString(),
+            tr("Gridvale designs (*.gridvale)"));
         const QStringList failures = AddFiles(paths);
-        if (!failures.isEmpty()) QMessageBox::warning(this, QStringLiteral("Compare designs"), failures.join('\n'));
+        if (!failures.isEmpty()) QMessageBox::warning(this, tr("Compare designs"), ShownMessage(failures.join('\n')));
     });
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);
@@ -56,7 +57,7 @@ void CompareDialog::Fill() {
     QStringList headers{QStringLiteral("")};
     for (int d = 0; d < names_.size(); ++d) {
         headers << names_[d];
-        if (d > 0) headers << QStringLiteral("difference");
+        if (d > 0) headers << tr("difference");
     }
     table_->clear();
     table_->setColumnCount(headers.size());
@@ -86,8 +87,13 @@ void CompareDialog::Fill() {
         }
         ++line;
     };
-    if (c.scalesDiffer) row(QStringLiteral("scale 1 :"), std::vector<double>(c.scales.begin(), c.scales.end()), true);
-    for (const auto& input : c.inputs) row(screens::BlockScreen::CellTitle(input.side, input.row), input.values, true);
+    if (c.scalesDiffer) row(tr("scale 1 :"), std::vector<double>(c.scales.begin(), c.scales.end()), true);
+    for (const auto& input : c.inputs)
+        row(tr("%1 (%2, %3)")
+                .arg(screens::BlockScreen::CellName(input.side, input.row),
+                     Shown(screens::BlockScreen::RowCaption(input.row).trimmed()),
+                     Shown(block::kSideNames[input.side])),
+            input.values, true);
     for (const auto& figure : c.figures) row(QString::fromStdString(figure.key), figure.values, false);
     table_->resizeColumnsToContents();
 }

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "ui/Translation.h"
+
 namespace ui {
 
 namespace {
@@ -19,17 +21,17 @@ constexpr const char* kFolderKey = "export/folder";
 
 std::optional<render::ExportOptions> AskPaper(QWidget* parent) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("PDF paper"));
+    dialog.setWindowTitle(ExportButton::tr("PDF paper"));
     auto* paper = new QComboBox(&dialog);
     paper->addItems({QStringLiteral("A4"), QStringLiteral("A3")});
     auto* orientation = new QComboBox(&dialog);
-    orientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    orientation->addItems({ExportButton::tr("Portrait"), ExportButton::tr("Landscape")});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Paper"), paper);
-    form->addRow(QStringLiteral("Orientation"), orientation);
+    form->addRow(ExportButton::tr("Paper"), paper);
+    form->addRow(ExportButton::tr("Orientation"), orientation);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     render::ExportOptions options;
@@ -42,12 +44,12 @@ std::optional<render::ExportOptions> AskPaper(QWidget* parent) {
 
 ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent)
     : QToolButton(parent), canvas_(canvas), info_(std::move(info)) {
-    setText(QStringLiteral("Export"));
+    setText(tr("Export"));
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
     for (const char* ending : {"pdf", "svg", "png", "dxf"}) {
         const QString name = QString::fromLatin1(ending);
-        QAction* action = menu->addAction(name.toUpper() + QStringLiteral("\u2026"));
+        QAction* action = menu->addAction(tr("%1\u2026").arg(name.toUpper()));
         action->setObjectName(QStringLiteral("export-") + name);
         connect(action, &QAction::triggered, this, [this, name] { Export(name); });
     }
@@ -55,7 +57,9 @@ ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWi
     SetDialogs([this](const QString& caption, const QString& start,
                       const QString& filter) { return QFileDialog::getSaveFileName(window(), caption, start, filter); },
                [this] { return AskPaper(window()); },
-               [this](const QString& message) { QMessageBox::warning(window(), QStringLiteral("Gridvale"), message); });
+               [this](const QString& message) {
+                   QMessageBox::warning(window(), QStringLiteral("Gridvale"), ShownMessage(message));
+               });
 }
 
 void ExportButton::SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures) {
@@ -71,10 +75,11 @@ void ExportButton::Export(const QString& ending) {
         if (!chosen) return;
         options = *chosen;
     }
+    options.redraw = redraw_;
     QSettings settings;
     const QString folder = settings.value(QLatin1String(kFolderKey), QDir::homePath()).toString();
     const QString filter = QStringLiteral("%1 (*.%2)").arg(ending.toUpper(), ending);
-    QString path = files_(QStringLiteral("Export %1").arg(ending.toUpper()),
+    QString path = files_(tr("Export %1").arg(ending.toUpper()),
                           QDir(folder).filePath(QStringLiteral("drawing.") + ending), filter);
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive)) path += QLatin1Char('.') + ending;

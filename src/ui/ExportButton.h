@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "canvas/Canvas.h"
 #include "render/DrawingExport.h"
@@ -28,6 +29,8 @@ public:
     ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent);
 
     void SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures);
+    // Draws the picture afresh for the vector files; see render::ExportOptions.
+    void SetRedraw(std::function<void(canvas::Canvas&)> redraw) { redraw_ = std::move(redraw); }
 
     // Runs one menu entry; ending is "pdf", "svg", "png" or "dxf".
     void Export(const QString& ending);
@@ -38,6 +41,7 @@ private:
     FileChooser files_;
     PaperChooser paper_;
     FailureSink failures_;
+    std::function<void(canvas::Canvas&)> redraw_;
 };
 
 }  // namespace ui

@@ -10,9 +10,11 @@
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ExportButton.h"
+#include "ui/HelpMenu.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
+#include "ui/Translation.h"
 #include "ui/Twips.h"
 #include "ui/WindowMenus.h"
 
@@ -34,7 +36,7 @@ int RowTop(int n) {
 
 NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* parent)
     : QMainWindow(parent), screen_(numbers), messageSink_(this) {
-    setWindowTitle(QStringLiteral("Netwerken"));
+    setWindowTitle(tr("Netwerken"));
     page_ = new QWidget;
     page_->setFixedSize(Px(10380), Px(9000));
     QFont small = font();
@@ -45,22 +47,23 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(scroll);
 
-    auto* fillIn = new QLabel(QStringLiteral("fill in, double click"), page_);
+    auto* fillIn = new QLabel(tr("fill in, double click"), page_);
     fillIn->setGeometry(TwipsRect(120, 60, 1600, 195));
     fillIn->setAlignment(Qt::AlignCenter);
     PaintBackground(fillIn, kInputYellow);
-    auto* calculated = new QLabel(QStringLiteral("is calculated"), page_);
+    auto* calculated = new QLabel(tr("is calculated"), page_);
     calculated->setGeometry(TwipsRect(120, 270, 1600, 195));
     calculated->setAlignment(Qt::AlignCenter);
     PaintBackground(calculated, kCalculatedOrange);
+    FitCaptions({fillIn, calculated});
 
-    command8_ = new QPushButton(QStringLiteral("Reset"), page_);
+    command8_ = new QPushButton(tr("Reset"), page_);
     command8_->setGeometry(TwipsRect(1800, 120, 600, 255));
-    command7_[1] = new QPushButton(QStringLiteral("Save"), page_);
+    command7_[1] = new QPushButton(tr("Save"), page_);
     command7_[1]->setGeometry(TwipsRect(2520, 120, 1095, 255));
-    command7_[0] = new QPushButton(QStringLiteral("Blokwerk"), page_);
+    command7_[0] = new QPushButton(tr("Blokwerk"), page_);
     command7_[0]->setGeometry(TwipsRect(3720, 120, 1215, 255));
-    command7_[0]->setToolTip(QStringLiteral("Save eerst als je dit ontwerp wilt bewaren"));
+    command7_[0]->setToolTip(tr("Save eerst als je dit ontwerp wilt bewaren"));
     connect(command8_, &QPushButton::clicked, this, &NetworksWindow::resetRequested);
     connect(command7_[1], &QPushButton::clicked, this, &NetworksWindow::saveRequested);
     connect(command7_[0], &QPushButton::clicked, this, &NetworksWindow::blockRequested);
@@ -69,12 +72,12 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     const char* headers[4] = {"vert.", "hor.", "dens.", "width"};
     for (int c = 0; c < 4; ++c) {
         auto* header = new CellEdit(c, 0, page_);
-        header->ShowText(QString::fromLatin1(headers[c]));
+        header->ShowText(Shown(headers[c]));
         header->setGeometry(TwipsRect(cellLeft[c], 480, 540, 240));
         header->setReadOnly(true);
         header->setFocusPolicy(Qt::NoFocus);
         header->setAlignment(Qt::AlignCenter);
-        header->SetColours(kHeaderGrey);
+        header->SetKind(CellEdit::Kind::Header);
         cells_[c][0] = header;
     }
 
@@ -82,10 +85,10 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     const int buttonLeft[4] = {2040, 2400, 2160, 2280};  // Command1 "<", Command4 ">", Command2 "v", Command3 "^"
     for (int n = 1; n <= networks::kLevelCount; ++n) {
         const bool active = networks::IsActiveLevel(n);
-        auto* label = new QLabel(QString::fromStdString(networks::InitialCaption(n)), page_);
+        auto* label = new QLabel(Shown(QString::fromStdString(networks::InitialCaption(n))), page_);
         label->setGeometry(TwipsRect(120, RowTop(n), 1680, 240));
         label->setEnabled(active);
-        if (networks::HasNotInstalledTooltip(n)) label->setToolTip(QString::fromLatin1(networks::kNotInstalledTooltip));
+        if (networks::HasNotInstalledTooltip(n)) label->setToolTip(Shown(networks::kNotInstalledTooltip));
         if (active) {
             label->setCursor(Qt::PointingHandCursor);
             label->installEventFilter(this);
@@ -95,9 +98,8 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
         auto* check = new QCheckBox(page_);
         check->setGeometry(TwipsRect(1800, RowTop(n), 240, 240));
         check->setChecked(screen_.Model().Check1(n));
-        connect(check, &QCheckBox::clicked, this, [this, n](bool ticked) {
-            Act(QStringLiteral("Check"), [this, n, ticked] { screen_.ClickCheck(n, ticked); });
-        });
+        connect(check, &QCheckBox::clicked, this,
+                [this, n](bool ticked) { Act(tr("Check"), [this, n, ticked] { screen_.ClickCheck(n, ticked); }); });
         check1_[n] = check;
 
         for (int b = 0; b < 6; ++b) {
@@ -113,17 +115,17 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
             // its value taken over, before the button acts; Tab passes by.
             button->setFocusPolicy(Qt::ClickFocus);
             static const char* const kButtonTips[6] = {
-                "Moves this level's network one mesh of the level below to the left",
-                "Moves this level's network one mesh of the level below to the right",
-                "Moves this level's network one mesh of the level below down",
-                "Moves this level's network one mesh of the level below up",
-                "Moves this level's network sideways by a road width: left, back, right",
-                "Moves this level's network up or down by a road width: down, back, up",
+                QT_TR_NOOP("Moves this level's network one mesh of the level below to the left"),
+                QT_TR_NOOP("Moves this level's network one mesh of the level below to the right"),
+                QT_TR_NOOP("Moves this level's network one mesh of the level below down"),
+                QT_TR_NOOP("Moves this level's network one mesh of the level below up"),
+                QT_TR_NOOP("Moves this level's network sideways by a road width: left, back, right"),
+                QT_TR_NOOP("Moves this level's network up or down by a road width: down, back, up"),
             };
-            button->setToolTip(QString::fromLatin1(kButtonTips[b]));
+            button->setToolTip(tr(kButtonTips[b]));
             const auto which = static_cast<screens::NetworksScreen::Button>(b);
             connect(button, &QPushButton::clicked, this,
-                    [this, n, which] { Act(QStringLiteral("Press"), [this, n, which] { screen_.Press(n, which); }); });
+                    [this, n, which] { Act(tr("Press"), [this, n, which] { screen_.Press(n, which); }); });
             buttons_[b][n] = button;
             const bool exists = active && (b < 4 || networks::HasSideButtons(n));
             button->setVisible(exists);
@@ -140,7 +142,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
             const bool input = editable && n != 1;
             cell->setReadOnly(!editable);
             cell->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
-            cell->SetColours(input ? kInputYellow : kCalculatedOrange);
+            cell->SetKind(input ? CellEdit::Kind::Input : CellEdit::Kind::Calculated);
             cell->setVisible(active);
             cell->setEnabled(active);
             connect(cell, &QLineEdit::textEdited, this,
@@ -172,19 +174,19 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     auto* exportButton = new ExportButton(
         &screen_.Picture1(), [this] { return screens::NetworksDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
+    exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,
-            [this] { Act(QStringLiteral("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
+            [this] { Act(tr("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
 
-    auto* scaleText = new QLabel(QStringLiteral("Scale 1 : "), page_);
+    auto* scaleText = new QLabel(tr("Scale 1 : "), page_);
     scaleText->adjustSize();
     scaleText->move(Px(5220), Px(8040));
     schaal_ = new QLabel(QStringLiteral("1000"), page_);
     schaal_->setGeometry(scaleText->geometry().right() + 2, Px(8040), Px(1200), scaleText->height());
     schaal_->setCursor(Qt::PointingHandCursor);
     schaal_->installEventFilter(this);
-    schaal_->setToolTip(
-        QStringLiteral("Scale of the drawing. Click for the next scale: 1 : 10000, 25000, 50000, 100000."));
+    schaal_->setToolTip(tr("Scale of the drawing. Click for the next scale: 1 : 10000, 25000, 50000, 100000."));
 
     status_ = new QLabel(page_);
     status_->setGeometry(Px(120), Px(8040), Px(5000), Px(480));
@@ -193,7 +195,13 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
 
     AddEditMenu(this, undo_);
     AddExportMenu(this, exportButton->menu());
-    AddViewMenu(this, QStringLiteral("Networks"), &screen_.Picture1(), planView_);
+    AddLanguageMenu(this, AddViewMenu(this, tr("Networks"), &screen_.Picture1(), planView_,
+                                      [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); }));
+    AddHelpMenu(this);
+    FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
+    // Set once every child exists: set earlier, the sheet's polish gives
+    // the page's children the application's font instead of the page's.
+    page_->setStyleSheet(CellStyleSheet());
     FitToScreen(this, page_->size());
 }
 
@@ -206,13 +214,13 @@ void NetworksWindow::ShowMessage(const std::string& text) {
         messageSink_->ShowMessage(text);
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Gridvale"), QString::fromStdString(text));
+    QMessageBox::information(this, QStringLiteral("Gridvale"), ShownMessage(QString::fromStdString(text)));
 }
 
 bool NetworksWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == schaal_) {
-            Act(QStringLiteral("Scale"), [this] { screen_.ClickScale(); });
+            Act(tr("Scale"), [this] { screen_.ClickScale(); });
             return true;
         }
         for (int n = 1; n <= networks::kLevelCount; ++n)
@@ -228,11 +236,11 @@ void NetworksWindow::TakeOver(int column, int n) {
     screens::Status status = screens::Status::Ok();
     const auto c = static_cast<CellColumn>(column);
     Act(screens::NetworksScreen::CellName(c, n), [&] { status = screen_.TakeOver(c, n); });
-    status_->setText(status.ok() ? QString() : QString::fromStdString(status.message()));
+    status_->setText(status.ok() ? QString() : ShownMessage(QString::fromStdString(status.message())));
 }
 
 void NetworksWindow::Reset(const block::BlockModel& block) {
-    Act(QStringLiteral("Reset"), [this, &block] { screen_.Activate(block); });
+    Act(tr("Reset"), [this, &block] { screen_.Activate(block); });
 }
 
 void NetworksWindow::Act(const QString& text, const std::function<void()>& action) {
@@ -252,8 +260,13 @@ void NetworksWindow::Act(const QString& text, const std::function<void()>& actio
 
 void NetworksWindow::Refresh() {
     const networks::NetworkModel& model = screen_.Model();
+    bool captionsChanged = false;
     for (int n = 1; n <= networks::kLevelCount; ++n) {
-        label1_[n]->setText(QString::fromStdString(model.Label1Caption(n)));
+        const QString caption = Shown(QString::fromStdString(model.Label1Caption(n)));
+        if (label1_[n]->text() != caption) {
+            label1_[n]->setText(caption);
+            captionsChanged = true;
+        }
         if (const auto colour = model.Label1Colour(n)) PaintBackground(label1_[n], ToQColor(*colour));
         {
             const QSignalBlocker blocker(check1_[n]);
@@ -271,9 +284,15 @@ void NetworksWindow::Refresh() {
         const QColor densityColour = ToQColor(model.DensityColour(n));
         if (densityColour != densityColours_[n]) {
             densityColours_[n] = densityColour;
-            cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
+            // Black text is the calculated kind's own; only the others need
+            // a style sheet of the cell's.
+            if (densityColour == QColor(Qt::black))
+                cells_[2][n]->setStyleSheet(QString());
+            else
+                cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
         }
     }
+    if (captionsChanged) FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     schaal_->setText(QString::fromStdString(model.schaal()));
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();

@@ -9,16 +9,17 @@
 
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
+#include "ui/Translation.h"
 
 namespace ui {
 
 NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& numbers, QWidget* parent)
     : QDialog(parent), numbers_(numbers), norms_(norms) {
-    setWindowTitle(QStringLiteral("Norms"));
+    setWindowTitle(tr("Norms"));
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("<b>Figure</b>")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("<b>At least</b>")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("<b>At most</b>")), 0, 2);
+    grid->addWidget(new QLabel(tr("<b>Figure</b>")), 0, 0);
+    grid->addWidget(new QLabel(tr("<b>At least</b>")), 0, 1);
+    grid->addWidget(new QLabel(tr("<b>At most</b>")), 0, 2);
     auto add = [&](const std::string& key, const QString& caption) {
         const int line = static_cast<int>(rows_.size()) + 1;
         grid->addWidget(new QLabel(caption), line, 0);
@@ -33,11 +34,11 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     };
     for (const block::SummaryFigure& figure : block::kSummaryFigures) {
         const QString caption = figure.reportCaption ? QString::fromLatin1(figure.reportCaption) : QString();
-        add(figure.key, QStringLiteral("%1 (%2)").arg(QString::fromLatin1(figure.key), caption));
+        add(figure.key,
+            tr("%1 (%2)").arg(QString::fromLatin1(figure.key), caption.isEmpty() ? caption : Shown(caption)));
     }
     for (const block::DensityFigure& figure : block::kDensityFigures)
-        add(figure.key,
-            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(figure.key), QString::fromLatin1(figure.caption)));
+        add(figure.key, tr("%1 (%2)").arg(QString::fromLatin1(figure.key), Shown(figure.caption)));
 
     auto* page = new QWidget;
     page->setLayout(grid);
@@ -48,7 +49,7 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     connect(buttons, &QDialogButtonBox::accepted, this, &NormsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &NormsDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Targets the design is held against; leave a field empty for none.")));
+    layout->addWidget(new QLabel(tr("Targets the design is held against; leave a field empty for none.")));
     layout->addWidget(scroll);
     layout->addWidget(buttons);
     resize(560, 600);
@@ -74,14 +75,14 @@ bool NormsDialog::Read(QString& why) {
             if (field->text().trimmed().isEmpty()) continue;
             const std::optional<double> value = numbers_.Read(field->text());
             if (!value) {
-                why = QStringLiteral("%1: \"%2\" is not a number.").arg(QString::fromStdString(row.key), field->text());
+                why = tr("%1: \"%2\" is not a number.").arg(QString::fromStdString(row.key), field->text());
                 field->setFocus();
                 return false;
             }
             *bound = *value;
         }
         if (target.min && target.max && *target.min > *target.max) {
-            why = QStringLiteral("%1: the minimum is above the maximum.").arg(QString::fromStdString(row.key));
+            why = tr("%1: the minimum is above the maximum.").arg(QString::fromStdString(row.key));
             row.min->setFocus();
             return false;
         }
@@ -94,7 +95,7 @@ bool NormsDialog::Read(QString& why) {
 void NormsDialog::accept() {
     QString why;
     if (!Read(why)) {
-        QMessageBox::warning(this, QStringLiteral("Norms"), why);
+        QMessageBox::warning(this, tr("Norms"), why);
         return;
     }
     QDialog::accept();

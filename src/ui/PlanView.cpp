@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "render/ShapePainter.h"
 
@@ -35,7 +36,31 @@ PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::
 
 void PlanView::SetCanvas(const canvas::Canvas* canvas) {
     canvas_ = canvas;
+    stale_ = true;
     Fit();
+}
+
+void PlanView::SetRedraw(std::function<void(canvas::Canvas&)> redraw) {
+    redraw_ = std::move(redraw);
+    stale_ = true;
+    update();
+}
+
+const canvas::Canvas* PlanView::Shown() {
+    if (canvas_ == nullptr || !redraw_) return canvas_;
+    // A device pixel of the view, in canvas millimetres.
+    const double pixel = 1 / (zoom_ * std::max(1.0, devicePixelRatioF()));
+    if (!(pixel < canvas_->FinestDetail())) return canvas_;
+    // A picture drawn for finer pixels still serves; drawing anew is for
+    // a changed picture or a closer zoom.
+    if (stale_ || !(detailedAt_ <= pixel)) {
+        detailed_ = canvas::Canvas(canvas_->ScaleWidth(), canvas_->ScaleHeight());
+        detailed_.SetFinestDetail(pixel);
+        redraw_(detailed_);
+        detailedAt_ = pixel;
+        stale_ = false;
+    }
+    return &detailed_;
 }
 
 void PlanView::Fit() {
@@ -63,6 +88,7 @@ void PlanView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(160, 160, 160));
     if (canvas_ == nullptr) return;
+    const canvas::Canvas* shown = Shown();
     const QRectF page(offset_, QSizeF(canvas_->ScaleWidth() * zoom_, canvas_->ScaleHeight() * zoom_));
     painter.fillRect(page, Qt::white);
     painter.setClipRect(page);
@@ -70,7 +96,7 @@ void PlanView::paintEvent(QPaintEvent*) {
     // The painter draws one device-independent pixel per kPixelsPerMm'th of
     // a millimetre; scale so that a millimetre is zoom_ pixels.
     painter.scale(zoom_ / render::kPixelsPerMm, zoom_ / render::kPixelsPerMm);
-    render::PaintShapes(painter, canvas_->Shapes(), render::kPixelsPerMm);
+    render::PaintShapes(painter, shown->Shapes(), render::kPixelsPerMm);
 }
 
 void PlanView::resizeEvent(QResizeEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "canvas/Canvas.h"
 
@@ -16,8 +17,18 @@ public:
 
     // The canvas stays the caller's and must outlive the view.
     void SetCanvas(const canvas::Canvas* canvas);
+    // Draws the picture afresh onto the canvas given, at that canvas's
+    // finest detail. With it, a zoom whose pixels are finer than the
+    // canvas's detail shows a picture drawn for them, so bands merged on
+    // the screen come apart where the zoom can show them.
+    void SetRedraw(std::function<void(canvas::Canvas&)> redraw);
     // To be called whenever the canvas's picture has changed.
-    void PictureChanged() { update(); }
+    void PictureChanged() {
+        stale_ = true;
+        update();
+    }
+    // The picture the view paints at its zoom.
+    const canvas::Canvas* Shown();
 
     // Screen pixels per canvas millimetre; the view fits the drawing until
     // the user zooms.
@@ -34,6 +45,11 @@ protected:
 
 private:
     const canvas::Canvas* canvas_ = nullptr;
+    std::function<void(canvas::Canvas&)> redraw_;
+    // The picture drawn for the zoom, and the detail it was drawn at.
+    canvas::Canvas detailed_;
+    double detailedAt_ = 0;
+    bool stale_ = true;
     double zoom_ = 1;
     bool fitted_ = true;
     QPointF offset_;  // pixels from the view's top-left to the canvas origin

@@ -1,16 +1,29 @@
 #include "ui/WindowMenus.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
 
 #include "ui/PlanView.h"
+#include "ui/Translation.h"
 
 namespace ui {
 
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ui::WindowMenus", text);
+}
+
+}  // namespace
+
 QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo) {
-    QMenu* edit = window->menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undoAction = undo.createUndoAction(window, QStringLiteral("&Undo"));
+    QMenu* edit = window->menuBar()->addMenu(Tr("&Edit"));
+    QAction* undoAction = undo.createUndoAction(window, Tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
-    QAction* redoAction = undo.createRedoAction(window, QStringLiteral("&Redo"));
+    QAction* redoAction = undo.createRedoAction(window, Tr("&Redo"));
     redoAction->setShortcut(QKeySequence::Redo);
     edit->addAction(undoAction);
     edit->addAction(redoAction);
@@ -18,21 +31,46 @@ QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo) {
 }
 
 void AddExportMenu(QMainWindow* window, QMenu* exportMenu) {
-    exportMenu->setTitle(QStringLiteral("E&xport"));
+    exportMenu->setTitle(Tr("E&xport"));
     window->menuBar()->addMenu(exportMenu);
 }
 
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view) {
-    QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&View"));
-    menu->addAction(QStringLiteral("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window,
-                    [window, title, canvas, &view] {
-                        if (view == nullptr) {
-                            view = new PlanView(title, window);
-                            view->SetCanvas(canvas);
-                        }
-                        view->show();
-                        view->raise();
-                    });
+void AddLanguageMenu(QMainWindow* window, QMenu* view) {
+    view->addSeparator();
+    QMenu* menu = view->addMenu(Tr("&Language"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = QSettings().value(QLatin1String(kLanguageSetting)).toString();
+    const std::pair<QString, QString> choices[] = {{QString(), Tr("&System language")},
+                                                   {QStringLiteral("en"), Tr("&English")},
+                                                   {QStringLiteral("nl"), Tr("&Nederlands")}};
+    for (const auto& [code, name] : choices) {
+        QAction* action = menu->addAction(name);
+        action->setCheckable(true);
+        action->setChecked(code == chosen || (code.isEmpty() && !kLanguages.contains(chosen)));
+        action->setData(code);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, window, [window, code] {
+            QSettings().setValue(QLatin1String(kLanguageSetting), code);
+            if (SystemLanguage() == InstalledLanguage()) return;
+            QMessageBox::information(window, QStringLiteral("Gridvale"),
+                                     Tr("The windows change language when Gridvale starts again."));
+        });
+    }
+}
+
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
+                   std::function<void(canvas::Canvas&)> redraw) {
+    QMenu* menu = window->menuBar()->addMenu(Tr("&View"));
+    menu->addAction(Tr("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window, [window, title, canvas, &view, redraw] {
+        if (view == nullptr) {
+            view = new PlanView(title, window);
+            view->SetCanvas(canvas);
+            view->SetRedraw(redraw);
+        }
+        view->show();
+        view->raise();
+    });
+    return menu;
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QUndoStack>
+#include <functional>
 
 #include "canvas/Canvas.h"
 
@@ -18,7 +19,13 @@ QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo);
 // The export button's menu, also in the menu bar.
 void AddExportMenu(QMainWindow* window, QMenu* exportMenu);
 // View > Plan (Ctrl+P): a zoomable view of the canvas, made at first use
-// and kept in view.
-void AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view);
+// and kept in view; redraw draws the picture afresh for a zoom that shows
+// more than the canvas holds (see PlanView::SetRedraw). Returns the menu,
+// for the window to add to.
+QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
+                   std::function<void(canvas::Canvas&)> redraw = {});
+// View > Language, after the window's own views: the choice is kept and
+// takes effect at the next start, when every window is built in it.
+void AddLanguageMenu(QMainWindow* window, QMenu* view);
 
 }  // namespace ui

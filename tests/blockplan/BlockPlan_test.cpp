@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -685,6 +686,92 @@ TEST_P(ManyLotsTest, ABillionLotsStillShowEveryLotLineOnTheCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(Lots, ManyLotsTest,
                          ::testing::Values(ManyLotsCase{5, 0}, ManyLotsCase{0.15, -300}, ManyLotsCase{0.15, 0}));
+
+std::vector<Shape> OnLayer(const std::vector<Shape>& shapes, const char* layer) {
+    std::vector<Shape> on;
+    for (const Shape& s : shapes)
+        if (s.layer == layer) on.push_back(s);
+    return on;
+}
+
+// A plan drawn for the screen is the plan drawn for a vector file: ordinary
+// designs have no detail finer than a pixel.
+TEST_F(BlockPlanTest, OrdinaryPlansAreTheSameForEveryTarget) {
+    for (const double scale : {861.0, 2152.5}) {
+        model.scaleFactor = scale;
+        canvas::Canvas fine;
+        canvas::Canvas screen;
+        screen.SetFinestDetail(canvas::kScreenPixelMm);
+        blockplan::DrawBlockPlan(model, fine);
+        blockplan::DrawBlockPlan(model, screen);
+        ASSERT_EQ(fine.Shapes().size(), screen.Shapes().size());
+        for (std::size_t i = 0; i < fine.Shapes().size(); ++i) {
+            const Shape& a = fine.Shapes()[i];
+            const Shape& b = screen.Shapes()[i];
+            EXPECT_TRUE(a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                        a.layer == b.layer)
+                << "shape " << i;
+        }
+    }
+}
+
+struct FineLotsCase {
+    const char* name;
+    double houseWidth;  // metres, on every side
+    bool lotLinesAsArea;
+    bool hatchAsArea;
+};
+
+class FineLotsTest : public BlockPlanTest, public ::testing::WithParamInterface<FineLotsCase> {};
+
+// A million lots a side, drawn for the screen: lot lines and roof
+// hatching closer than a pixel become the black area they cover.
+TEST_P(FineLotsTest, DetailFinerThanAPixelBecomesAnArea) {
+    const FineLotsCase& param = GetParam();
+    canvas.SetFinestDetail(canvas::kScreenPixelMm);
+    for (int side : {kLeft, kRight, kAbove, kBelow}) {
+        model.grid(side, 5) = param.houseWidth;
+        model.grid(side, 6) = 1e6;
+    }
+    ASSERT_GT(model.grid(kLeft, 4), 0) << "the roofs are hatched";
+    blockplan::DrawBlockPlan(model, canvas);
+
+    const std::vector<Shape> lotLines = OnLayer(canvas.Shapes(), blockplan::layers::kLotLines);
+    const std::vector<Shape> hatch = OnLayer(canvas.Shapes(), blockplan::layers::kRoofHatching);
+    const auto fills = [](const std::vector<Shape>& shapes) {
+        return std::count_if(shapes.begin(), shapes.end(),
+                             [](const Shape& s) { return s.kind == Shape::Kind::Fill && s.colour == canvas::kBlack; });
+    };
+    EXPECT_EQ(fills(lotLines), param.lotLinesAsArea ? 4 : 0);
+    EXPECT_EQ(fills(hatch), param.hatchAsArea ? 4 : 0);
+    if (param.lotLinesAsArea) {
+        EXPECT_EQ(lotLines.size(), 4u);
+    }
+    if (param.hatchAsArea) {
+        EXPECT_EQ(hatch.size(), 4u);
+    }
+
+    if (param.lotLinesAsArea) {
+        // The left row's area: from its first lot line to the band's end,
+        // across from the front line to the back of the lots.
+        const Geometry g(model, canvas);
+        const double start = g.YW() + g.S(kLeft, 7);
+        const Shape& left = lotLines.front();
+        EXPECT_NEAR(std::min(left.y1, left.y2), start + g.S(kLeft, 5), 1e-9);
+        EXPECT_GE(std::max(left.y1, left.y2), g.height);
+        EXPECT_NEAR(std::min(left.x1, left.x2), g.XW(), 1e-9);
+        EXPECT_NEAR(std::max(left.x1, left.x2), g.XW() + g.S(kLeft, 12), 1e-9);
+    }
+    if (param.lotLinesAsArea && param.hatchAsArea) {
+        EXPECT_LT(canvas.Shapes().size(), 1000u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, FineLotsTest,
+                         ::testing::Values(FineLotsCase{"HairWidth", 0.01, true, true},
+                                           FineLotsCase{"HalfAMetre", 0.5, false, true},
+                                           FineLotsCase{"ThreeMetres", 3, false, false}),
+                         [](const ::testing::TestParamInfo<FineLotsCase>& info) { return info.param.name; });
 
 TEST_F(BlockPlanTest, ATrillionSpacesStillShowEveryBayOnTheCanvasAndTheKerbCloses) {
     model.parkingLeft = 1e12;

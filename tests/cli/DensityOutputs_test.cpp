@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -5,6 +6,7 @@
 
 #include "QtApp.h"
 #include "RunGridvale.h"
+#include "TestFiles.h"
 #include "cli/CommandLine.h"
 
 namespace {
@@ -65,9 +67,42 @@ TEST(DensityOutputs, ChartFile) {
     const QImage image(path);
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 500);
+    // An unknown ending is refused like --plan's, before anything runs.
     const Outcome bad = Gridvale({"block", "--chart", dir.filePath("chart.txt")});
-    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains("chart.txt"));
+    EXPECT_TRUE(bad.err.contains(".pdf"));
+}
+
+TEST(DensityOutputs, ChartWithASweepsVariantsInEveryFormat) {
+    QTemporaryDir dir;
+    const QString table = dir.filePath("sweep.csv");
+    const Outcome sweep = Gridvale({"sweep", "--norm", "gsi=0.25:", "--vary", "W5=4:6:0.5", "--out", table});
+    ASSERT_EQ(sweep.status, 0) << sweep.err.toStdString();
+    for (const char* ending : {"svg", "pdf", "dxf"}) {
+        const QString path = dir.filePath(QStringLiteral("chart.%1").arg(ending));
+        const Outcome run = Gridvale({"block", "--chart", path, "--cloud", table});
+        ASSERT_EQ(run.status, 0) << ending << run.err.toStdString();
+        EXPECT_GT(QFileInfo(path).size(), 1000) << ending;
+    }
+    // The cloud's squares are in the drawing: more shapes than without it.
+    const QByteArray with = ReadAll(dir.filePath("chart.svg"));
+    ASSERT_EQ(Gridvale({"block", "--chart", dir.filePath("bare.svg")}).status, 0);
+    EXPECT_GT(with.count("<path") + with.count("<rect"),
+              ReadAll(dir.filePath("bare.svg")).count("<path") + ReadAll(dir.filePath("bare.svg")).count("<rect"));
+}
+
+TEST(DensityOutputs, BadCloudIsRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("plan.png");
+    const QString chart = dir.filePath("chart.png");
+    const Outcome run = Gridvale({"block", "--plan", plan, "--chart", chart, "--cloud", dir.filePath("missing.csv")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("missing.csv")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(plan));
+    EXPECT_FALSE(QFileInfo::exists(chart));
+    // A table with nowhere to show it is a mistake, not a silent no-op.
+    EXPECT_EQ(Gridvale({"block", "--cloud", dir.filePath("missing.csv")}).status, 2);
 }
 
 }  // namespace

@@ -176,6 +176,41 @@ TEST(Bands, TooManyBandsOnAHugeCanvasBecomeOneBox) {
     EXPECT_NEAR(canvas.Shapes().front().y2, 999.985, 1e-6);
 }
 
+// Whether bands are drawn one by one depends on what the canvas's target
+// shows apart, never below the 0.05 mm floor.
+TEST(Bands, BandsCloserThanTheTargetShowsBecomeOneBox) {
+    struct Case {
+        double finestDetail;
+        double spacing;
+        std::size_t shapes;
+    };
+    const Case cases[] = {
+        {canvas::kFinestDetailMm, 0.06, 1001},  // a vector file's canvas keeps them
+        {canvas::kScreenPixelMm, 0.06, 1},      // a pixel holds four: one area
+        {canvas::kScreenPixelMm, 0.26, 1},      // just under a pixel
+        {canvas::kScreenPixelMm, 0.27, 1001},   // just over
+        {0.01, 0.04, 1},                        // finer targets keep the floor
+    };
+    for (const Case& c : cases) {
+        canvas::Canvas canvas(100, 400);
+        canvas.SetFinestDetail(c.finestDetail);
+        BandRun run = Ordinary();
+        run.spacing = c.spacing;
+        run.thickness = 0.01;
+        run.first = 0;
+        run.last = 1000;
+        DrawBandRun(canvas, run);
+        ASSERT_EQ(canvas.Shapes().size(), c.shapes) << c.finestDetail << " / " << c.spacing;
+        if (c.shapes == 1) {
+            // The area from the first band's near edge to the last's far edge.
+            const canvas::Shape& s = canvas.Shapes().front();
+            EXPECT_NEAR(s.y1, 53 - 0.005, 1e-9);
+            EXPECT_NEAR(s.y2, 53 + 1000 * c.spacing + 0.005, 1e-9);
+            EXPECT_EQ(s.colour, kColour);
+        }
+    }
+}
+
 TEST(Bands, NegativeSpacingRunsTheOtherWay) {
     canvas::Canvas canvas(100, 150);
     BandRun run = Ordinary();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -19,6 +20,7 @@
 #include "block/BlockRows.h"
 #include "blockplan/Layers.h"
 #include "networkplan/NetworkPlan.h"
+#include "render/PictureExport.h"
 #include "screens/BlockScreen.h"
 #include "screens/DrawingInfo.h"
 #include "screens/NetworksScreen.h"
@@ -268,6 +270,46 @@ TEST_F(DrawingExportTest, NetworksPdfAndDxfHoldTheirLevelsAndScale) {
         ASSERT_EQ(radii.size(), static_cast<qsizetype>(expected.size()));
         for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(radii[i].toDouble(), expected[i], 1e-6) << c.scale;
     }
+}
+
+// The screens' canvas leaves out what its pixels cannot show; the vector
+// files are drawn afresh at their own detail, the bitmaps are the screen's.
+TEST_F(DrawingExportTest, VectorFilesAreDrawnAfreshAndBitmapsAreNot) {
+    canvas::Canvas shown;
+    shown.SetFinestDetail(canvas::kScreenPixelMm);
+    shown.SetCurrent(10, 10);
+    shown.Print("shown picture");
+    std::vector<double> redrawnAt;
+    ExportOptions options;
+    options.redraw = [&redrawnAt, &shown](canvas::Canvas& canvas) {
+        redrawnAt.push_back(canvas.FinestDetail());
+        EXPECT_EQ(canvas.ScaleWidth(), shown.ScaleWidth());
+        EXPECT_EQ(canvas.ScaleHeight(), shown.ScaleHeight());
+        canvas.SetCurrent(10, 10);
+        canvas.Print("fresh picture");
+    };
+    const screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
+    struct Case {
+        const char* name;
+        bool redrawn;
+    };
+    for (const Case& c :
+         {Case{"p.svg", true}, Case{"p.dxf", true}, Case{"p.pdf", true}, Case{"p.png", false}, Case{"p.bmp", false}}) {
+        redrawnAt.clear();
+        ASSERT_TRUE(ExportDrawing(shown, info, Path(c.name), options).ok()) << c.name;
+        ASSERT_EQ(redrawnAt.size(), c.redrawn ? 1u : 0u) << c.name;
+        if (c.redrawn) {
+            EXPECT_EQ(redrawnAt.front(), canvas::kFinestDetailMm) << c.name;
+        }
+    }
+    for (const char* name : {"p.svg", "p.dxf"}) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.contains("fresh picture")) << name;
+        EXPECT_FALSE(bytes.contains("shown picture")) << name;
+    }
+    EXPECT_EQ(QImage(Path("p.png")), RenderImage(shown).convertToFormat(QImage(Path("p.png")).format()));
 }
 
 TEST_F(DrawingExportTest, UnknownEndingIsRefusedWithTheFormats) {

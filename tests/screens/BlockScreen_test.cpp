@@ -156,6 +156,45 @@ TEST_F(BlockScreenTest, LeavingACellStoresItsRoundedText) {
     EXPECT_NEAR(screen.Model().grid(kAbove, 12), 90.0 * 8 / 41, kFigureTolerance);
 }
 
+// Cells are formatted only where their value changed; a cell the user typed
+// into is shown afresh even when its value stayed the same.
+TEST_F(BlockScreenTest, EveryCellShowsItsValueAfterEveryAction) {
+    const auto expectAllShown = [this](const char* after) {
+        for (int side = kLeft; side <= kBelow; ++side)
+            for (int row = 1; row <= block::kRows; ++row)
+                ASSERT_EQ(screen.CellText(side, row), numbers.Fixed2(screen.Model().grid(side, row)))
+                    << after << ": " << BlockScreen::CellName(side, row).toStdString();
+    };
+    const screens::Design before = screen.Snapshot();
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"the same value typed differently",
+         [this] {
+             screen.SetCellText(kAbove, 1, "9e1");
+             ASSERT_TRUE(screen.LostFocus(kAbove, 1).ok());
+         }},
+        {"a typed text left on a refused neighbour",
+         [this] {
+             screen.SetCellText(kLeft, 5, "5.500");
+             screen.SetCellText(kRight, 5, "abc");
+             EXPECT_FALSE(screen.LostFocus(kRight, 5).ok());
+             ASSERT_TRUE(screen.LostFocus(kLeft, 5).ok());
+         }},
+        {"a double-click", [this] { ASSERT_TRUE(screen.DblClick(kLeft, 3).ok()); }},
+        {"a new value",
+         [this] {
+             screen.SetCellText(kBelow, 6, "30");
+             ASSERT_TRUE(screen.LostFocus(kBelow, 6).ok());
+         }},
+        {"undo", [this, &before] { screen.Restore(before); }},
+        {"new", [this] { screen.New(); }},
+    };
+    for (const auto& [name, act] : actions) {
+        act();
+        expectAllShown(name);
+    }
+    EXPECT_EQ(screen.CellText(kAbove, 1), "90.00");
+}
+
 TEST_F(BlockScreenTest, WonIsAWholeNumberWithFractionalLots) {
     screen.SetCellText(kLeft, 6, "7.5");
     ASSERT_TRUE(screen.LostFocus(kLeft, 6).ok());

@@ -8,6 +8,8 @@
 #include <QPixmap>
 
 #include "QtApp.h"
+#include "render/PictureExport.h"
+#include "screens/BlockScreen.h"
 
 namespace ui {
 namespace {
@@ -42,6 +44,30 @@ TEST(CanvasWidgetTest, ShowsThePictureInsideTheBorder) {
 
     widget.SetCanvas(nullptr);
     EXPECT_EQ(widget.grab().toImage().pixel(b + 40, b + 50), qRgb(255, 255, 255));
+}
+
+// Inside a window, away from its corner, the widget shows the pixels of
+// the picture file: the painter's shortcuts hold wherever the widget sits.
+TEST(CanvasWidgetTest, ShowsThePicturesPixelsWhereverItSits) {
+    screens::RecordingMessageSink messages;
+    const screens::NumberText numbers(QLocale::c());
+    screens::BlockScreen screen(messages, numbers);
+    screen.Load();
+    for (int side = block::kLeft; side <= block::kBelow; ++side) {
+        screen.SetCellText(side, block::kLots, QStringLiteral("200"));
+        ASSERT_TRUE(screen.LostFocus(side, block::kLots).ok());
+    }
+    const QImage expected = render::RenderImage(screen.Picture1());
+    for (const QPoint at : {QPoint(0, 0), QPoint(37, 11)}) {
+        QWidget window;
+        window.resize(400, 560);
+        auto* widget = new ui::CanvasWidget(&window);
+        widget->move(at);
+        widget->SetCanvas(&screen.Picture1());
+        const int b = ui::CanvasWidget::kBorderPixels;
+        const QImage shown = window.grab().toImage().copy(QRect(at + QPoint(b, b), expected.size()));
+        EXPECT_EQ(shown.convertToFormat(expected.format()), expected) << at.x() << ", " << at.y();
+    }
 }
 
 TEST(CanvasWidgetTest, LeftPressSignalsAClick) {

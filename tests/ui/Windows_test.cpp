@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,10 +13,14 @@
 #include <vector>
 
 #include "QtApp.h"
+#include "TestFiles.h"
+#include "block/DensityFigures.h"
 #include "render/ShapesJson.h"
 #include "ui/BlockWindow.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
+#include "ui/ExportButton.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
 #include "ui/ScreenSwitcher.h"
@@ -428,6 +434,154 @@ TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
     EXPECT_EQ(table->item(0, 1)->text(), "5.00");
     EXPECT_EQ(table->item(0, 2)->text(), "6.00");
     EXPECT_EQ(table->item(0, 3)->text(), "+1.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen screen(messages, numbers);
+    screen.Load();
+    ui::ChartWindow chart(screen, nullptr);
+    const double gsiBefore = chart.Data().design->gsi;
+    EXPECT_DOUBLE_EQ(gsiBefore, block::DensityFiguresOf(screen.Model()).gsi);
+
+    // Three storeys on the left: the same ground, more floor space.
+    screen.SetCellText(kLeft, 3, QStringLiteral("3"));
+    ASSERT_TRUE(screen.LostFocus(kLeft, 3).ok());
+    chart.DesignChanged();
+    EXPECT_DOUBLE_EQ(chart.Data().design->fsi, block::DensityFiguresOf(screen.Model()).fsi);
+    EXPECT_GT(chart.Data().design->fsi, block::DensityFiguresOf(screen.Model()).gsi);
+
+    QTemporaryDir dir;
+    const QString table = dir.filePath("variants.csv");
+    {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("W5,gsi,fsi,norm:fsi,refused\r\n4,0.3,1.1,pass,\r\n5,0.35,0.9,fail,\r\n");
+    }
+    const std::size_t shapesBefore = chart.Chart().Shapes().size();
+    chart.SetFileChooser([&] { return table; });
+    QTest::mouseClick(chart.findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly), Qt::LeftButton);
+    ASSERT_EQ(chart.Data().cloud.size(), 2u);
+    EXPECT_GT(chart.Chart().Shapes().size(), shapesBefore);
+    EXPECT_TRUE(chart.StatusText().contains("variants.csv"));
+
+    // A bad table is said and changes nothing.
+    chart.AddVariants(dir.filePath("missing.csv"));
+    EXPECT_TRUE(chart.StatusText().contains("missing.csv"));
+    EXPECT_EQ(chart.Data().cloud.size(), 2u);
+
+    chart.ClearVariants();
+    EXPECT_TRUE(chart.Data().cloud.empty());
+    EXPECT_EQ(chart.Chart().Shapes().size(), shapesBefore);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlockWindowTest, ExportMenuWritesEveryFormatAndSaysOnlyFailures) {
+    auto* button = window.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    QTemporaryDir dir;
+    QString answer;
+    QString startPath;
+    QStringList failures;
+    int paperAsked = 0;
+    button->SetDialogs(
+        [&](const QString&, const QString& start, const QString&) {
+            startPath = start;
+            return answer;
+        },
+        [&] {
+            ++paperAsked;
+            return std::optional<render::ExportOptions>(render::ExportOptions{render::Paper::A3, true});
+        },
+        [&](const QString& message) { failures.append(message); });
+
+    // The menu bar's entries are the button's.
+    for (const char* ending : {"pdf", "svg", "png", "dxf"}) {
+        auto* action = window.findChild<QAction*>(QStringLiteral("export-%1").arg(ending));
+        ASSERT_NE(action, nullptr) << ending;
+        answer = dir.filePath(QStringLiteral("plan"));
+        action->trigger();
+        const QString written = dir.filePath(QStringLiteral("plan.%1").arg(ending));
+        EXPECT_GT(QFileInfo(written).size(), 100) << ending;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_EQ(paperAsked, 1);
+    // On the paper chosen: A3 on its side is 1191 x 842 points.
+    EXPECT_TRUE(ReadAll(dir.filePath("plan.pdf")).contains("/MediaBox [0 0 1191"));
+    // The dialog opens where the last export went.
+    EXPECT_EQ(QFileInfo(startPath).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+
+    // A folder in the way: said, naming the file, and nothing written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("busy.svg"));
+    answer = dir.filePath("busy.svg");
+    button->Export("svg");
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("busy.svg")) << failures[0].toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("busy.svg")).isDir());
+
+    // Cancelled: nothing said, nothing written.
+    answer.clear();
+    button->Export("png");
+    EXPECT_EQ(failures.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlockWindowTest, RowCaptionsAndTheLegendAreShownWhole) {
+    int captions = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        const bool rowCaption = text.size() > 3 && text[0].isDigit() && text[1].isDigit() && text[2] == ' ';
+        if (!rowCaption && text != "fill in, dubbleclick" && text != "is calculated") continue;
+        ++captions;
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(text), label->contentsRect().width())
+            << text.toStdString();
+    }
+    EXPECT_EQ(captions, block::kRows + 2);
+    // The page's buttons and labels take the page's small font, not the
+    // application's: the layout's sizes were made for it.
+    const QWidget* page = window.command1(1)->parentWidget();
+    EXPECT_EQ(window.command1(1)->font().pointSizeF(), page->font().pointSizeF());
+    EXPECT_EQ(window.summaryLabel("Won")->font().pointSizeF(), page->font().pointSizeF());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether every level caption of the networks window shows its words whole.
+void ExpectLevelCaptionsWhole(const ui::NetworksWindow& window, const char* when) {
+    for (int n = 1; n <= networks::kLevelCount; ++n) {
+        const QLabel* label = window.label1(n);
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+            << when << ": " << label->text().toStdString();
+    }
+}
+
+TEST(NetworksWindowCaptions, LevelCaptionsStayWholeAsTheyChange) {
+    const screens::NumberText numbers(QLocale::c());
+    ui::NetworksWindow window(numbers);
+    window.show();
+    ExpectLevelCaptionsWhole(window, "at start");
+    EXPECT_EQ(window.schaal()->font().pointSizeF(), window.schaal()->parentWidget()->font().pointSizeF());
+    // Clicking the scale label walks through the scales; the captions
+    // follow the scale's levels.
+    const QString first = window.label1(2)->text();
+    for (int click = 0; click < 6; ++click) {
+        QTest::mouseClick(window.schaal(), Qt::LeftButton);
+        ExpectLevelCaptionsWhole(window, "after a scale click");
+    }
+    EXPECT_EQ(window.label1(2)->text(), first);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "ui/ChartWindow.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "screens/BlockScreen.h"
+#include "screens/ChartData.h"
+#include "ui/ExportButton.h"
+#include "ui/PlanView.h"
+#include "ui/Translation.h"
+
+namespace ui {
+
+ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
+    : QWidget(parent, Qt::Window), screen_(screen) {
+    setWindowTitle(tr("Density chart"));
+    resize(560, 640);
+    auto* variants = new QPushButton(tr("Variants..."), this);
+    variants->setToolTip(tr("Show the variants of a table written by gridvale sweep"));
+    auto* clear = new QPushButton(tr("Clear variants"), this);
+    export_ = new ExportButton(
+        &canvas_, [this] { return screens::ChartDrawingInfo(screen_); }, this);
+    status_ = new QLabel(this);
+    view_ = new PlanView(windowTitle(), this);
+    view_->setWindowFlags(Qt::Widget);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(variants);
+    buttons->addWidget(clear);
+    buttons->addWidget(export_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(view_, 1);
+    layout->addWidget(status_);
+
+    chooseFile_ = [this] {
+        QSettings settings;
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Variants"), settings.value("chart/folder").toString(), tr("Sweep tables (*.csv);;All files (*)"));
+        if (!path.isEmpty()) settings.setValue("chart/folder", QFileInfo(path).absolutePath());
+        return path;
+    };
+    connect(variants, &QPushButton::clicked, this, [this] {
+        const QString path = chooseFile_();
+        if (!path.isEmpty()) AddVariants(path);
+    });
+    connect(clear, &QPushButton::clicked, this, &ChartWindow::ClearVariants);
+    DesignChanged();
+    view_->SetCanvas(&canvas_);
+}
+
+void ChartWindow::DesignChanged() {
+    const chart::DensityChartData design = screens::DesignChartData(screen_);
+    data_.design = design.design;
+    data_.hasNorms = design.hasNorms || cloudHasNorms_;
+    canvas_ = chart::DrawDensityChart(data_);
+    view_->PictureChanged();
+}
+
+void ChartWindow::AddVariants(const QString& path) {
+    chart::DensityChartData data = data_;
+    data.hasNorms = false;
+    const std::size_t before = data.cloud.size();
+    const screens::Status status = screens::ReadSweepCloud(path, data);
+    if (!status.ok()) {
+        status_->setText(ShownMessage(QString::fromStdString(status.message())));
+        return;
+    }
+    cloudHasNorms_ = cloudHasNorms_ || data.hasNorms;
+    data_ = std::move(data);
+    status_->setText(
+        tr("%1 variants on the chart from %2").arg(data_.cloud.size() - before).arg(QFileInfo(path).fileName()));
+    DesignChanged();
+}
+
+void ChartWindow::ClearVariants() {
+    data_.cloud.clear();
+    cloudHasNorms_ = false;
+    status_->clear();
+    DesignChanged();
+}
+
+}  // namespace ui

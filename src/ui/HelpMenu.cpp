@@ -1,0 +1,111 @@
+#include "ui/HelpMenu.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ui::HelpMenu", text);
+}
+
+void CollectShortcuts(const QMenu* menu, QList<QPair<QString, QString>>& out) {
+    for (const QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            CollectShortcuts(action->menu(), out);
+        } else if (!action->shortcut().isEmpty()) {
+            QString name = action->text();
+            name.remove(QLatin1Char('&'));
+            out.append({name, action->shortcut().toString(QKeySequence::NativeText)});
+        }
+    }
+}
+
+void ShowGuide(QMainWindow* window) {
+    // One guide for both windows, kept open beside them.
+    static QPointer<QDialog> guide;
+    if (guide.isNull()) {
+        guide = new QDialog(nullptr, Qt::Window);
+        guide->setAttribute(Qt::WA_DeleteOnClose);
+        guide->setWindowTitle(Tr("Gridvale User Guide"));
+        auto* browser = new QTextBrowser(guide);
+        browser->setOpenExternalLinks(true);
+        browser->setSearchPaths({QStringLiteral(":/docs")});
+        browser->setSource(QUrl(QStringLiteral("qrc:/docs/user-guide.md")), QTextDocument::MarkdownResource);
+        auto* layout = new QVBoxLayout(guide);
+        layout->addWidget(browser);
+        guide->resize(900, 700);
+    }
+    guide->show();
+    guide->raise();
+    guide->activateWindow();
+    Q_UNUSED(window);
+}
+
+void ShowShortcuts(QMainWindow* window) {
+    QDialog dialog(window);
+    dialog.setWindowTitle(Tr("Keyboard Shortcuts"));
+    const QList<QPair<QString, QString>> shortcuts = KeyboardShortcuts(window);
+    auto* table = new QTableWidget(static_cast<int>(shortcuts.size()), 2, &dialog);
+    table->setHorizontalHeaderLabels({Tr("Action"), Tr("Keys")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < shortcuts.size(); ++i) {
+        table->setItem(i, 0, new QTableWidgetItem(shortcuts[i].first));
+        table->setItem(i, 1, new QTableWidgetItem(shortcuts[i].second));
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
+    dialog.resize(720, 520);
+    dialog.exec();
+}
+
+}  // namespace
+
+QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
+    QList<QPair<QString, QString>> out;
+    for (const QAction* action : window->menuBar()->actions())
+        if (action->menu() != nullptr) CollectShortcuts(action->menu(), out);
+    out.append({Tr("Next or previous input cell"), Tr("Tab, Shift+Tab")});
+    out.append({Tr("Take the typed value over, as leaving the cell does"), Tr("Enter")});
+    out.append({Tr("Zoom the plan view in or out"), Tr("Ctrl++, Ctrl+-, mouse wheel")});
+    out.append({Tr("Fit the plan view"), Tr("Ctrl+0")});
+    return out;
+}
+
+QString AboutText() {
+    return Tr("<h3>Gridvale %1</h3>"
+              "<p>A design aid for urban planners: sizes a residential block and draws nested road and "
+              "water networks.</p>"
+              "<p>Licence: GNU General Public License, version 3 or later. This program comes with "
+              "ABSOLUTELY NO WARRANTY.</p>"
+              "<p>Built with Qt %2.</p>")
+        .arg(QStringLiteral(GRIDVALE_VERSION), QString::fromLatin1(qVersion()));
+}
+
+void AddHelpMenu(QMainWindow* window) {
+    QMenu* help = window->menuBar()->addMenu(Tr("&Help"));
+    help->addAction(Tr("&User Guide"), QKeySequence::HelpContents, window, [window] { ShowGuide(window); });
+    help->addAction(Tr("&Keyboard Shortcuts"), window, [window] { ShowShortcuts(window); });
+    help->addSeparator();
+    help->addAction(Tr("&About Gridvale"), window,
+                    [window] { QMessageBox::about(window, Tr("About Gridvale"), AboutText()); });
+    help->addAction(Tr("About &Qt"), window, [window] { QMessageBox::aboutQt(window); });
+}
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// The languages the windows speak besides the program's own texts, which
+// mix Dutch and English.
+inline const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("nl")};
+// QSettings key of the language chosen in View > Language; empty or absent
+// means the system's.
+inline constexpr char kLanguageSetting[] = "language";
+
+// The language to show: the setting when it names one of kLanguages, else
+// the first known one in LANGUAGE (a colon-separated list), else LANG's,
+// else English.
+QString ChooseLanguage(const QString& setting, const QString& languageVariable, const QString& langVariable);
+// ChooseLanguage from the stored setting and the environment; LC_ALL or
+// LC_MESSAGES, when set, stand for LANG as they do for the C library.
+QString SystemLanguage();
+
+// Makes the application's translators speak language; with an unknown one
+// the program's own texts show. Returns false when its translations could
+// not be loaded.
+bool InstallTranslations(const QString& language);
+// The language InstallTranslations last made the windows speak; empty
+// before it ran.
+QString InstalledLanguage();
+
+// A text that lower layers (block rows, levels, figures) hand the windows,
+// in the language shown. Those layers keep their texts as they are, since
+// the same texts go into files and JSON.
+QString Shown(const QString& text);
+QString Shown(const char* text);
+
+// A message from the screens or the exports, in the language shown: each
+// line is matched against the messages those layers build, and its parts
+// (file names, cell names, reasons) are put into the translated message,
+// translated themselves where they are known texts. A line that matches
+// nothing stays as it is.
+QString ShownMessage(const QString& message);
+
+}  // namespace ui

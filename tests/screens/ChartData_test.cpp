@@ -1,0 +1,98 @@
+#include "screens/ChartData.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "TestFiles.h"
+#include "block/DensityFigures.h"
+#include "screens/BlockScreen.h"
+
+namespace {
+
+class ChartDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        screen_.Load();
+    }
+    QString Table(const QByteArray& text) {
+        const QString path = dir_.filePath("sweep.csv");
+        WriteAll(path, text);
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    screens::RecordingMessageSink messages_;
+    screens::NumberText numbers_;
+    screens::BlockScreen screen_{messages_, numbers_};
+};
+
+TEST_F(ChartDataTest, DesignSitsAtItsFiguresAndIsJudgedByEveryNorm) {
+    const block::DensityFigures figures = block::DensityFiguresOf(screen_.Model());
+    chart::DensityChartData data = screens::DesignChartData(screen_);
+    ASSERT_TRUE(data.design.has_value());
+    EXPECT_DOUBLE_EQ(data.design->gsi, figures.gsi);
+    EXPECT_DOUBLE_EQ(data.design->fsi, figures.fsi);
+    EXPECT_FALSE(data.hasNorms);
+
+    // One norm it meets and one it misses: the design misses.
+    screen_.SetNorm({"gsi", {figures.gsi - 0.1, std::nullopt}});
+    EXPECT_TRUE(screens::DesignChartData(screen_).design->meetsNorms);
+    screen_.SetNorm({"fsi", {figures.fsi + 0.1, std::nullopt}});
+    data = screens::DesignChartData(screen_);
+    EXPECT_TRUE(data.hasNorms);
+    EXPECT_FALSE(data.design->meetsNorms);
+}
+
+TEST_F(ChartDataTest, SweepTableBecomesACloudJudgedByItsNormColumns) {
+    const QString path = Table(
+        "W5,gsi,fsi,norm:gsi,norm:fsi,refused\r\n"
+        "4,0.30,1.20,pass,pass,\r\n"
+        "5,0.40,1.50,pass,fail,\r\n"
+        // Same spot and verdict as the first: counted once.
+        "6,0.3001,1.2001,pass,pass,\r\n"
+        // Refused, with a reason holding commas and quotes.
+        "7,,,,,\"W5: \"\"x\"\", not a number, refused\"\r\n"
+        // No figure where its divisor is 0.
+        "8,,1.0,fail,fail,\r\n");
+    chart::DensityChartData data = screens::DesignChartData(screen_);
+    ASSERT_TRUE(screens::ReadSweepCloud(path, data).ok());
+    ASSERT_EQ(data.cloud.size(), 2u);
+    EXPECT_DOUBLE_EQ(data.cloud[0].gsi, 0.30);
+    EXPECT_DOUBLE_EQ(data.cloud[0].fsi, 1.20);
+    EXPECT_TRUE(data.cloud[0].meetsNorms);
+    EXPECT_DOUBLE_EQ(data.cloud[1].fsi, 1.50);
+    EXPECT_FALSE(data.cloud[1].meetsNorms);
+    EXPECT_TRUE(data.hasNorms);
+}
+
+TEST_F(ChartDataTest, BadTablesAreRefusedAndChangeNothing) {
+    struct Case {
+        const char* what;
+        QString path;
+    };
+    const Case cases[] = {
+        {"missing", dir_.filePath("none.csv")},
+        {"folder", dir_.path()},
+        {"no figures", Table("W5,houses\r\n4,34\r\n")},
+    };
+    for (const Case& c : cases) {
+        chart::DensityChartData data = screens::DesignChartData(screen_);
+        data.cloud.push_back({0.5, 2, true});
+        const screens::Status status = screens::ReadSweepCloud(c.path, data);
+        EXPECT_FALSE(status.ok()) << c.what;
+        EXPECT_NE(status.message().find(c.path.toStdString()), std::string::npos) << c.what << status.message();
+        EXPECT_EQ(data.cloud.size(), 1u) << c.what;
+    }
+}
+
+TEST_F(ChartDataTest, ChartIsPrintedAtItsOwnSize) {
+    const screens::DrawingInfo info = screens::ChartDrawingInfo(screen_);
+    // Paper millimetres per chart millimetre: metres per mm times 1000 over N.
+    EXPECT_DOUBLE_EQ(info.metresPerMm * 1000 / info.scaleNumber, 1.0);
+    ASSERT_FALSE(info.figures.empty());
+    EXPECT_EQ(info.figures.front().second, screen_.Label(block::kDensityFigures[0].key));
+}
+
+}  // namespace

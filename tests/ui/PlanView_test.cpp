@@ -1,0 +1,55 @@
+// The plan view draws the picture afresh where its zoom shows more than
+// the screen's canvas holds.
+#include "ui/PlanView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "QtApp.h"
+#include "screens/BlockScreen.h"
+#include "screens/NetworksScreen.h"
+
+namespace {
+
+long OfColour(const canvas::Canvas& canvas, canvas::Colour colour) {
+    return std::count_if(canvas.Shapes().begin(), canvas.Shapes().end(),
+                         [colour](const canvas::Shape& s) { return s.colour == colour; });
+}
+
+TEST(PlanView, BandsMergedOnTheScreenComeApartWhereTheZoomShowsThem) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen block(messages, numbers);
+    block.Load();
+    screens::NetworksScreen screen(numbers);
+    screen.Activate(block.Model());
+    // At 1 : 500000 the 100 m residential streets lie 0.2 mm apart, closer
+    // than a pixel of the screen's canvas: one area each way there.
+    screen.ClickLevelLabel(5);
+    const canvas::Colour streets = screen.Model().Levels().LevelColour(1);
+    ASSERT_EQ(OfColour(screen.Picture1(), streets), 2);
+
+    int redraws = 0;
+    ui::PlanView view(QStringLiteral("Networks"));
+    view.resize(1000, 1400);
+    view.SetCanvas(&screen.Picture1());
+    view.SetRedraw([&](canvas::Canvas& canvas) {
+        ++redraws;
+        screen.DrawOn(canvas);
+    });
+    ASSERT_GT(view.zoom(), 1 / 0.2);  // pixels closer than the bands
+    EXPECT_GT(OfColour(*view.Shown(), streets), 10);
+    EXPECT_EQ(redraws, 1);
+    view.Shown();
+    EXPECT_EQ(redraws, 1) << "the picture drawn for the zoom is kept";
+    view.PictureChanged();
+    view.Shown();
+    EXPECT_EQ(redraws, 2) << "a changed picture is drawn again";
+
+    // Zoomed out below the canvas's own pixels, the view shows the canvas.
+    view.ZoomBy(0.25);
+    EXPECT_EQ(view.Shown(), &screen.Picture1());
+}
+
+}  // namespace

@@ -1,0 +1,1300 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is locked and takes no typing.</source>
+        <translation>%1 is locked and takes no typing.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; %3. Nothing was changed.</source>
+        <translation>%1: &quot;%2&quot; %3. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1Gridvale.BMP saved in current directory. </source>
+        <translation>%1Gridvale.BMP saved in current directory.</translation>
+    </message>
+    <message>
+        <source>%1island.BMP and cumulative Allotments.xls saved in current directory.</source>
+        <translation>%1island.BMP and cumulative Allotments.xls saved in current directory.</translation>
+    </message>
+    <message>
+        <source>Could not add the report to %1: %2.</source>
+        <translation>Could not add the report to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <translation>Could not read %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Could not write %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1.</source>
+        <translation>Nothing was added to %1.</translation>
+    </message>
+    <message>
+        <source>is too small; values down to %1 are accepted, and 0</source>
+        <translation>is too small; values down to %1 are accepted, and 0</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes, far larger than any design</source>
+        <translation>it is %1 bytes, far larger than any design</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>it is not valid JSON (%1 at byte %2)</translation>
+    </message>
+    <message>
+        <source>it was written in format version %1, newer than this Gridvale reads (%2)</source>
+        <translation>it was written in format version %1, newer than this Gridvale reads (%2)</translation>
+    </message>
+    <message>
+        <source>target %1 to %2</source>
+        <translation>target %1 to %2</translation>
+    </message>
+    <message>
+        <source>target at least %1</source>
+        <translation>target at least %1</translation>
+    </message>
+    <message>
+        <source>target at most %1</source>
+        <translation>target at most %1</translation>
+    </message>
+    <message>
+        <source>the name must end in %1</source>
+        <translation>the name must end in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>% sale/pavement/green</source>
+        <translation>% sale/pavement/green</translation>
+    </message>
+    <message>
+        <source>%.</source>
+        <translation>%.</translation>
+    </message>
+    <message>
+        <source>01 Lot surface (m2)</source>
+        <translation>01 Lot surface (m2)</translation>
+    </message>
+    <message>
+        <source>02 G.floor surface (m2)</source>
+        <translation>02 G.floor surface (m2)</translation>
+    </message>
+    <message>
+        <source>02 Res. street (100m)</source>
+        <translation>02 Res. street (100m)</translation>
+    </message>
+    <message>
+        <source>02Res.street(100m)</source>
+        <translation>02Res.street(100m)</translation>
+    </message>
+    <message>
+        <source>03 Nbh.road (300m)</source>
+        <translation>03 Nbh.road (300m)</translation>
+    </message>
+    <message>
+        <source>03 Number of storeys</source>
+        <translation>03 Number of storeys</translation>
+    </message>
+    <message>
+        <source>03Nbh.road(300m)</source>
+        <translation>03Nbh.road(300m)</translation>
+    </message>
+    <message>
+        <source>04 Dist. road (1km)</source>
+        <translation>04 Dist. road (1km)</translation>
+    </message>
+    <message>
+        <source>04 Roof height (m)</source>
+        <translation>04 Roof height (m)</translation>
+    </message>
+    <message>
+        <source>04Dist.road(1km)</source>
+        <translation>04Dist.road(1km)</translation>
+    </message>
+    <message>
+        <source>05 House width(m)</source>
+        <translation>05 House width(m)</translation>
+    </message>
+    <message>
+        <source>05 Ur. highway(3km)</source>
+        <translation>05 Ur. highway(3km)</translation>
+    </message>
+    <message>
+        <source>05Urb.highway(3km)</source>
+        <translation>05Urb.highway(3km)</translation>
+    </message>
+    <message>
+        <source>06 Loc.highway(10km)</source>
+        <translation>06 Loc.highway(10km)</translation>
+    </message>
+    <message>
+        <source>06 Number of lots/block</source>
+        <translation>06 Number of lots/block</translation>
+    </message>
+    <message>
+        <source>06Loc.highway(10km)</source>
+        <translation>06Loc.highway(10km)</translation>
+    </message>
+    <message>
+        <source>07 Reg.highw. (30km)</source>
+        <translation>07 Reg.highw. (30km)</translation>
+    </message>
+    <message>
+        <source>07 Width garden aside(m)</source>
+        <translation>07 Width garden aside(m)</translation>
+    </message>
+    <message>
+        <source>07Reg.highway(30km)</source>
+        <translation>07Reg.highway(30km)</translation>
+    </message>
+    <message>
+        <source>08 Length block + gard.(m)</source>
+        <translation>08 Length block + gard.(m)</translation>
+    </message>
+    <message>
+        <source>08 Met. highw.(100km)</source>
+        <translation>08 Met. highw.(100km)</translation>
+    </message>
+    <message>
+        <source>08Met.higway(100km)</source>
+        <translation>08Met.highway(100km)</translation>
+    </message>
+    <message>
+        <source>09 House depth(m)</source>
+        <translation>09 House depth(m)</translation>
+    </message>
+    <message>
+        <source>09 Inhabitants x10</source>
+        <translation>09 Inhabitants x10</translation>
+    </message>
+    <message>
+        <source>09 Nat.highw. (300 km)</source>
+        <translation>09 Nat.highw. (300 km)</translation>
+    </message>
+    <message>
+        <source>09Inhab. x10</source>
+        <translation>09Inhab. x10</translation>
+    </message>
+    <message>
+        <source>09Nat.highway(300km)</source>
+        <translation>09Nat.highway(300km)</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>10 House volume (m3)</source>
+        <translation>10 House volume (m3)</translation>
+    </message>
+    <message>
+        <source>10 Work places x10</source>
+        <translation>10 Work places x10</translation>
+    </message>
+    <message>
+        <source>11 Ditch (100m)</source>
+        <translation>11 Ditch (100m)</translation>
+    </message>
+    <message>
+        <source>11 Floor space (m2)</source>
+        <translation>11 Floor space (m2)</translation>
+    </message>
+    <message>
+        <source>11Ditch(100m)</source>
+        <translation>11Ditch(100m)</translation>
+    </message>
+    <message>
+        <source>12 Ditch (300m)</source>
+        <translation>12 Ditch (300m)</translation>
+    </message>
+    <message>
+        <source>12 Lot length(m)</source>
+        <translation>12 Lot length(m)</translation>
+    </message>
+    <message>
+        <source>12Ditch(300m)</source>
+        <translation>12Ditch(300m)</translation>
+    </message>
+    <message>
+        <source>13 Course (1km)</source>
+        <translation>13 Course (1km)</translation>
+    </message>
+    <message>
+        <source>13 Tot. length garden (m)</source>
+        <translation>13 Tot. length garden (m)</translation>
+    </message>
+    <message>
+        <source>13Course(1km)</source>
+        <translation>13Course(1km)</translation>
+    </message>
+    <message>
+        <source>14 Race (3km)</source>
+        <translation>14 Race (3km)</translation>
+    </message>
+    <message>
+        <source>14 Rear garden(m)</source>
+        <translation>14 Rear garden(m)</translation>
+    </message>
+    <message>
+        <source>14Race(3km)</source>
+        <translation>14Race(3km)</translation>
+    </message>
+    <message>
+        <source>15 Brook (10km)</source>
+        <translation>15 Brook (10km)</translation>
+    </message>
+    <message>
+        <source>15 Front garden(m)</source>
+        <translation>15 Front garden(m)</translation>
+    </message>
+    <message>
+        <source>15Brook|canal(10km)</source>
+        <translation>15Brook|canal(10km)</translation>
+    </message>
+    <message>
+        <source>16 River|Canal</source>
+        <translation>16 River|Canal</translation>
+    </message>
+    <message>
+        <source>16 Width ped.pavement (m)</source>
+        <translation>16 Width ped.pavement (m)</translation>
+    </message>
+    <message>
+        <source>16River|canal(30km)</source>
+        <translation>16River|canal(30km)</translation>
+    </message>
+    <message>
+        <source>17 Nbh. green</source>
+        <translation>17 Nbh. green</translation>
+    </message>
+    <message>
+        <source>17 Width green verge(m2)</source>
+        <translation>17 Width green verge(m2)</translation>
+    </message>
+    <message>
+        <source>17Nbh.park(100m)</source>
+        <translation>17Nbh.park(100m)</translation>
+    </message>
+    <message>
+        <source>18 District green</source>
+        <translation>18 District green</translation>
+    </message>
+    <message>
+        <source>18 Width parking space (m)</source>
+        <translation>18 Width parking space (m)</translation>
+    </message>
+    <message>
+        <source>18Dist.park(300m)</source>
+        <translation>18Dist.park(300m)</translation>
+    </message>
+    <message>
+        <source>19 Town green</source>
+        <translation>19 Town green</translation>
+    </message>
+    <message>
+        <source>19 Width street (m)</source>
+        <translation>19 Width street (m)</translation>
+    </message>
+    <message>
+        <source>19Town park(1km)</source>
+        <translation>19Town park(1km)</translation>
+    </message>
+    <message>
+        <source>20 Conurb. green</source>
+        <translation>20 Conurb. green</translation>
+    </message>
+    <message>
+        <source>20 Path round the back (m)</source>
+        <translation>20 Path round the back (m)</translation>
+    </message>
+    <message>
+        <source>20Town landsc.(3km)</source>
+        <translation>20Town landsc.(3km)</translation>
+    </message>
+    <message>
+        <source>21 Island functions</source>
+        <translation>21 Island functions</translation>
+    </message>
+    <message>
+        <source>21 Plot depth (m)</source>
+        <translation>21 Plot depth (m)</translation>
+    </message>
+    <message>
+        <source>21Island(100m)</source>
+        <translation>21Island(100m)</translation>
+    </message>
+    <message>
+        <source>22 Nbh. functions</source>
+        <translation>22 Nbh. functions</translation>
+    </message>
+    <message>
+        <source>22 Total surface (ha)</source>
+        <translation>22 Total surface (ha)</translation>
+    </message>
+    <message>
+        <source>22Nbh.(300m)</source>
+        <translation>22Nbh.(300m)</translation>
+    </message>
+    <message>
+        <source>23 Density(houses/ha)</source>
+        <translation>23 Density(houses/ha)</translation>
+    </message>
+    <message>
+        <source>23 District functions</source>
+        <translation>23 District functions</translation>
+    </message>
+    <message>
+        <source>23District(1km)</source>
+        <translation>23District(1km)</translation>
+    </message>
+    <message>
+        <source>24 Common green fields(m2)</source>
+        <translation>24 Common green fields(m2)</translation>
+    </message>
+    <message>
+        <source>24 Town functions</source>
+        <translation>24 Town functions</translation>
+    </message>
+    <message>
+        <source>24Town(3km)</source>
+        <translation>24Town(3km)</translation>
+    </message>
+    <message>
+        <source>25 Local functions</source>
+        <translation>25 Local functions</translation>
+    </message>
+    <message>
+        <source>25 Paved area(m2)</source>
+        <translation>25 Paved area(m2)</translation>
+    </message>
+    <message>
+        <source>25Conurb.(10km)</source>
+        <translation>25Conurb.(10km)</translation>
+    </message>
+    <message>
+        <source>26 C.green per house(m2)</source>
+        <translation>26 C.green per house(m2)</translation>
+    </message>
+    <message>
+        <source>26 Regional functions</source>
+        <translation>26 Regional functions</translation>
+    </message>
+    <message>
+        <source>26Region(30km)</source>
+        <translation>26Region(30km)</translation>
+    </message>
+    <message>
+        <source>27 Paved per house  (m2)</source>
+        <translation>27 Paved per house  (m2)</translation>
+    </message>
+    <message>
+        <source>27 Subnat. functions</source>
+        <translation>27 Subnat. functions</translation>
+    </message>
+    <message>
+        <source>27Subnational(100km)</source>
+        <translation>27Subnational(100km)</translation>
+    </message>
+    <message>
+        <source>28 Floor density(m2/m2)</source>
+        <translation>28 Floor density(m2/m2)</translation>
+    </message>
+    <message>
+        <source>28 National functions</source>
+        <translation>28 National functions</translation>
+    </message>
+    <message>
+        <source>28National(300km)</source>
+        <translation>28National(300km)</translation>
+    </message>
+    <message>
+        <source>29 International</source>
+        <translation>29 International</translation>
+    </message>
+    <message>
+        <source>29 Number of houses</source>
+        <translation>29 Number of houses</translation>
+    </message>
+    <message>
+        <source>29International(1000km)</source>
+        <translation>29International(1000km)</translation>
+    </message>
+    <message>
+        <source>30 Global</source>
+        <translation>30 Global</translation>
+    </message>
+    <message>
+        <source>30 N. of parking spaces</source>
+        <translation>30 N. of parking spaces</translation>
+    </message>
+    <message>
+        <source>30Global(10 000km)</source>
+        <translation>30Global(10 000km)</translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation>;</translation>
+    </message>
+    <message>
+        <source>A negligible plot surface however generates length when categories 01-07 in west and east are filled in correcly.</source>
+        <translation>A negligible plot surface however generates length when categories 01-07 in west and east are filled in correctly.</translation>
+    </message>
+    <message>
+        <source>Common green of this side, in m2</source>
+        <translation>Common green of this side, in m2</translation>
+    </message>
+    <message>
+        <source>Common green per house, in m2</source>
+        <translation>Common green per house, in m2</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Depth of a house, in m</source>
+        <translation>Depth of a house, in m</translation>
+    </message>
+    <message>
+        <source>Depth of the front garden, in m</source>
+        <translation>Depth of the front garden, in m</translation>
+    </message>
+    <message>
+        <source>Depth of the rear garden, in m</source>
+        <translation>Depth of the rear garden, in m</translation>
+    </message>
+    <message>
+        <source>Depth of this side's plot to the middle of its streets, in m</source>
+        <translation>Depth of this side's plot to the middle of its streets, in m</translation>
+    </message>
+    <message>
+        <source>FSI(island)</source>
+        <translation>FSI(island)</translation>
+    </message>
+    <message>
+        <source>Floor space of the houses of one lot, in m2</source>
+        <translation>Floor space of the houses of one lot, in m2</translation>
+    </message>
+    <message>
+        <source>Floor space over plot surface (floor space index)</source>
+        <translation>Floor space over plot surface (floor space index)</translation>
+    </message>
+    <message>
+        <source>For complete form: press Alt + PrtSc, open Word, press Ctrl + v.</source>
+        <translation>For complete form: press Alt + PrtSc, open Word, press Ctrl + v.</translation>
+    </message>
+    <message>
+        <source>For complete form:Press Alt + PrtSc, open Word, press Ctrl + v.</source>
+        <translation>For complete form: press Alt + PrtSc, open Word, press Ctrl + v.</translation>
+    </message>
+    <message>
+        <source>GSI</source>
+        <translation>GSI</translation>
+    </message>
+    <message>
+        <source>Ground floor surface of one lot's houses, in m2</source>
+        <translation>Ground floor surface of one lot's houses, in m2</translation>
+    </message>
+    <message>
+        <source>Height of the roof above the top storey, in m</source>
+        <translation>Height of the roof above the top storey, in m</translation>
+    </message>
+    <message>
+        <source>Houses per hectare of this side's plot</source>
+        <translation>Houses per hectare of this side's plot</translation>
+    </message>
+    <message>
+        <source>I fill in 0,15m2 now, to get 15m allotment length. This only could be increased.</source>
+        <translation>I fill in 0,15m2 now, to get 15m allotment length. This only could be increased.</translation>
+    </message>
+    <message>
+        <source>It determines namely the rest of the caculation.</source>
+        <translation>It determines the rest of the calculation.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Length of a lot from street to back path, in m</source>
+        <translation>Length of a lot from street to back path, in m</translation>
+    </message>
+    <message>
+        <source>Length of the gardens of a lot, front and rear, in m</source>
+        <translation>Length of the gardens of a lot, front and rear, in m</translation>
+    </message>
+    <message>
+        <source>Length of the row of houses with its side gardens, in m</source>
+        <translation>Length of the row of houses with its side gardens, in m</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Niet geinstalleerd.</source>
+        <translation>Not installed.</translation>
+    </message>
+    <message>
+        <source>Number of houses</source>
+        <translation>Number of houses</translation>
+    </message>
+    <message>
+        <source>Number of houses on this side</source>
+        <translation>Number of houses on this side</translation>
+    </message>
+    <message>
+        <source>Number of lots along this side of the block</source>
+        <translation>Number of lots along this side of the block</translation>
+    </message>
+    <message>
+        <source>Number of parking spaces along this side's street</source>
+        <translation>Number of parking spaces along this side's street</translation>
+    </message>
+    <message>
+        <source>Number of storeys of the houses</source>
+        <translation>Number of storeys of the houses</translation>
+    </message>
+    <message>
+        <source>OSR</source>
+        <translation>OSR</translation>
+    </message>
+    <message>
+        <source>PER HOUSE</source>
+        <translation>PER HOUSE</translation>
+    </message>
+    <message>
+        <source>Paved area of this side, in m2</source>
+        <translation>Paved area of this side, in m2</translation>
+    </message>
+    <message>
+        <source>Paved area per house, in m2</source>
+        <translation>Paved area per house, in m2</translation>
+    </message>
+    <message>
+        <source>Scale1 :</source>
+        <translation>Scale1 :</translation>
+    </message>
+    <message>
+        <source>Surface of one lot, in m2</source>
+        <translation>Surface of one lot, in m2</translation>
+    </message>
+    <message>
+        <source>Surface of this side's plot, in hectares</source>
+        <translation>Surface of this side's plot, in hectares</translation>
+    </message>
+    <message>
+        <source>Surface:</source>
+        <translation>Surface:</translation>
+    </message>
+    <message>
+        <source>The plot surface of the western block can not be 0 .</source>
+        <translation>The plot surface of the western block cannot be 0.</translation>
+    </message>
+    <message>
+        <source>This now happens authomatically. Do not change these values anymore, except for the western plot length.</source>
+        <translation>This now happens automatically. Do not change these values anymore, except for the western plot length.</translation>
+    </message>
+    <message>
+        <source>Volume of the houses of one lot, in m3</source>
+        <translation>Volume of the houses of one lot, in m3</translation>
+    </message>
+    <message>
+        <source>Width of one house, in m</source>
+        <translation>Width of one house, in m</translation>
+    </message>
+    <message>
+        <source>Width of the garden beside the end houses, in m</source>
+        <translation>Width of the garden beside the end houses, in m</translation>
+    </message>
+    <message>
+        <source>Width of the green verge, in m</source>
+        <translation>Width of the green verge, in m</translation>
+    </message>
+    <message>
+        <source>Width of the parking strip, in m</source>
+        <translation>Width of the parking strip, in m</translation>
+    </message>
+    <message>
+        <source>Width of the path behind the gardens, in m</source>
+        <translation>Width of the path behind the gardens, in m</translation>
+    </message>
+    <message>
+        <source>Width of the pedestrian pavement, in m</source>
+        <translation>Width of the pedestrian pavement, in m</translation>
+    </message>
+    <message>
+        <source>Width of the street's carriageway, in m</source>
+        <translation>Width of the street's carriageway, in m</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <source>dens.</source>
+        <translation>dens.</translation>
+    </message>
+    <message>
+        <source>ha surface</source>
+        <translation>ha surface</translation>
+    </message>
+    <message>
+        <source>ha.</source>
+        <translation>ha.</translation>
+    </message>
+    <message>
+        <source>hor.</source>
+        <translation>hor.</translation>
+    </message>
+    <message>
+        <source>houses/ha density(island)</source>
+        <translation>houses/ha density(island)</translation>
+    </message>
+    <message>
+        <source>houses/ha.  FSI</source>
+        <translation>houses/ha.  FSI</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>is too large; values up to 1000000000 are accepted</source>
+        <translation>is too large; values up to 1000000000 are accepted</translation>
+    </message>
+    <message>
+        <source>it is JSON, but not a Gridvale design</source>
+        <translation>it is JSON, but not a Gridvale design</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is far larger than any design</source>
+        <translation>it is far larger than any design</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>it is not a plain file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>its format version is missing or not a whole number</source>
+        <translation>its format version is missing or not a whole number</translation>
+    </message>
+    <message>
+        <source>km/km2</source>
+        <translation>km/km2</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>m  x</source>
+        <translation>m  x</translation>
+    </message>
+    <message>
+        <source>m =</source>
+        <translation>m =</translation>
+    </message>
+    <message>
+        <source>m lenght</source>
+        <translation>m length</translation>
+    </message>
+    <message>
+        <source>m width</source>
+        <translation>m width</translation>
+    </message>
+    <message>
+        <source>m2 for sale;</source>
+        <translation>m2 for sale;</translation>
+    </message>
+    <message>
+        <source>m2 green;</source>
+        <translation>m2 green;</translation>
+    </message>
+    <message>
+        <source>m2 paved area;       i.e. resp.</source>
+        <translation>m2 paved area;       i.e. resp.</translation>
+    </message>
+    <message>
+        <source>m2/house for sale</source>
+        <translation>m2/house for sale</translation>
+    </message>
+    <message>
+        <source>m2/house green</source>
+        <translation>m2/house green</translation>
+    </message>
+    <message>
+        <source>m2/house pavement</source>
+        <translation>m2/house pavement</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>number of houses</source>
+        <translation>number of houses</translation>
+    </message>
+    <message>
+        <source>parking lots/house</source>
+        <translation>parking lots/house</translation>
+    </message>
+    <message>
+        <source>parking spaces;</source>
+        <translation>parking spaces;</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>the PDF could not be started</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale in metres</source>
+        <translation>the drawing has no scale in metres</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale to print it at</source>
+        <translation>the drawing has no scale to print it at</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>the file could not be opened</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>the file could not be written whole</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>vert.</source>
+        <translation>vert.</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>width</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BlockWindow</name>
+    <message>
+        <source>%1 %2: %3.
+%4 side of the block; %5.</source>
+        <translation>%1 %2: %3.
+%4 side of the block; %5.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1[*] - Standaardverkaveling</source>
+        <translation>%1[*] - Standard allotment</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with designs...</source>
+        <translation>&amp;Compare with designs...</translation>
+    </message>
+    <message>
+        <source>&amp;Density chart</source>
+        <translation>&amp;Density chart</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Norms...</source>
+        <translation>&amp;Norms...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Gridvale</source>
+        <translation>Gridvale</translation>
+    </message>
+    <message>
+        <source>Gridvale designs (*.gridvale)</source>
+        <translation>Gridvale designs (*.gridvale)</translation>
+    </message>
+    <message>
+        <source>Gridvale designs (*.gridvale);;All files (*)</source>
+        <translation>Gridvale designs (*.gridvale);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Norms</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>Open design</source>
+        <translation>Open design</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Save design</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500.</source>
+        <translation>Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500.</translation>
+    </message>
+    <message>
+        <source>The design has changes that are not saved. Save them?</source>
+        <translation>The design has changes that are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>calculated</source>
+        <translation>calculated</translation>
+    </message>
+    <message>
+        <source>fill in, dubbleclick</source>
+        <translation>fill in, double-click</translation>
+    </message>
+    <message>
+        <source>is calculated</source>
+        <translation>is calculated</translation>
+    </message>
+    <message>
+        <source>typed: fill in, double-click</source>
+        <translation>typed: fill in, double-click</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ChartWindow</name>
+    <message>
+        <source>%1 variants on the chart from %2</source>
+        <translation>%1 variants on the chart from %2</translation>
+    </message>
+    <message>
+        <source>Clear variants</source>
+        <translation>Clear variants</translation>
+    </message>
+    <message>
+        <source>Density chart</source>
+        <translation>Density chart</translation>
+    </message>
+    <message>
+        <source>Show the variants of a table written by gridvale sweep</source>
+        <translation>Show the variants of a table written by gridvale sweep</translation>
+    </message>
+    <message>
+        <source>Sweep tables (*.csv);;All files (*)</source>
+        <translation>Sweep tables (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variants</translation>
+    </message>
+    <message>
+        <source>Variants...</source>
+        <translation>Variants...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CompareDialog</name>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Add designs...</source>
+        <translation>Add designs...</translation>
+    </message>
+    <message>
+        <source>Compare designs</source>
+        <translation>Compare designs</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Gridvale designs (*.gridvale)</source>
+        <translation>Gridvale designs (*.gridvale)</translation>
+    </message>
+    <message>
+        <source>This design</source>
+        <translation>This design</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>scale 1 :</source>
+        <translation>scale 1 :</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExportButton</name>
+    <message>
+        <source>%1…</source>
+        <translation>%1…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Export %1</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>PDF paper</source>
+        <translation>PDF paper</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HelpMenu</name>
+    <message>
+        <source>&amp;About Gridvale</source>
+        <translation>&amp;About Gridvale</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;User Guide</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridvale %1&lt;/h3&gt;&lt;p&gt;A design aid for urban planners: sizes a residential block and draws nested road and water networks.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. This program comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;&lt;p&gt;Built with Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridvale %1&lt;/h3&gt;&lt;p&gt;A design aid for urban planners: sizes a residential block and draws nested road and water networks.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. This program comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;&lt;p&gt;Built with Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>About &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Gridvale</source>
+        <translation>About Gridvale</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Ctrl++, Ctrl+-, mouse wheel</source>
+        <translation>Ctrl++, Ctrl+-, mouse wheel</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Fit the plan view</source>
+        <translation>Fit the plan view</translation>
+    </message>
+    <message>
+        <source>Gridvale User Guide</source>
+        <translation>Gridvale User Guide</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Next or previous input cell</source>
+        <translation>Next or previous input cell</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Take the typed value over, as leaving the cell does</source>
+        <translation>Take the typed value over, as leaving the cell does</translation>
+    </message>
+    <message>
+        <source>Zoom the plan view in or out</source>
+        <translation>Zoom the plan view in or out</translation>
+    </message>
+</context>
+<context>
+    <name>ui::NetworksWindow</name>
+    <message>
+        <source>Blokwerk</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Click on the drawing</source>
+        <translation>Click on the drawing</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below down</source>
+        <translation>Moves this level's network one mesh of the level below down</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below to the left</source>
+        <translation>Moves this level's network one mesh of the level below to the left</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below to the right</source>
+        <translation>Moves this level's network one mesh of the level below to the right</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below up</source>
+        <translation>Moves this level's network one mesh of the level below up</translation>
+    </message>
+    <message>
+        <source>Moves this level's network sideways by a road width: left, back, right</source>
+        <translation>Moves this level's network sideways by a road width: left, back, right</translation>
+    </message>
+    <message>
+        <source>Moves this level's network up or down by a road width: down, back, up</source>
+        <translation>Moves this level's network up or down by a road width: down, back, up</translation>
+    </message>
+    <message>
+        <source>Netwerken</source>
+        <translation>Networks</translation>
+    </message>
+    <message>
+        <source>Networks</source>
+        <translation>Networks</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save eerst als je dit ontwerp wilt bewaren</source>
+        <translation>Save first if you want to keep this design</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Scale 1 : </source>
+        <translation>Scale 1 : </translation>
+    </message>
+    <message>
+        <source>Scale of the drawing. Click for the next scale: 1 : 10000, 25000, 50000, 100000.</source>
+        <translation>Scale of the drawing. Click for the next scale: 1 : 10000, 25000, 50000, 100000.</translation>
+    </message>
+    <message>
+        <source>fill in, double click</source>
+        <translation>fill in, double-click</translation>
+    </message>
+    <message>
+        <source>is calculated</source>
+        <translation>is calculated</translation>
+    </message>
+</context>
+<context>
+    <name>ui::NormsDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: the minimum is above the maximum.</source>
+        <translation>%1: the minimum is above the maximum.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;At least&lt;/b&gt;</source>
+        <translation>&lt;b&gt;At least&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;At most&lt;/b&gt;</source>
+        <translation>&lt;b&gt;At most&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Figure&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Figure&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Norms</translation>
+    </message>
+    <message>
+        <source>Targets the design is held against; leave a field empty for none.</source>
+        <translation>Targets the design is held against; leave a field empty for none.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WindowMenus</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Nederlands</source>
+        <translation>&amp;Nederlands</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;System language</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>The windows change language when Gridvale starts again.</source>
+        <translation>The windows change language when Gridvale starts again.</translation>
+    </message>
+</context>
+</TS>

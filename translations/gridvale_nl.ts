@@ -1,0 +1,1300 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 kon niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 kon niet worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is locked and takes no typing.</source>
+        <translation>%1 is vergrendeld en neemt geen invoer aan.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; %3. Nothing was changed.</source>
+        <translation>%1: &quot;%2&quot; %3. Er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>%1Gridvale.BMP saved in current directory. </source>
+        <translation>%1Gridvale.BMP is opgeslagen in de huidige map.</translation>
+    </message>
+    <message>
+        <source>%1island.BMP and cumulative Allotments.xls saved in current directory.</source>
+        <translation>%1island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.</translation>
+    </message>
+    <message>
+        <source>Could not add the report to %1: %2.</source>
+        <translation>Het verslag kon niet worden toegevoegd aan %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <translation>%1 kon niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>%1 kon niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1.</source>
+        <translation>Er is niets toegevoegd aan %1.</translation>
+    </message>
+    <message>
+        <source>is too small; values down to %1 are accepted, and 0</source>
+        <translation>is te klein; waarden vanaf %1 worden aanvaard, en 0</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes, far larger than any design</source>
+        <translation>het is %1 bytes, veel groter dan welk ontwerp ook</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>het is geen geldige JSON (%1 bij byte %2)</translation>
+    </message>
+    <message>
+        <source>it was written in format version %1, newer than this Gridvale reads (%2)</source>
+        <translation>het is geschreven in formaatversie %1, nieuwer dan deze Gridvale leest (%2)</translation>
+    </message>
+    <message>
+        <source>target %1 to %2</source>
+        <translation>doel %1 tot %2</translation>
+    </message>
+    <message>
+        <source>target at least %1</source>
+        <translation>doel minstens %1</translation>
+    </message>
+    <message>
+        <source>target at most %1</source>
+        <translation>doel hoogstens %1</translation>
+    </message>
+    <message>
+        <source>the name must end in %1</source>
+        <translation>de naam moet eindigen op %1</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>% sale/pavement/green</source>
+        <translation>% uitgeefbaar/verharding/groen</translation>
+    </message>
+    <message>
+        <source>%.</source>
+        <translation>%.</translation>
+    </message>
+    <message>
+        <source>01 Lot surface (m2)</source>
+        <translation>01 Kaveloppervlak (m2)</translation>
+    </message>
+    <message>
+        <source>02 G.floor surface (m2)</source>
+        <translation>02 Opp. begane grond (m2)</translation>
+    </message>
+    <message>
+        <source>02 Res. street (100m)</source>
+        <translation>02 Woonstraat (100m)</translation>
+    </message>
+    <message>
+        <source>02Res.street(100m)</source>
+        <translation>02Woonstraat(100m)</translation>
+    </message>
+    <message>
+        <source>03 Nbh.road (300m)</source>
+        <translation>03 Buurtweg (300m)</translation>
+    </message>
+    <message>
+        <source>03 Number of storeys</source>
+        <translation>03 Aantal bouwlagen</translation>
+    </message>
+    <message>
+        <source>03Nbh.road(300m)</source>
+        <translation>03Buurtweg(300m)</translation>
+    </message>
+    <message>
+        <source>04 Dist. road (1km)</source>
+        <translation>04 Wijkweg (1km)</translation>
+    </message>
+    <message>
+        <source>04 Roof height (m)</source>
+        <translation>04 Kaphoogte (m)</translation>
+    </message>
+    <message>
+        <source>04Dist.road(1km)</source>
+        <translation>04Wijkweg(1km)</translation>
+    </message>
+    <message>
+        <source>05 House width(m)</source>
+        <translation>05 Woningbreedte(m)</translation>
+    </message>
+    <message>
+        <source>05 Ur. highway(3km)</source>
+        <translation>05 Stadsweg(3km)</translation>
+    </message>
+    <message>
+        <source>05Urb.highway(3km)</source>
+        <translation>05Stadsweg(3km)</translation>
+    </message>
+    <message>
+        <source>06 Loc.highway(10km)</source>
+        <translation>06 Lok. autoweg(10km)</translation>
+    </message>
+    <message>
+        <source>06 Number of lots/block</source>
+        <translation>06 Aantal kavels/blok</translation>
+    </message>
+    <message>
+        <source>06Loc.highway(10km)</source>
+        <translation>06Lok.autoweg(10km)</translation>
+    </message>
+    <message>
+        <source>07 Reg.highw. (30km)</source>
+        <translation>07 Reg. autoweg (30km)</translation>
+    </message>
+    <message>
+        <source>07 Width garden aside(m)</source>
+        <translation>07 Breedte zijtuin(m)</translation>
+    </message>
+    <message>
+        <source>07Reg.highway(30km)</source>
+        <translation>07Reg.autoweg(30km)</translation>
+    </message>
+    <message>
+        <source>08 Length block + gard.(m)</source>
+        <translation>08 Lengte blok + tuin(m)</translation>
+    </message>
+    <message>
+        <source>08 Met. highw.(100km)</source>
+        <translation>08 Metr. autoweg(100km)</translation>
+    </message>
+    <message>
+        <source>08Met.higway(100km)</source>
+        <translation>08Metr.autoweg(100km)</translation>
+    </message>
+    <message>
+        <source>09 House depth(m)</source>
+        <translation>09 Woningdiepte(m)</translation>
+    </message>
+    <message>
+        <source>09 Inhabitants x10</source>
+        <translation>09 Inwoners x10</translation>
+    </message>
+    <message>
+        <source>09 Nat.highw. (300 km)</source>
+        <translation>09 Rijksweg (300 km)</translation>
+    </message>
+    <message>
+        <source>09Inhab. x10</source>
+        <translation>09Inw. x10</translation>
+    </message>
+    <message>
+        <source>09Nat.highway(300km)</source>
+        <translation>09Rijksweg(300km)</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>10 House volume (m3)</source>
+        <translation>10 Woninginhoud (m3)</translation>
+    </message>
+    <message>
+        <source>10 Work places x10</source>
+        <translation>10 Arbeidsplaatsen x10</translation>
+    </message>
+    <message>
+        <source>11 Ditch (100m)</source>
+        <translation>11 Sloot (100m)</translation>
+    </message>
+    <message>
+        <source>11 Floor space (m2)</source>
+        <translation>11 Vloeroppervlak (m2)</translation>
+    </message>
+    <message>
+        <source>11Ditch(100m)</source>
+        <translation>11Sloot(100m)</translation>
+    </message>
+    <message>
+        <source>12 Ditch (300m)</source>
+        <translation>12 Sloot (300m)</translation>
+    </message>
+    <message>
+        <source>12 Lot length(m)</source>
+        <translation>12 Kavellengte(m)</translation>
+    </message>
+    <message>
+        <source>12Ditch(300m)</source>
+        <translation>12Sloot(300m)</translation>
+    </message>
+    <message>
+        <source>13 Course (1km)</source>
+        <translation>13 Tocht (1km)</translation>
+    </message>
+    <message>
+        <source>13 Tot. length garden (m)</source>
+        <translation>13 Tot. lengte tuin (m)</translation>
+    </message>
+    <message>
+        <source>13Course(1km)</source>
+        <translation>13Tocht(1km)</translation>
+    </message>
+    <message>
+        <source>14 Race (3km)</source>
+        <translation>14 Vaart (3km)</translation>
+    </message>
+    <message>
+        <source>14 Rear garden(m)</source>
+        <translation>14 Achtertuin(m)</translation>
+    </message>
+    <message>
+        <source>14Race(3km)</source>
+        <translation>14Vaart(3km)</translation>
+    </message>
+    <message>
+        <source>15 Brook (10km)</source>
+        <translation>15 Beek (10km)</translation>
+    </message>
+    <message>
+        <source>15 Front garden(m)</source>
+        <translation>15 Voortuin(m)</translation>
+    </message>
+    <message>
+        <source>15Brook|canal(10km)</source>
+        <translation>15Beek|kanaal(10km)</translation>
+    </message>
+    <message>
+        <source>16 River|Canal</source>
+        <translation>16 Rivier|Kanaal</translation>
+    </message>
+    <message>
+        <source>16 Width ped.pavement (m)</source>
+        <translation>16 Breedte trottoir (m)</translation>
+    </message>
+    <message>
+        <source>16River|canal(30km)</source>
+        <translation>16Rivier|kanaal(30km)</translation>
+    </message>
+    <message>
+        <source>17 Nbh. green</source>
+        <translation>17 Buurtgroen</translation>
+    </message>
+    <message>
+        <source>17 Width green verge(m2)</source>
+        <translation>17 Breedte groenstrook(m2)</translation>
+    </message>
+    <message>
+        <source>17Nbh.park(100m)</source>
+        <translation>17Buurtpark(100m)</translation>
+    </message>
+    <message>
+        <source>18 District green</source>
+        <translation>18 Wijkgroen</translation>
+    </message>
+    <message>
+        <source>18 Width parking space (m)</source>
+        <translation>18 Breedte parkeerstrook (m)</translation>
+    </message>
+    <message>
+        <source>18Dist.park(300m)</source>
+        <translation>18Wijkpark(300m)</translation>
+    </message>
+    <message>
+        <source>19 Town green</source>
+        <translation>19 Stadsgroen</translation>
+    </message>
+    <message>
+        <source>19 Width street (m)</source>
+        <translation>19 Breedte rijbaan (m)</translation>
+    </message>
+    <message>
+        <source>19Town park(1km)</source>
+        <translation>19Stadspark(1km)</translation>
+    </message>
+    <message>
+        <source>20 Conurb. green</source>
+        <translation>20 Agglomeratiegroen</translation>
+    </message>
+    <message>
+        <source>20 Path round the back (m)</source>
+        <translation>20 Achterpad (m)</translation>
+    </message>
+    <message>
+        <source>20Town landsc.(3km)</source>
+        <translation>20Stadslandsch.(3km)</translation>
+    </message>
+    <message>
+        <source>21 Island functions</source>
+        <translation>21 Blokfuncties</translation>
+    </message>
+    <message>
+        <source>21 Plot depth (m)</source>
+        <translation>21 Strookdiepte (m)</translation>
+    </message>
+    <message>
+        <source>21Island(100m)</source>
+        <translation>21Blok(100m)</translation>
+    </message>
+    <message>
+        <source>22 Nbh. functions</source>
+        <translation>22 Buurtfuncties</translation>
+    </message>
+    <message>
+        <source>22 Total surface (ha)</source>
+        <translation>22 Totaal oppervlak (ha)</translation>
+    </message>
+    <message>
+        <source>22Nbh.(300m)</source>
+        <translation>22Buurt(300m)</translation>
+    </message>
+    <message>
+        <source>23 Density(houses/ha)</source>
+        <translation>23 Dichtheid(won/ha)</translation>
+    </message>
+    <message>
+        <source>23 District functions</source>
+        <translation>23 Wijkfuncties</translation>
+    </message>
+    <message>
+        <source>23District(1km)</source>
+        <translation>23Wijk(1km)</translation>
+    </message>
+    <message>
+        <source>24 Common green fields(m2)</source>
+        <translation>24 Openbaar groen(m2)</translation>
+    </message>
+    <message>
+        <source>24 Town functions</source>
+        <translation>24 Stadsfuncties</translation>
+    </message>
+    <message>
+        <source>24Town(3km)</source>
+        <translation>24Stad(3km)</translation>
+    </message>
+    <message>
+        <source>25 Local functions</source>
+        <translation>25 Lokale functies</translation>
+    </message>
+    <message>
+        <source>25 Paved area(m2)</source>
+        <translation>25 Verharding(m2)</translation>
+    </message>
+    <message>
+        <source>25Conurb.(10km)</source>
+        <translation>25Agglom.(10km)</translation>
+    </message>
+    <message>
+        <source>26 C.green per house(m2)</source>
+        <translation>26 Groen per woning(m2)</translation>
+    </message>
+    <message>
+        <source>26 Regional functions</source>
+        <translation>26 Regionale functies</translation>
+    </message>
+    <message>
+        <source>26Region(30km)</source>
+        <translation>26Regio(30km)</translation>
+    </message>
+    <message>
+        <source>27 Paved per house  (m2)</source>
+        <translation>27 Verhard. per woning(m2)</translation>
+    </message>
+    <message>
+        <source>27 Subnat. functions</source>
+        <translation>27 Landsdeelfuncties</translation>
+    </message>
+    <message>
+        <source>27Subnational(100km)</source>
+        <translation>27Landsdeel(100km)</translation>
+    </message>
+    <message>
+        <source>28 Floor density(m2/m2)</source>
+        <translation>28 Vloerdichtheid(m2/m2)</translation>
+    </message>
+    <message>
+        <source>28 National functions</source>
+        <translation>28 Nationale functies</translation>
+    </message>
+    <message>
+        <source>28National(300km)</source>
+        <translation>28Nationaal(300km)</translation>
+    </message>
+    <message>
+        <source>29 International</source>
+        <translation>29 Internationaal</translation>
+    </message>
+    <message>
+        <source>29 Number of houses</source>
+        <translation>29 Aantal woningen</translation>
+    </message>
+    <message>
+        <source>29International(1000km)</source>
+        <translation>29Internat.(1000km)</translation>
+    </message>
+    <message>
+        <source>30 Global</source>
+        <translation>30 Mondiaal</translation>
+    </message>
+    <message>
+        <source>30 N. of parking spaces</source>
+        <translation>30 Aantal parkeerplaatsen</translation>
+    </message>
+    <message>
+        <source>30Global(10 000km)</source>
+        <translation>30Mondiaal(10 000km)</translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation>;</translation>
+    </message>
+    <message>
+        <source>A negligible plot surface however generates length when categories 01-07 in west and east are filled in correcly.</source>
+        <translation>Een verwaarloosbaar kaveloppervlak levert echter lengte op wanneer categorieën 01-07 in west en oost juist zijn ingevuld.</translation>
+    </message>
+    <message>
+        <source>Common green of this side, in m2</source>
+        <translation>Openbaar groen van deze zijde, in m2</translation>
+    </message>
+    <message>
+        <source>Common green per house, in m2</source>
+        <translation>Openbaar groen per woning, in m2</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <source>Depth of a house, in m</source>
+        <translation>Diepte van een woning, in m</translation>
+    </message>
+    <message>
+        <source>Depth of the front garden, in m</source>
+        <translation>Diepte van de voortuin, in m</translation>
+    </message>
+    <message>
+        <source>Depth of the rear garden, in m</source>
+        <translation>Diepte van de achtertuin, in m</translation>
+    </message>
+    <message>
+        <source>Depth of this side's plot to the middle of its streets, in m</source>
+        <translation>Diepte van de strook van deze zijde tot het midden van de straten, in m</translation>
+    </message>
+    <message>
+        <source>FSI(island)</source>
+        <translation>FSI(blok)</translation>
+    </message>
+    <message>
+        <source>Floor space of the houses of one lot, in m2</source>
+        <translation>Vloeroppervlak van de woningen van één kavel, in m2</translation>
+    </message>
+    <message>
+        <source>Floor space over plot surface (floor space index)</source>
+        <translation>Vloeroppervlak gedeeld door het oppervlak van de strook (floor space index)</translation>
+    </message>
+    <message>
+        <source>For complete form: press Alt + PrtSc, open Word, press Ctrl + v.</source>
+        <translation>Voor een volledig formulier: druk op Alt + PrtSc, open Word, druk op Ctrl + v.</translation>
+    </message>
+    <message>
+        <source>For complete form:Press Alt + PrtSc, open Word, press Ctrl + v.</source>
+        <translation>Voor een volledig formulier: druk op Alt + PrtSc, open Word, druk op Ctrl + v.</translation>
+    </message>
+    <message>
+        <source>GSI</source>
+        <translation>GSI</translation>
+    </message>
+    <message>
+        <source>Ground floor surface of one lot's houses, in m2</source>
+        <translation>Oppervlak van de begane grond van de woningen van één kavel, in m2</translation>
+    </message>
+    <message>
+        <source>Height of the roof above the top storey, in m</source>
+        <translation>Hoogte van de kap boven de bovenste bouwlaag, in m</translation>
+    </message>
+    <message>
+        <source>Houses per hectare of this side's plot</source>
+        <translation>Woningen per hectare van de strook van deze zijde</translation>
+    </message>
+    <message>
+        <source>I fill in 0,15m2 now, to get 15m allotment length. This only could be increased.</source>
+        <translation>Ik vul nu 0,15m2 in, voor 15m verkavelingslengte. Die kan alleen groter worden.</translation>
+    </message>
+    <message>
+        <source>It determines namely the rest of the caculation.</source>
+        <translation>Het bepaalt namelijk de rest van de berekening.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Length of a lot from street to back path, in m</source>
+        <translation>Lengte van een kavel van straat tot achterpad, in m</translation>
+    </message>
+    <message>
+        <source>Length of the gardens of a lot, front and rear, in m</source>
+        <translation>Lengte van de tuinen van een kavel, voor en achter, in m</translation>
+    </message>
+    <message>
+        <source>Length of the row of houses with its side gardens, in m</source>
+        <translation>Lengte van de rij woningen met de zijtuinen, in m</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Niet geinstalleerd.</source>
+        <translation>Niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Number of houses</source>
+        <translation>Aantal woningen</translation>
+    </message>
+    <message>
+        <source>Number of houses on this side</source>
+        <translation>Aantal woningen aan deze zijde</translation>
+    </message>
+    <message>
+        <source>Number of lots along this side of the block</source>
+        <translation>Aantal kavels langs deze zijde van het blok</translation>
+    </message>
+    <message>
+        <source>Number of parking spaces along this side's street</source>
+        <translation>Aantal parkeerplaatsen langs de straat van deze zijde</translation>
+    </message>
+    <message>
+        <source>Number of storeys of the houses</source>
+        <translation>Aantal bouwlagen van de woningen</translation>
+    </message>
+    <message>
+        <source>OSR</source>
+        <translation>OSR</translation>
+    </message>
+    <message>
+        <source>PER HOUSE</source>
+        <translation>PER WONING</translation>
+    </message>
+    <message>
+        <source>Paved area of this side, in m2</source>
+        <translation>Verharding van deze zijde, in m2</translation>
+    </message>
+    <message>
+        <source>Paved area per house, in m2</source>
+        <translation>Verharding per woning, in m2</translation>
+    </message>
+    <message>
+        <source>Scale1 :</source>
+        <translation>Schaal 1 :</translation>
+    </message>
+    <message>
+        <source>Surface of one lot, in m2</source>
+        <translation>Oppervlak van één kavel, in m2</translation>
+    </message>
+    <message>
+        <source>Surface of this side's plot, in hectares</source>
+        <translation>Oppervlak van de strook van deze zijde, in hectare</translation>
+    </message>
+    <message>
+        <source>Surface:</source>
+        <translation>Oppervlak:</translation>
+    </message>
+    <message>
+        <source>The plot surface of the western block can not be 0 .</source>
+        <translation>Het kaveloppervlak van het westelijke blok kan geen 0 zijn.</translation>
+    </message>
+    <message>
+        <source>This now happens authomatically. Do not change these values anymore, except for the western plot length.</source>
+        <translation>Dat gebeurt nu automatisch. Verander deze waarden niet meer, behalve de westelijke kavellengte.</translation>
+    </message>
+    <message>
+        <source>Volume of the houses of one lot, in m3</source>
+        <translation>Inhoud van de woningen van één kavel, in m3</translation>
+    </message>
+    <message>
+        <source>Width of one house, in m</source>
+        <translation>Breedte van één woning, in m</translation>
+    </message>
+    <message>
+        <source>Width of the garden beside the end houses, in m</source>
+        <translation>Breedte van de tuin naast de kopwoningen, in m</translation>
+    </message>
+    <message>
+        <source>Width of the green verge, in m</source>
+        <translation>Breedte van de groenstrook, in m</translation>
+    </message>
+    <message>
+        <source>Width of the parking strip, in m</source>
+        <translation>Breedte van de parkeerstrook, in m</translation>
+    </message>
+    <message>
+        <source>Width of the path behind the gardens, in m</source>
+        <translation>Breedte van het pad achter de tuinen, in m</translation>
+    </message>
+    <message>
+        <source>Width of the pedestrian pavement, in m</source>
+        <translation>Breedte van het trottoir, in m</translation>
+    </message>
+    <message>
+        <source>Width of the street's carriageway, in m</source>
+        <translation>Breedte van de rijbaan van de straat, in m</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>er staat een map met die naam in de weg</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>boven</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>onder</translation>
+    </message>
+    <message>
+        <source>dens.</source>
+        <translation>dichth.</translation>
+    </message>
+    <message>
+        <source>ha surface</source>
+        <translation>ha oppervlak</translation>
+    </message>
+    <message>
+        <source>ha.</source>
+        <translation>ha.</translation>
+    </message>
+    <message>
+        <source>hor.</source>
+        <translation>hor.</translation>
+    </message>
+    <message>
+        <source>houses/ha density(island)</source>
+        <translation>woningen/ha dichtheid(blok)</translation>
+    </message>
+    <message>
+        <source>houses/ha.  FSI</source>
+        <translation>won/ha.  FSI</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>is geen getal</translation>
+    </message>
+    <message>
+        <source>is too large; values up to 1000000000 are accepted</source>
+        <translation>is te groot; waarden tot 1000000000 worden aanvaard</translation>
+    </message>
+    <message>
+        <source>it is JSON, but not a Gridvale design</source>
+        <translation>het is JSON, maar geen Gridvale-ontwerp</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is far larger than any design</source>
+        <translation>het is veel groter dan welk ontwerp ook</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its format version is missing or not a whole number</source>
+        <translation>de formaatversie ontbreekt of is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>km/km2</source>
+        <translation>km/km2</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>m  x</source>
+        <translation>m  x</translation>
+    </message>
+    <message>
+        <source>m =</source>
+        <translation>m =</translation>
+    </message>
+    <message>
+        <source>m lenght</source>
+        <translation>m lengte</translation>
+    </message>
+    <message>
+        <source>m width</source>
+        <translation>m breedte</translation>
+    </message>
+    <message>
+        <source>m2 for sale;</source>
+        <translation>m2 uitgeefbaar;</translation>
+    </message>
+    <message>
+        <source>m2 green;</source>
+        <translation>m2 groen;</translation>
+    </message>
+    <message>
+        <source>m2 paved area;       i.e. resp.</source>
+        <translation>m2 verharding;   d.i. resp.</translation>
+    </message>
+    <message>
+        <source>m2/house for sale</source>
+        <translation>m2/woning uitgeefbaar</translation>
+    </message>
+    <message>
+        <source>m2/house green</source>
+        <translation>m2/woning groen</translation>
+    </message>
+    <message>
+        <source>m2/house pavement</source>
+        <translation>m2/woning verharding</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>te weinig geheugen voor de afbeelding</translation>
+    </message>
+    <message>
+        <source>number of houses</source>
+        <translation>aantal woningen</translation>
+    </message>
+    <message>
+        <source>parking lots/house</source>
+        <translation>parkeerplaatsen/woning</translation>
+    </message>
+    <message>
+        <source>parking spaces;</source>
+        <translation>parkeerpl.;</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>de PDF kon niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale in metres</source>
+        <translation>de tekening heeft geen schaal in meters</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale to print it at</source>
+        <translation>de tekening heeft geen schaal om op af te drukken</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>het bestand kon niet worden geopend</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>het bestand kon niet volledig worden geschreven</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>vert.</source>
+        <translation>vert.</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>breedte</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BlockWindow</name>
+    <message>
+        <source>%1 %2: %3.
+%4 side of the block; %5.</source>
+        <translation>%1 %2: %3.
+Zijde %4 van het blok; %5.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1[*] - Standaardverkaveling</source>
+        <translation>%1[*] - Standaardverkaveling</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with designs...</source>
+        <translation>&amp;Vergelijken met ontwerpen...</translation>
+    </message>
+    <message>
+        <source>&amp;Density chart</source>
+        <translation>&amp;Dichtheidsdiagram</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Norms...</source>
+        <translation>&amp;Normen...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Gridvale</source>
+        <translation>Gridvale</translation>
+    </message>
+    <message>
+        <source>Gridvale designs (*.gridvale)</source>
+        <translation>Gridvale-ontwerpen (*.gridvale)</translation>
+    </message>
+    <message>
+        <source>Gridvale designs (*.gridvale);;All files (*)</source>
+        <translation>Gridvale-ontwerpen (*.gridvale);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Recent geopend</translation>
+    </message>
+    <message>
+        <source>Open design</source>
+        <translation>Ontwerp openen</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>Save design</source>
+        <translation>Ontwerp opslaan</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Schaal</translation>
+    </message>
+    <message>
+        <source>Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500.</source>
+        <translation>Schaal van het plan. Klik om te wisselen tussen 1 : 1000 en 1 : 2500.</translation>
+    </message>
+    <message>
+        <source>The design has changes that are not saved. Save them?</source>
+        <translation>Het ontwerp heeft wijzigingen die niet zijn opgeslagen. Opslaan?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>calculated</source>
+        <translation>berekend</translation>
+    </message>
+    <message>
+        <source>fill in, dubbleclick</source>
+        <translation>invullen, dubbelklikken</translation>
+    </message>
+    <message>
+        <source>is calculated</source>
+        <translation>wordt berekend</translation>
+    </message>
+    <message>
+        <source>typed: fill in, double-click</source>
+        <translation>invoer: invullen, dubbelklikken</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ChartWindow</name>
+    <message>
+        <source>%1 variants on the chart from %2</source>
+        <translation>%1 varianten uit %2 in het diagram</translation>
+    </message>
+    <message>
+        <source>Clear variants</source>
+        <translation>Varianten wissen</translation>
+    </message>
+    <message>
+        <source>Density chart</source>
+        <translation>Dichtheidsdiagram</translation>
+    </message>
+    <message>
+        <source>Show the variants of a table written by gridvale sweep</source>
+        <translation>Toont de varianten van een tabel die gridvale sweep schreef</translation>
+    </message>
+    <message>
+        <source>Sweep tables (*.csv);;All files (*)</source>
+        <translation>Sweep-tabellen (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Varianten</translation>
+    </message>
+    <message>
+        <source>Variants...</source>
+        <translation>Varianten...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CompareDialog</name>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Add designs...</source>
+        <translation>Ontwerpen toevoegen...</translation>
+    </message>
+    <message>
+        <source>Compare designs</source>
+        <translation>Ontwerpen vergelijken</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Vergelijken met</translation>
+    </message>
+    <message>
+        <source>Gridvale designs (*.gridvale)</source>
+        <translation>Gridvale-ontwerpen (*.gridvale)</translation>
+    </message>
+    <message>
+        <source>This design</source>
+        <translation>Dit ontwerp</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>verschil</translation>
+    </message>
+    <message>
+        <source>scale 1 :</source>
+        <translation>schaal 1 :</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExportButton</name>
+    <message>
+        <source>%1…</source>
+        <translation>%1…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 exporteren</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggend</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>PDF paper</source>
+        <translation>PDF-papier</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Staand</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HelpMenu</name>
+    <message>
+        <source>&amp;About Gridvale</source>
+        <translation>&amp;Over Gridvale</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Handleiding</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridvale %1&lt;/h3&gt;&lt;p&gt;A design aid for urban planners: sizes a residential block and draws nested road and water networks.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or later. This program comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;&lt;p&gt;Built with Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridvale %1&lt;/h3&gt;&lt;p&gt;Een ontwerphulpmiddel voor stedenbouwkundigen: dimensioneert een woonblok en tekent geneste weg- en waternetwerken.&lt;/p&gt;&lt;p&gt;Licentie: GNU General Public License, versie 3 of later. Dit programma komt ZONDER ENIGE GARANTIE.&lt;/p&gt;&lt;p&gt;Gebouwd met Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Over &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Gridvale</source>
+        <translation>Over Gridvale</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Handeling</translation>
+    </message>
+    <message>
+        <source>Ctrl++, Ctrl+-, mouse wheel</source>
+        <translation>Ctrl++, Ctrl+-, muiswiel</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Fit the plan view</source>
+        <translation>Het plan passend maken</translation>
+    </message>
+    <message>
+        <source>Gridvale User Guide</source>
+        <translation>Handleiding Gridvale</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Next or previous input cell</source>
+        <translation>Volgende of vorige invoercel</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Take the typed value over, as leaving the cell does</source>
+        <translation>De getypte waarde overnemen, zoals het verlaten van de cel doet</translation>
+    </message>
+    <message>
+        <source>Zoom the plan view in or out</source>
+        <translation>In- of uitzoomen op het plan</translation>
+    </message>
+</context>
+<context>
+    <name>ui::NetworksWindow</name>
+    <message>
+        <source>Blokwerk</source>
+        <translation>Blokwerk</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Aanvinken</translation>
+    </message>
+    <message>
+        <source>Click on the drawing</source>
+        <translation>Klik op de tekening</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below down</source>
+        <translation>Schuift het netwerk van dit niveau één maas van het niveau eronder omlaag</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below to the left</source>
+        <translation>Schuift het netwerk van dit niveau één maas van het niveau eronder naar links</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below to the right</source>
+        <translation>Schuift het netwerk van dit niveau één maas van het niveau eronder naar rechts</translation>
+    </message>
+    <message>
+        <source>Moves this level's network one mesh of the level below up</source>
+        <translation>Schuift het netwerk van dit niveau één maas van het niveau eronder omhoog</translation>
+    </message>
+    <message>
+        <source>Moves this level's network sideways by a road width: left, back, right</source>
+        <translation>Schuift het netwerk van dit niveau een wegbreedte opzij: links, terug, rechts</translation>
+    </message>
+    <message>
+        <source>Moves this level's network up or down by a road width: down, back, up</source>
+        <translation>Schuift het netwerk van dit niveau een wegbreedte omlaag of omhoog: omlaag, terug, omhoog</translation>
+    </message>
+    <message>
+        <source>Netwerken</source>
+        <translation>Netwerken</translation>
+    </message>
+    <message>
+        <source>Networks</source>
+        <translation>Netwerken</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Drukken</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save eerst als je dit ontwerp wilt bewaren</source>
+        <translation>Sla eerst op als je dit ontwerp wilt bewaren</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Schaal</translation>
+    </message>
+    <message>
+        <source>Scale 1 : </source>
+        <translation>Schaal 1 : </translation>
+    </message>
+    <message>
+        <source>Scale of the drawing. Click for the next scale: 1 : 10000, 25000, 50000, 100000.</source>
+        <translation>Schaal van de tekening. Klik voor de volgende schaal: 1 : 10000, 25000, 50000, 100000.</translation>
+    </message>
+    <message>
+        <source>fill in, double click</source>
+        <translation>invullen, dubbelklikken</translation>
+    </message>
+    <message>
+        <source>is calculated</source>
+        <translation>wordt berekend</translation>
+    </message>
+</context>
+<context>
+    <name>ui::NormsDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is geen getal.</translation>
+    </message>
+    <message>
+        <source>%1: the minimum is above the maximum.</source>
+        <translation>%1: het minimum ligt boven het maximum.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;At least&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Minstens&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;At most&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hoogstens&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Figure&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kengetal&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normen</translation>
+    </message>
+    <message>
+        <source>Targets the design is held against; leave a field empty for none.</source>
+        <translation>Doelen waaraan het ontwerp wordt getoetst; laat een veld leeg voor geen.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WindowMenus</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Nederlands</source>
+        <translation>&amp;Nederlands</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Systeemtaal</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xporteren</translation>
+    </message>
+    <message>
+        <source>The windows change language when Gridvale starts again.</source>
+        <translation>De vensters krijgen de nieuwe taal wanneer Gridvale opnieuw start.</translation>
+    </message>
+</context>
+</TS>
