@@ -1,6 +1,7 @@
 // gridvale sweep: the block's variants, one CSV row each.
 #include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "cli/CommandLineParts.h"
 #include "render/DrawingExport.h"
+#include "screens/AtomicFile.h"
 #include "screens/ChartData.h"
 #include "sweep/SweepRun.h"
 
@@ -163,14 +165,22 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     options.collectCloud = !chartPath.isEmpty();
 
     const bool toStandardOutput = outPath == QLatin1String("-");
-    QSaveFile file(outPath);
+    // A plain file is replaced whole when the sweep ends; a device such as
+    // /dev/null is written straight. Unbuffered, so a full disk fails the
+    // write that meets it, with its reason, instead of a later commit.
+    const screens::OutputTarget target =
+        toStandardOutput ? screens::OutputTarget::Missing : screens::OutputTargetAt(outPath);
+    QSaveFile saveFile(outPath);
+    QFile deviceFile(outPath);
+    QFileDevice& file = target == screens::OutputTarget::Device ? static_cast<QFileDevice&>(deviceFile)
+                                                                : static_cast<QFileDevice&>(saveFile);
     if (!toStandardOutput) {
-        const QFileInfo target(outPath);
-        if (target.isDir() || (target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly)) {
+        const bool refused = target == screens::OutputTarget::Folder || target == screens::OutputTarget::Other;
+        if (refused || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             err << "gridvale: " << outPath << " could not be written: "
-                << (target.isDir()                        ? QStringLiteral("a folder of that name is in the way")
-                    : target.exists() && !target.isFile() ? QStringLiteral("it is not a plain file")
-                                                          : file.errorString())
+                << (target == screens::OutputTarget::Folder  ? QStringLiteral("a folder of that name is in the way")
+                    : target == screens::OutputTarget::Other ? QStringLiteral("it is not a plain file")
+                                                             : file.errorString())
                 << '\n';
             err.flush();
             return 1;
@@ -181,7 +191,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
             return out.status() == QTextStream::Ok;
         }
-        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+        return screens::WriteAllOf(file, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     };
 
     sweep::SweepResult result;
@@ -196,7 +206,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     out.flush();
     if (result.sinkFailed) {
         const QString reason = toStandardOutput ? QStringLiteral("standard output failed") : file.errorString();
-        if (!toStandardOutput) file.cancelWriting();
+        if (!toStandardOutput && target != screens::OutputTarget::Device) saveFile.cancelWriting();
         err << "gridvale: " << (toStandardOutput ? QStringLiteral("-") : outPath) << " could not be written: " << reason
             << '\n';
         err.flush();
@@ -204,8 +214,8 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     // An interrupted sweep keeps its whole rows: they are the start of the
     // full output.
-    if (!toStandardOutput && !file.commit()) {
-        err << "gridvale: " << outPath << " could not be written: " << file.errorString() << '\n';
+    if (!toStandardOutput && target != screens::OutputTarget::Device && !saveFile.commit()) {
+        err << "gridvale: " << outPath << " could not be written: " << saveFile.errorString() << '\n';
         err.flush();
         return 1;
     }

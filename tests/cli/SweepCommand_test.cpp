@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -173,6 +175,16 @@ TEST(SweepCommand, WritesTheFileWholeOrNotAtAll) {
     const Outcome missing = Gridvale(args + QStringList{"--out", dir.filePath("no/such/dir.csv")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains("no/such/dir.csv")) << missing.err.toStdString();
+
+    // A device is written straight, as every other output does; a named
+    // pipe is refused at once rather than waited on.
+    const Outcome device = Gridvale(args + QStringList{"--out", "/dev/null"});
+    EXPECT_EQ(device.status, 0) << device.err.toStdString();
+    const QString pipe = dir.filePath("pipe.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Outcome piped = Gridvale(args + QStringList{"--out", pipe});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_TRUE(piped.err.contains("pipe.csv")) << piped.err.toStdString();
 }
 
 TEST(SweepCommand, ChartShowsTheCloud) {
