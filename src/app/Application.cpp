@@ -1,14 +1,12 @@
 #include "app/Application.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTextStream>
-#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 
+#include "app/QuitAfterFirstPaint.h"
 #include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
 #include "ui/ScreenSwitcher.h"
@@ -26,24 +24,6 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     defaultHandler(type, context, message);
 }
-
-// Quits once the first window has painted: the start-up benchmark times
-// the program up to there.
-class QuitAfterFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            // After the rest of this paint and its flush to the screen; the
-            // tearing down is no part of starting.
-            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool quitting_ = false;
-};
 
 }  // namespace
 

@@ -42,38 +42,6 @@ QColor ToQColor(const canvas::Colour& c) {
     return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
 }
 
-// Cuts the segment to the square of +-kMaxPaintCoordinate, keeping its
-// direction (Liang-Barsky); nothing when it misses the square.
-std::optional<std::pair<QPointF, QPointF>> ClipSegment(double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    if (!std::isfinite(dx) || !std::isfinite(dy)) {
-        // Ends at opposite huge values: the difference overflows. Such a
-        // line cannot be placed sensibly; clamp the ends instead.
-        return std::make_pair(QPointF(Clamp(x1), Clamp(y1)), QPointF(Clamp(x2), Clamp(y2)));
-    }
-    double t0 = 0;
-    double t1 = 1;
-    const double lim = kMaxPaintCoordinate;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 + lim, lim - x1, y1 + lim, lim - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) return std::nullopt;
-    }
-    return std::make_pair(QPointF(Clamp(x1 + t0 * dx), Clamp(y1 + t0 * dy)),
-                          QPointF(Clamp(x1 + t1 * dx), Clamp(y1 + t1 * dy)));
-}
-
 Qt::PenStyle ToPenStyle(canvas::LineStyle style) {
     return style == canvas::LineStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine;
 }
@@ -333,6 +301,36 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::pair<QPointF, QPointF>> ClipSegment(double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) {
+        // Ends at opposite huge values: the difference overflows. Such a
+        // line cannot be placed sensibly; clamp the ends instead.
+        return std::make_pair(QPointF(Clamp(x1), Clamp(y1)), QPointF(Clamp(x2), Clamp(y2)));
+    }
+    double t0 = 0;
+    double t1 = 1;
+    const double lim = kMaxPaintCoordinate;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + lim, lim - x1, y1 + lim, lim - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return std::nullopt;
+    }
+    return std::make_pair(QPointF(Clamp(x1 + t0 * dx), Clamp(y1 + t0 * dy)),
+                          QPointF(Clamp(x1 + t1 * dx), Clamp(y1 + t1 * dy)));
+}
 
 QSize CanvasPixelSize(const canvas::Canvas& canvas) {
     auto side = [](double mm) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointF>
 #include <QSize>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -17,6 +20,10 @@ inline constexpr double kPixelsPerMm = 96.0 / 25.4;
 // reach the painter; the raster engine misbehaves far beyond it, and
 // nothing that far out can be seen.
 inline constexpr double kMaxPaintCoordinate = 1e6;
+
+// Cuts the segment to the square of +-kMaxPaintCoordinate, keeping its
+// direction (Liang-Barsky); nothing when it misses the square.
+std::optional<std::pair<QPointF, QPointF>> ClipSegment(double x1, double y1, double x2, double y2);
 
 // The canvas's inner size in whole pixels at kPixelsPerMm, at least 1 x 1
 // and at most 8192 pixels a side whatever the canvas claims.

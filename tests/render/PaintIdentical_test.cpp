@@ -36,32 +36,6 @@ double Clamp(double v) {
     return std::clamp(v, -render::kMaxPaintCoordinate, render::kMaxPaintCoordinate);
 }
 
-// The line cut to the painter's coordinate limit as the painter cuts it,
-// down to the rounding of its ends.
-std::optional<QLineF> Cut(double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    double t0 = 0;
-    double t1 = 1;
-    const double lim = render::kMaxPaintCoordinate;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 + lim, lim - x1, y1 + lim, lim - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) return std::nullopt;
-    }
-    return QLineF(Clamp(x1 + t0 * dx), Clamp(y1 + t0 * dy), Clamp(x1 + t1 * dx), Clamp(y1 + t1 * dy));
-}
-
 // Every shape by itself with a pen of its own; the drawings used here have
 // only finite coordinates.
 void ReferencePaint(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm) {
@@ -82,10 +56,10 @@ void ReferencePaint(QPainter& painter, const std::vector<canvas::Shape>& shapes,
         const QRectF rect = QRectF(QPointF(Clamp(x1), Clamp(y1)), QPointF(Clamp(x2), Clamp(y2))).normalized();
         switch (s.kind) {
             case canvas::Shape::Kind::Line:
-                if (const std::optional<QLineF> line = Cut(x1, y1, x2, y2)) {
+                if (const auto ends = render::ClipSegment(x1, y1, x2, y2)) {
                     painter.setPen(ReferencePen(s, dpr));
                     painter.setBrush(Qt::NoBrush);
-                    painter.drawLine(line->p1(), line->p2());
+                    painter.drawLine(ends->first, ends->second);
                 }
                 break;
             case canvas::Shape::Kind::Box:
