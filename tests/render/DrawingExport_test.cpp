@@ -141,6 +141,40 @@ TEST_F(DrawingExportTest, PdfOfTheBlockIsAtTheShownScale) {
     for (size_t i = 1; i < bays.size(); ++i) EXPECT_NEAR(bays[i].first - bays[i - 1].first, 101, 2) << i;
 }
 
+TEST_F(DrawingExportTest, PdfKerbsSpanTheBlockAndItsStreetsInMillimetres) {
+    if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    // The kerbs alone, at the plan's own places, so nothing else on the
+    // page darkens the pixels around them.
+    const canvas::Canvas& plan = block_.Picture1();
+    canvas::Canvas kerbs(plan.ScaleWidth(), plan.ScaleHeight());
+    for (const canvas::Shape& s : plan.Shapes())
+        if (s.kind == canvas::Shape::Kind::Line && s.layer == blockplan::layers::kKerbs)
+            kerbs.Line(s.x1, s.y1, s.x2, s.y2, s.colour);
+    const QString pdf = Path("kerbs.pdf");
+    ASSERT_TRUE(ExportDrawing(kerbs, screens::BlockDrawingInfo(block_), pdf).ok());
+    const QImage page = RenderPdf(pdf);
+
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < 2970 - 1000; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (Dark(page.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    // At 1 : 1000 a metre of the plan is a millimetre of paper: the kerbs
+    // span the block, half of each street beside it, and the corners'
+    // 2.4 m chamfers, within a line's width.
+    const block::BlockModel& m = block_.Model();
+    const auto street = [&m](int side) { return m.grid(side, 19); };
+    const double widthMm = m.VB + (street(block::kLeft) + street(block::kRight)) / 2 + 2 * 2.4;
+    const double heightMm = m.VA + (street(block::kAbove) + street(block::kBelow)) / 2 + 2 * 2.4;
+    EXPECT_NEAR(right - left, widthMm * kPixelsPerPaperMm, 3);
+    EXPECT_NEAR(bottom - top, heightMm * kPixelsPerPaperMm, 3);
+}
+
 TEST_F(DrawingExportTest, PdfAtOneToTwentyFiveHundredShrinksTheBarsTwoAndAHalfTimes) {
     if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
     block_.ClickScale();
