@@ -61,13 +61,18 @@ void BM_NetworksTinyFactors(benchmark::State& state) {
 }
 BENCHMARK(BM_NetworksTinyFactors)->Unit(benchmark::kMicrosecond);
 
-void BM_NetworksWidestScale(benchmark::State& state) {
-    const screens::NumberText numbers(QLocale::c());
-    screens::NetworksScreen screen(numbers);
+// The default block with every level ticked, at 1 : 10000000.
+void EveryLevelAtWidestScale(screens::NetworksScreen& screen) {
     screen.Activate(DefaultBlock());
     for (int n = 1; n <= networks::kLevelCount; ++n)
         if (networks::IsActiveLevel(n)) screen.ClickCheck(n, true);
-    screen.ClickLevelLabel(8);  // 1 : 10000000
+    screen.ClickLevelLabel(8);
+}
+
+void BM_NetworksWidestScale(benchmark::State& state) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::NetworksScreen screen(numbers);
+    EveryLevelAtWidestScale(screen);
     DrawAndPaint(state, screen);
 }
 BENCHMARK(BM_NetworksWidestScale)->Unit(benchmark::kMicrosecond);
@@ -77,10 +82,7 @@ BENCHMARK(BM_NetworksWidestScale)->Unit(benchmark::kMicrosecond);
 void BM_NetworksJustAboveMerging(benchmark::State& state) {
     const screens::NumberText numbers(QLocale::c());
     screens::NetworksScreen screen(numbers);
-    screen.Activate(DefaultBlock());
-    for (int n = 1; n <= networks::kLevelCount; ++n)
-        if (networks::IsActiveLevel(n)) screen.ClickCheck(n, true);
-    screen.ClickLevelLabel(8);  // 1 : 10000000
+    EveryLevelAtWidestScale(screen);
     int k = 0;
     for (int n = 2; n <= 16; ++n) {
         if (!networks::IsActiveLevel(n) || n == 9 || n == 10) continue;

@@ -230,16 +230,19 @@ void BlockWindow::Refresh() {
         // A figure with a target shows in green when it meets it, in red
         // when not; the tooltip says the target.
         const std::optional<bool> holds = screen_.NormHolds(key);
-        label->setStyleSheet(!holds   ? QString()
-                             : *holds ? QStringLiteral("color: #1a7f37;")
-                                      : QStringLiteral("color: #c00000;"));
+        const QString sheet = !holds   ? QString()
+                              : *holds ? QStringLiteral("color: #1a7f37;")
+                                       : QStringLiteral("color: #c00000;");
+        // Setting a sheet polishes the label again, even the same sheet.
+        if (label->styleSheet() != sheet) label->setStyleSheet(sheet);
         const QString tip =
             key == block::kScaleKey ? schaal_->property("tip").toString() : ShownMessage(screen_.NormText(key));
         ShowFitted(label, screen_.Label(key), tip);
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
-    if (chartWindow_ != nullptr) chartWindow_->DesignChanged();
+    // A closed chart is drawn when it is shown again.
+    if (chartWindow_ != nullptr && chartWindow_->isVisible()) chartWindow_->DesignChanged();
 }
 
 void BlockWindow::ShowStatus(const QString& text) {
@@ -327,7 +330,11 @@ void BlockWindow::BuildMenus() {
     QMenu* view = AddViewMenu(this, tr("Plan"), &screen_.Picture1(), planView_,
                               [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     view->addAction(tr("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
-        if (chartWindow_ == nullptr) chartWindow_ = new ChartWindow(screen_, this);
+        if (chartWindow_ == nullptr) {
+            chartWindow_ = new ChartWindow(screen_, this);
+        } else if (!chartWindow_->isVisible()) {
+            chartWindow_->DesignChanged();
+        }
         chartWindow_->show();
         chartWindow_->raise();
     });

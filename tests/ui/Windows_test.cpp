@@ -585,3 +585,30 @@ TEST(NetworksWindowCaptions, LevelCaptionsStayWholeAsTheyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlockWindowTest, ChartFollowsTheDesignWhetherOpenOrReopened) {
+    QAction* open = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_D)) open = action;
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    auto* chart = window.findChild<ui::ChartWindow*>();
+    ASSERT_NE(chart, nullptr);
+    const auto fsi = [this] { return block::DensityFiguresOf(window.screen().Model()).fsi; };
+
+    Type(window.cell(kLeft, 3), "3");
+    window.cell(kLeft, 4)->setFocus();
+    EXPECT_DOUBLE_EQ(chart->Data().design->fsi, fsi());
+
+    // Closed, it is drawn again when it is shown.
+    chart->close();
+    Type(window.cell(kLeft, 3), "4");
+    window.cell(kLeft, 4)->setFocus();
+    open->trigger();
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_DOUBLE_EQ(chart->Data().design->fsi, fsi());
+}
+
+}  // namespace
