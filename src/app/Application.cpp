@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QTextStream>
 #include <cstdio>
 
 #include "app/QuitAfterFirstPaint.h"
 #include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
+#include "ui/HelpMenu.h"
 #include "ui/ScreenSwitcher.h"
 #include "ui/Translation.h"
 
@@ -47,8 +47,7 @@ int RunGridvale(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(GRIDVALE_VERSION));
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gridvale.Gridvale"));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("gridvale"), QIcon(QStringLiteral(":/icons/gridvale.svg"))));
+    QApplication::setWindowIcon(ui::ProgramIcon());
     ui::InstallTranslations(ui::SystemLanguage());
     QuitAfterFirstPaint quitAfterFirstPaint;
     if (qEnvironmentVariableIsSet("GRIDVALE_QUIT_AFTER_FIRST_PAINT")) app.installEventFilter(&quitAfterFirstPaint);

@@ -88,6 +88,13 @@ QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
     return out;
 }
 
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/gridvale-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 QString AboutText() {
     return Tr("<h3>Gridvale %1</h3>"
               "<p>A design aid for urban planners: sizes a residential block and draws nested road and "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
@@ -17,5 +18,10 @@ QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window);
 
 // The About box's text: name, version of this build, licence.
 QString AboutText();
+
+// The windows' icon: the drawing installed in the icon theme, at its drawn
+// sizes. Looked up in the theme instead, the theme's whole index would be
+// read before the first window paints.
+QIcon ProgramIcon();
 
 }  // namespace ui

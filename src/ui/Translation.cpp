@@ -64,9 +64,22 @@ QRegularExpression PatternOf(const QString& templ) {
                               QRegularExpression::DotMatchesEverythingOption);
 }
 
+// Compiled once: the windows translate a message for every figure's tooltip.
+const std::array<QRegularExpression, kMessageTemplates.size()>& Patterns() {
+    static const auto patterns = [] {
+        std::array<QRegularExpression, kMessageTemplates.size()> compiled;
+        for (std::size_t i = 0; i < kMessageTemplates.size(); ++i)
+            compiled[i] = PatternOf(QString::fromUtf8(kMessageTemplates[i].text));
+        return compiled;
+    }();
+    return patterns;
+}
+
 QString TranslatedLine(const QString& line, int depth) {
-    for (const MessageTemplate& templ : kMessageTemplates) {
-        const QRegularExpressionMatch match = PatternOf(QString::fromUtf8(templ.text)).match(line);
+    if (line.isEmpty()) return line;
+    for (std::size_t t = 0; t < kMessageTemplates.size(); ++t) {
+        const MessageTemplate& templ = kMessageTemplates[t];
+        const QRegularExpressionMatch match = Patterns()[t].match(line);
         if (!match.hasMatch()) continue;
         const QString translated = QCoreApplication::translate(kMessagesContext, templ.text);
         QStringList parts;
@@ -89,7 +102,7 @@ QString TranslatedLine(const QString& line, int depth) {
         }
         return out;
     }
-    return line.isEmpty() ? line : QCoreApplication::translate(kTextsContext, line.toUtf8().constData());
+    return QCoreApplication::translate(kTextsContext, line.toUtf8().constData());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/HelpMenu.h"
 
+#include <QImage>
 #include <QMenuBar>
 
 #include "QtApp.h"
@@ -65,3 +66,15 @@ TEST(HelpMenu, AboutNamesTheBuildsVersionAndTheLicence) {
 }
 
 }  // namespace
+
+TEST(HelpMenu, ProgramIconHasEveryDrawnSize) {
+    const QIcon icon = ui::ProgramIcon();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        // A drawing, not an empty square: some pixels are opaque and differ.
+        EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 0);
+        EXPECT_NE(image.pixel(0, 0), image.pixel(size / 2, size / 2));
+    }
+}
