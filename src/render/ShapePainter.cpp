@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -151,6 +152,24 @@ public:
         shift_ = QPointF(toDevice.dx(), toDevice.dy());
         joining_ = toDevice.type() <= QTransform::TxTranslate && shift_.x() == std::round(shift_.x()) &&
                    shift_.y() == std::round(shift_.y());
+        // On a 32-bit image, unclipped and painted over, an opaque fill of
+        // whole pixels sets them to the colour: written straight, it skips
+        // the raster engine's work per call, which for the short runs of a
+        // plan's lines costs far more than the pixels.
+        QPaintDevice* device = painter.device();
+        if (joining_ && device != nullptr && device->devType() == QInternal::Image && !painter.hasClipping() &&
+            painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1) {
+            QImage* image = static_cast<QImage*>(device);
+            const QImage::Format format = image->format();
+            if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                format == QImage::Format_ARGB32_Premultiplied) {
+                // The painter made the image its own on beginning; these are
+                // the pixels it paints.
+                bits_ = image->bits();
+                bytesPerLine_ = image->bytesPerLine();
+                bounds_ = image->rect();
+            }
+        }
     }
 
     void Add(QRgb colour, const QRectF& rect) {
@@ -206,8 +225,18 @@ public:
 
     void Flush() {
         if (!held_) return;
-        painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
         held_ = false;
+        if (bits_ != nullptr) {
+            const QRect pixels = run_.intersected(bounds_);
+            if (pixels.isEmpty()) return;
+            const QRgb opaque = 0xff000000u | colour_;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bytesPerLine_);
+                std::fill(row + pixels.left(), row + pixels.right() + 1, opaque);
+            }
+            return;
+        }
+        painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
     }
 
 private:
@@ -223,6 +252,9 @@ private:
     QPainter& painter_;
     QPointF shift_;
     bool joining_ = false;
+    uchar* bits_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
+    QRect bounds_;
     bool held_ = false;
     QRgb colour_ = 0;
     QRect run_;

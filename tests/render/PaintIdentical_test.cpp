@@ -93,6 +93,8 @@ struct Target {
     const char* name;
     double dpr;
     std::function<void(QPainter&, QSize)> setUp;
+    QImage::Format format = QImage::Format_RGB32;
+    QColor background = Qt::white;
 };
 
 const Target kTargets[] = {
@@ -118,13 +120,17 @@ const Target kTargets[] = {
          p.translate(2, 2);
      }},
     {"half a pixel off", 1, [](QPainter& p, QSize) { p.translate(0.5, -0.25); }},
+    // Images with an alpha channel, one of them clear, take fills as pixels too.
+    {"premultiplied image", 1, [](QPainter&, QSize) {}, QImage::Format_ARGB32_Premultiplied},
+    {"clear image", 1, [](QPainter&, QSize) {}, QImage::Format_ARGB32, Qt::transparent},
+    {"moved by whole pixels", 1, [](QPainter& p, QSize) { p.translate(-7, 5); }},
 };
 
 QImage PaintWith(const canvas::Canvas& canvas, const Target& target, const Painter& paint) {
     const QSize size = render::CanvasPixelSize(canvas);
-    QImage image(size * target.dpr, QImage::Format_RGB32);
+    QImage image(size * target.dpr, target.format);
     image.setDevicePixelRatio(target.dpr);
-    image.fill(Qt::white);
+    image.fill(target.background);
     QPainter painter(&image);
     target.setUp(painter, size);
     paint(painter, canvas.Shapes(), render::kPixelsPerMm);
