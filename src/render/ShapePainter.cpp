@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace render {
 namespace {
 
@@ -27,6 +31,9 @@ constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
 // Lines within this many pixels of the origin may be inked as pixel runs;
 // their ends in 1/64 pixel then fit an int with room to spare.
 constexpr double kPixelRunLimit = 1e6;
+
+// Runs of fewer pixels than this are written into an image straight.
+constexpr qint64 kLargestRunWrittenStraight = 4096;
 
 // The widest pen we let a shape ask for, in pixels.
 constexpr double kMaxPenWidth = 100;
@@ -140,6 +147,17 @@ private:
     std::array<std::vector<QLineF>, 9> lines_;
 };
 
+// Sets count pixels from row on, four a step where the processor can: the
+// rows of a wide network's bands run the width of the canvas.
+void FillRow(QRgb* row, int count, QRgb value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+#endif
+    for (; i < count; ++i) row[i] = value;
+}
+
 // Runs of fills of one colour. Where the painter maps to whole device
 // pixels by a shift alone, fills whose pixels adjoin are joined into one:
 // a raster fill costs a call per pixel row, which makes a run of bands
@@ -226,13 +244,14 @@ public:
     void Flush() {
         if (!held_) return;
         held_ = false;
-        if (bits_ != nullptr) {
+        // Large areas go to the raster engine, which fills them faster still.
+        if (bits_ != nullptr && static_cast<qint64>(run_.width()) * run_.height() < kLargestRunWrittenStraight) {
             const QRect pixels = run_.intersected(bounds_);
             if (pixels.isEmpty()) return;
             const QRgb opaque = 0xff000000u | colour_;
             for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
                 auto* row = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bytesPerLine_);
-                std::fill(row + pixels.left(), row + pixels.right() + 1, opaque);
+                FillRow(row + pixels.left(), pixels.width(), opaque);
             }
             return;
         }
