@@ -8,7 +8,7 @@ Canvas::Canvas(double widthMm, double heightMm) : width_(widthMm), height_(heigh
 
 void Canvas::Cls() {
     shapes_.clear();
-    layer_.clear();
+    layer_ = LayerName();
     currentX_ = 0;
     currentY_ = 0;
 }

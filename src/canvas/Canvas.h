@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +12,30 @@
 namespace canvas {
 
 enum class LineStyle { Solid, DashDot };
+
+// The name of a layer. The shapes of a layer share one, so recording or
+// copying a shape copies no text: a wide network has thousands of shapes.
+class LayerName {
+public:
+    LayerName() = default;
+    explicit LayerName(std::string name)
+        : name_(name.empty() ? nullptr : std::make_shared<const std::string>(std::move(name))) {}
+
+    const std::string& str() const { return name_ ? *name_ : Empty(); }
+    operator const std::string&() const { return str(); }
+    bool empty() const { return name_ == nullptr; }
+
+    friend bool operator==(const LayerName& a, const LayerName& b) { return a.name_ == b.name_ || a.str() == b.str(); }
+    friend bool operator==(const LayerName& a, std::string_view b) { return a.str() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const LayerName& layer) { return out << layer.str(); }
+
+private:
+    static const std::string& Empty() {
+        static const std::string empty;
+        return empty;
+    }
+    std::shared_ptr<const std::string> name_;
+};
 
 // One recorded drawing operation. All coordinates are canvas millimetres,
 // origin top-left, y pointing down.
@@ -26,7 +53,7 @@ struct Shape {
     double penWidth = 1;
     // What the shape is part of ("kerbs", a network level's name): the
     // layers of a DXF file. Empty when the drawing code set none.
-    std::string layer;
+    LayerName layer;
 };
 
 // The outside size of both screens' canvas is 5000 x 7500 twips; a fixed
@@ -68,8 +95,8 @@ public:
     void SetDrawStyle(LineStyle style) { style_ = style; }
     LineStyle DrawStyle() const { return style_; }
     // The layer every following shape is recorded on; Cls sets none.
-    void SetLayer(std::string layer) { layer_ = std::move(layer); }
-    const std::string& Layer() const { return layer_; }
+    void SetLayer(std::string layer) { layer_ = LayerName(std::move(layer)); }
+    const std::string& Layer() const { return layer_.str(); }
 
     double CurrentX() const { return currentX_; }
     double CurrentY() const { return currentY_; }
@@ -102,7 +129,7 @@ private:
     double currentY_ = 0;
     double penWidth_ = 1;
     LineStyle style_ = LineStyle::Solid;
-    std::string layer_;
+    LayerName layer_;
     std::vector<Shape> shapes_;
 };
 

@@ -46,8 +46,9 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-QColor ToQColor(const canvas::Colour& c) {
-    return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+// Opaque, with each part cut to what it can be.
+QRgb ToRgb(const canvas::Colour& c) {
+    return qRgb(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
 }
 
 Qt::PenStyle ToPenStyle(canvas::LineStyle style) {
@@ -63,7 +64,7 @@ struct PenKey {
 };
 
 PenKey KeyOf(const canvas::Shape& shape) {
-    return PenKey{ToQColor(shape.colour).rgb(), ToPenStyle(shape.style),
+    return PenKey{ToRgb(shape.colour), ToPenStyle(shape.style),
                   std::isfinite(shape.penWidth) ? std::clamp(shape.penWidth, 1.0, kMaxPenWidth) : 1.0};
 }
 
@@ -231,9 +232,22 @@ public:
 
     void AddPixels(QRgb colour, const QRect& pixels) {
         if (pixels.isEmpty()) return;  // a fill that covers no pixel
-        if (held_ && colour == colour_ && Adjoin(pixels)) {
-            run_ |= pixels;
-            return;
+        if (held_ && colour == colour_) {
+            const bool sameRows = pixels.top() == run_.top() && pixels.bottom() == run_.bottom();
+            const bool adjoin = Adjoin(pixels);
+            // Runs waiting beside this one share its rows; it keeps them.
+            if (adjoin && (sameRows || beside_.empty())) {
+                run_ |= pixels;
+                return;
+            }
+            // Upright bands side by side span the same rows. Written one
+            // after the other, each would touch a cache line on every row;
+            // written together, a row at a time, they share them.
+            if (!adjoin && sameRows && bits_ != nullptr) {
+                beside_.push_back(run_);
+                run_ = pixels;
+                return;
+            }
         }
         Flush();
         held_ = true;
@@ -244,21 +258,62 @@ public:
     void Flush() {
         if (!held_) return;
         held_ = false;
+        if (!beside_.empty()) {
+            beside_.push_back(run_);
+            WriteBeside();
+            return;
+        }
         // Large areas go to the raster engine, which fills them faster still.
         if (bits_ != nullptr && static_cast<qint64>(run_.width()) * run_.height() < kLargestRunWrittenStraight) {
             const QRect pixels = run_.intersected(bounds_);
             if (pixels.isEmpty()) return;
             const QRgb opaque = 0xff000000u | colour_;
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                auto* row = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bytesPerLine_);
-                FillRow(row + pixels.left(), pixels.width(), opaque);
+            uchar* line = bits_ + static_cast<qsizetype>(pixels.top()) * bytesPerLine_ +
+                          static_cast<qsizetype>(pixels.left()) * static_cast<qsizetype>(sizeof(QRgb));
+            const int width = pixels.width();
+            if (width == 1) {
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y, line += bytesPerLine_)
+                    *reinterpret_cast<QRgb*>(line) = opaque;
+                return;
             }
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y, line += bytesPerLine_)
+                FillRow(reinterpret_cast<QRgb*>(line), width, opaque);
             return;
         }
         painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
     }
 
 private:
+    // The runs beside each other, all on the same rows, row by row.
+    void WriteBeside() {
+        const int top = std::max(run_.top(), bounds_.top());
+        const int bottom = std::min(run_.bottom(), bounds_.bottom());
+        std::size_t kept = 0;
+        for (const QRect& run : beside_) {
+            const int left = std::max(run.left(), bounds_.left());
+            const int right = std::min(run.right(), bounds_.right());
+            if (left <= right) beside_[kept++] = QRect(left, top, right - left + 1, 1);
+        }
+        beside_.resize(kept);
+        const QRgb opaque = 0xff000000u | colour_;
+        uchar* line = bits_ + static_cast<qsizetype>(top) * bytesPerLine_;
+        // Bands are a pixel or two wide: set those without a call.
+        for (int y = top; y <= bottom; ++y, line += bytesPerLine_) {
+            auto* row = reinterpret_cast<QRgb*>(line);
+            for (const QRect& run : beside_) {
+                QRgb* at = row + run.left();
+                const int width = run.width();
+                if (width <= 2) {
+                    at[0] = opaque;
+                    if (width == 2) at[1] = opaque;
+                } else {
+                    FillRow(at, width, opaque);
+                }
+            }
+        }
+        beside_.clear();
+    }
+
     // Whether the run and the pixels make one rectangle together.
     bool Adjoin(const QRect& pixels) const {
         const bool sameRows = pixels.top() == run_.top() && pixels.bottom() == run_.bottom();
@@ -274,6 +329,9 @@ private:
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
     QRect bounds_;
+    // Runs of the held colour on the rows of the held run, to be written
+    // with it.
+    std::vector<QRect> beside_;
     bool held_ = false;
     QRgb colour_ = 0;
     QRect run_;
@@ -475,7 +533,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                     const QRectF filled = rect.adjusted(0, 0, 1, 1);
                     if (!target.Meets(filled, 0)) break;
                     batch.Flush();
-                    fills.Add(ToQColor(s.colour).rgb(), filled);
+                    fills.Add(ToRgb(s.colour), filled);
                     break;
                 }
                 const PenKey key = KeyOf(s);
@@ -510,7 +568,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                 const QRectF box(at.x() - textHeight, at.y() - textHeight, width + 2 * textHeight, 3 * textHeight);
                 if (!target.Meets(box, 0)) break;
                 flush();
-                pens.UseForText(ToQColor(s.colour).rgb());
+                pens.UseForText(ToRgb(s.colour));
                 painter.drawText(QPointF(at.x(), at.y() + ascent), QString::fromStdString(s.text));
                 break;
             }

@@ -136,7 +136,7 @@ void AppendShape(std::string& out, const canvas::Shape& s) {
             break;
     }
     out += ", \"layer\": ";
-    AppendString(out, s.layer);
+    AppendString(out, s.layer.str());
     out += '}';
 }
 
