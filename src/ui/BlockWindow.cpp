@@ -182,16 +182,13 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
 
     status_ = new QLabel(page_);
     status_->setGeometry(Px(120), Px(8540), Px(10140), Px(285));
-    status_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    SetTextColour(status_, kMessageRed);
 
     screen_.Load();
     BuildMenus();
     connect(&undo_, &QUndoStack::cleanChanged, this, &BlockWindow::UpdateTitle);
     UpdateTitle();
     Refresh();
-    // Set once every child exists: set earlier, the sheet's polish gives
-    // the page's children the application's font instead of the page's.
-    page_->setStyleSheet(CellStyleSheet());
     FitToScreen(this, page_->size());
 }
 
@@ -230,11 +227,7 @@ void BlockWindow::Refresh() {
         // A figure with a target shows in green when it meets it, in red
         // when not; the tooltip says the target.
         const std::optional<bool> holds = screen_.NormHolds(key);
-        const QString sheet = !holds   ? QString()
-                              : *holds ? QStringLiteral("color: #1a7f37;")
-                                       : QStringLiteral("color: #c00000;");
-        // Setting a sheet polishes the label again, even the same sheet.
-        if (label->styleSheet() != sheet) label->setStyleSheet(sheet);
+        SetTextColour(label, !holds ? QColor() : *holds ? kNormMetGreen : kNormMissedRed);
         const QString tip =
             key == block::kScaleKey ? schaal_->property("tip").toString() : ShownMessage(screen_.NormText(key));
         ShowFitted(label, screen_.Label(key), tip);

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <algorithm>
 #include <utility>
 
@@ -19,7 +21,9 @@ constexpr char kDoesNotFit[] = "###";
 }  // namespace
 
 CellEdit::CellEdit(int side, int row, QWidget* parent) : QLineEdit(parent), side_(side), row_(row) {
+    // The cell draws its own one-pixel border; the text keeps clear of it.
     setFrame(false);
+    setTextMargins(1, 1, 1, 1);
     QFont small = font();
     small.setPointSizeF(6.5);
     setFont(small);
@@ -28,41 +32,35 @@ CellEdit::CellEdit(int side, int row, QWidget* parent) : QLineEdit(parent), side
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { full_ = text; });
 }
 
-namespace {
-
-QString CellRule(const QString& selector, const QColor& background, const QColor& text) {
-    return QStringLiteral("%1 { background: %2; color: %3; border: 1px solid #707070; padding: 0px; }\n")
-        .arg(selector, background.name(), text.name());
-}
-
-const char* KindName(CellEdit::Kind kind) {
-    switch (kind) {
-        case CellEdit::Kind::Input: return "input";
-        case CellEdit::Kind::Calculated: return "calculated";
-        case CellEdit::Kind::Header: return "header";
-    }
-    return "";
-}
-
-}  // namespace
-
-QString CellStyleSheet() {
-    QString sheet;
-    for (const auto& [kind, background] :
-         {std::pair{CellEdit::Kind::Input, kInputYellow}, std::pair{CellEdit::Kind::Calculated, kCalculatedOrange},
-          std::pair{CellEdit::Kind::Header, kHeaderGrey}}) {
-        sheet += CellRule(QStringLiteral("QLineEdit[cellKind=\"%1\"]").arg(QLatin1String(KindName(kind))), background,
-                          Qt::black);
-    }
-    return sheet;
-}
-
 void CellEdit::SetKind(Kind kind) {
-    setProperty("cellKind", QString::fromLatin1(KindName(kind)));
+    switch (kind) {
+        case Kind::Input: SetColours(kInputYellow); break;
+        case Kind::Calculated: SetColours(kCalculatedOrange); break;
+        case Kind::Header: SetColours(kHeaderGrey); break;
+    }
 }
 
 void CellEdit::SetColours(const QColor& background, const QColor& text) {
-    setStyleSheet(CellRule(QStringLiteral("QLineEdit"), background, text));
+    // A palette rather than a style sheet: a sheet on 124 cells, or one on
+    // their page, made up a quarter of the program's start.
+    QPalette colours = palette();
+    if (colours.color(QPalette::Base) == background && colours.color(QPalette::Text) == text) return;
+    colours.setColor(QPalette::Base, background);
+    colours.setColor(QPalette::Text, text);
+    setPalette(colours);
+}
+
+void CellEdit::paintEvent(QPaintEvent* event) {
+    {
+        // Styles fill a frameless line edit short of its edges.
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+    }
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(kCellBorderGrey);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void CellEdit::SetDescription(const QString& description) {

@@ -14,8 +14,7 @@ public:
     CellEdit(int side, int row, QWidget* parent = nullptr);
 
     enum class Kind { Input, Calculated, Header };
-    // The cell's colours by kind, from CellStyleSheet set once on a parent:
-    // one style sheet for all cells costs far less than one each.
+    // The cell's colours by kind.
     void SetKind(Kind kind);
     // Colours of this cell alone, over those of its kind.
     void SetColours(const QColor& background, const QColor& text = Qt::black);
@@ -44,6 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Fit();
@@ -59,10 +59,6 @@ private:
     QString fittedText_;
     double fittedRoom_ = 0;
 };
-
-// The style sheet that colours cells by kind: flat with a thin border, so
-// seven characters fit a 615-twip cell.
-QString CellStyleSheet();
 
 // Shows text in a label of fixed width as a cell shows a value: a smaller
 // font where needed, and "###" with the full text as tooltip below a

@@ -191,7 +191,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     status_ = new QLabel(page_);
     status_->setGeometry(Px(120), Px(8040), Px(5000), Px(480));
     status_->setWordWrap(true);
-    status_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    SetTextColour(status_, kMessageRed);
 
     AddEditMenu(this, undo_);
     AddExportMenu(this, exportButton->menu());
@@ -199,9 +199,6 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
                                       [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); }));
     AddHelpMenu(this);
     FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
-    // Set once every child exists: set earlier, the sheet's polish gives
-    // the page's children the application's font instead of the page's.
-    page_->setStyleSheet(CellStyleSheet());
     FitToScreen(this, page_->size());
 }
 
@@ -284,12 +281,7 @@ void NetworksWindow::Refresh() {
         const QColor densityColour = ToQColor(model.DensityColour(n));
         if (densityColour != densityColours_[n]) {
             densityColours_[n] = densityColour;
-            // Black text is the calculated kind's own; only the others need
-            // a style sheet of the cell's.
-            if (densityColour == QColor(Qt::black))
-                cells_[2][n]->setStyleSheet(QString());
-            else
-                cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
+            cells_[2][n]->SetColours(kCalculatedOrange, densityColour);
         }
     }
     if (captionsChanged) FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));

@@ -23,6 +23,7 @@
 #include "ui/ExportButton.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
+#include "ui/ScreenColours.h"
 #include "ui/ScreenSwitcher.h"
 
 using block::kLeft;
@@ -112,10 +113,19 @@ TEST_F(BlockWindowTest, DensityLabelsAndNormMarks) {
     window.screen().SetNorm({"fsi", {0.5, 1.5}});
     window.screen().SetNorm({"gsi", {std::nullopt, 0.25}});
     window.Refresh();
-    EXPECT_TRUE(window.summaryLabel("fsi")->styleSheet().contains("#1a7f37"));
-    EXPECT_TRUE(window.summaryLabel("gsi")->styleSheet().contains("#c00000"));
+    const auto colour = [this](const char* key) {
+        return window.summaryLabel(key)->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(colour("fsi"), ui::kNormMetGreen);
+    EXPECT_EQ(colour("gsi"), ui::kNormMissedRed);
     EXPECT_EQ(window.summaryLabel("gsi")->toolTip(), "target at most 0.25");
-    EXPECT_TRUE(window.summaryLabel("osr")->styleSheet().isEmpty());
+    const QColor plain = window.summaryLabel("osr")->parentWidget()->palette().color(QPalette::WindowText);
+    EXPECT_EQ(colour("osr"), plain);
+    // Without their targets the figures take the page's colour again.
+    window.screen().SetNorms(block::Norms());
+    window.Refresh();
+    EXPECT_EQ(colour("fsi"), plain);
+    EXPECT_EQ(colour("gsi"), plain);
 }
 
 class SwitcherTest : public ::testing::Test {
