@@ -90,7 +90,10 @@ QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes a title bar or task bar asks; launchers take the larger
+    // ones from the theme, and each size given here is read and handed to
+    // the window system before the first paint.
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/gridvale-%1.png").arg(size), QSize(size, size));
     return icon;
 }

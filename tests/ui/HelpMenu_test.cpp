@@ -69,7 +69,7 @@ TEST(HelpMenu, AboutNamesTheBuildsVersionAndTheLicence) {
 
 TEST(HelpMenu, ProgramIconHasEveryDrawnSize) {
     const QIcon icon = ui::ProgramIcon();
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         SCOPED_TRACE(size);
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         ASSERT_EQ(image.size(), QSize(size, size));
