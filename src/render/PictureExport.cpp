@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 #include "render/ShapePainter.h"
@@ -61,9 +62,11 @@ void WriteSvg(const canvas::Canvas& canvas, QIODevice& device) {
 
 }  // namespace
 
-QImage RenderImage(const canvas::Canvas& canvas) {
-    QImage image(CanvasPixelSize(canvas), QImage::Format_RGB32);
+QImage RenderImage(const canvas::Canvas& canvas, double devicePixelRatio) {
+    const double ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 1.0, 4.0) : 1.0;
+    QImage image(CanvasPixelSize(canvas) * ratio, QImage::Format_RGB32);
     if (image.isNull()) return image;
+    image.setDevicePixelRatio(ratio);
     const int dotsPerMetre = static_cast<int>(std::lround(kPixelsPerMm * 1000));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);

@@ -288,30 +288,31 @@ private:
     void WriteBeside() {
         const int top = std::max(run_.top(), bounds_.top());
         const int bottom = std::min(run_.bottom(), bounds_.bottom());
-        std::size_t kept = 0;
+        // Bands are a pixel or two wide: their columns are set a pixel at a
+        // time without a call, the same columns on every row.
+        single_.clear();
+        double_.clear();
+        wider_.clear();
         for (const QRect& run : beside_) {
             const int left = std::max(run.left(), bounds_.left());
             const int right = std::min(run.right(), bounds_.right());
-            if (left <= right) beside_[kept++] = QRect(left, top, right - left + 1, 1);
-        }
-        beside_.resize(kept);
-        const QRgb opaque = 0xff000000u | colour_;
-        uchar* line = bits_ + static_cast<qsizetype>(top) * bytesPerLine_;
-        // Bands are a pixel or two wide: set those without a call.
-        for (int y = top; y <= bottom; ++y, line += bytesPerLine_) {
-            auto* row = reinterpret_cast<QRgb*>(line);
-            for (const QRect& run : beside_) {
-                QRgb* at = row + run.left();
-                const int width = run.width();
-                if (width <= 2) {
-                    at[0] = opaque;
-                    if (width == 2) at[1] = opaque;
-                } else {
-                    FillRow(at, width, opaque);
-                }
-            }
+            const int width = right - left + 1;
+            if (width == 1)
+                single_.push_back(left);
+            else if (width == 2)
+                double_.push_back(left);
+            else if (width > 2)
+                wider_.emplace_back(left, width);
         }
         beside_.clear();
+        const QRgb opaque = 0xff000000u | colour_;
+        uchar* line = bits_ + static_cast<qsizetype>(top) * bytesPerLine_;
+        for (int y = top; y <= bottom; ++y, line += bytesPerLine_) {
+            auto* row = reinterpret_cast<QRgb*>(line);
+            for (const int column : single_) row[column] = opaque;
+            for (const int column : double_) row[column] = row[column + 1] = opaque;
+            for (const auto& [column, width] : wider_) FillRow(row + column, width, opaque);
+        }
     }
 
     // Whether the run and the pixels make one rectangle together.
@@ -332,6 +333,10 @@ private:
     // Runs of the held colour on the rows of the held run, to be written
     // with it.
     std::vector<QRect> beside_;
+    // Their columns by width while they are written.
+    std::vector<int> single_;
+    std::vector<int> double_;
+    std::vector<std::pair<int, int>> wider_;
     bool held_ = false;
     QRgb colour_ = 0;
     QRect run_;

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "render/PictureExport.h"
 #include "render/ShapePainter.h"
 
 namespace ui {
@@ -15,6 +16,7 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 
 void CanvasWidget::SetCanvas(const canvas::Canvas* canvas) {
     canvas_ = canvas;
+    picture_ = QImage();
     const QSize inner =
         canvas_ != nullptr ? render::CanvasPixelSize(*canvas_) : render::CanvasPixelSize(canvas::Canvas());
     setFixedSize(inner + QSize(2 * kBorderPixels, 2 * kBorderPixels));
@@ -22,6 +24,7 @@ void CanvasWidget::SetCanvas(const canvas::Canvas* canvas) {
 }
 
 void CanvasWidget::PictureChanged() {
+    picture_ = QImage();
     update();
 }
 
@@ -42,8 +45,19 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(w - 2, 1, 1, h - 2, QColor(212, 208, 200));
 
     const QRect inner = rect().adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels);
+    // The picture is painted once a change, into an image of its own where
+    // the painter writes pixels straight; showing the widget again, or a
+    // tooltip passing over it, only copies it.
+    const double ratio = devicePixelRatioF();
+    if (canvas_ != nullptr && (picture_.isNull() || picture_.devicePixelRatio() != ratio))
+        picture_ = render::RenderImage(*canvas_, ratio);
+    if (canvas_ != nullptr && !picture_.isNull()) {
+        painter.drawImage(inner.topLeft(), picture_);
+        return;
+    }
     painter.fillRect(inner, Qt::white);
     if (canvas_ == nullptr) return;
+    // No memory for the image: paint straight onto the widget.
     painter.setClipRect(inner, Qt::IntersectClip);
     painter.translate(inner.topLeft());
     render::PaintShapes(painter, canvas_->Shapes(), render::kPixelsPerMm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "canvas/Canvas.h"
@@ -8,8 +9,8 @@ namespace ui {
 
 // Shows a canvas's picture (Picture1 of a screen) inside a 2-pixel sunken
 // border, at a fixed size: the canvas's pixel size at 96 dpi plus the
-// border. The picture is painted from the shape list each time, so it
-// stays sharp at any device pixel ratio.
+// border. The picture is painted from the shape list at the widget's
+// device pixel ratio, so it stays sharp, whenever PictureChanged says so.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
@@ -36,6 +37,8 @@ protected:
 
 private:
     const canvas::Canvas* canvas_ = nullptr;
+    // The picture as last painted; null when it must be painted again.
+    QImage picture_;
 };
 
 }  // namespace ui

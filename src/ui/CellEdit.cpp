@@ -57,10 +57,14 @@ void CellEdit::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), palette().color(QPalette::Base));
     }
     QLineEdit::paintEvent(event);
+    // Edges as fills, a pixel wide however many device pixels that takes.
     QPainter painter(this);
-    painter.setPen(kCellBorderGrey);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w, 1, kCellBorderGrey);
+    painter.fillRect(0, h - 1, w, 1, kCellBorderGrey);
+    painter.fillRect(0, 0, 1, h, kCellBorderGrey);
+    painter.fillRect(w - 1, 0, 1, h, kCellBorderGrey);
 }
 
 void CellEdit::SetDescription(const QString& description) {
