@@ -70,9 +70,9 @@ QImage RenderImage(const canvas::Canvas& canvas, double devicePixelRatio) {
     const int dotsPerMetre = static_cast<int>(std::lround(kPixelsPerMm * 1000));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
     QPainter painter(&image);
-    PaintShapes(painter, canvas.Shapes(), kPixelsPerMm);
+    // On white, which the drawing often covers whole with a fill of its own.
+    PaintShapes(painter, canvas.Shapes(), kPixelsPerMm, QColor(Qt::white));
     painter.end();
     return image;
 }

@@ -405,6 +405,12 @@ public:
         return true;
     }
 
+    // All of the painter's coordinates that can reach the device.
+    QRectF Area() const {
+        if (bounded_) return visible_;
+        return QRectF(-kMaxPaintCoordinate, -kMaxPaintCoordinate, 2 * kMaxPaintCoordinate, 2 * kMaxPaintCoordinate);
+    }
+
 private:
     double Margin(double penWidth) const { return (penWidth * dpr_ / 2 + 2) * perPixel_; }
 
@@ -455,7 +461,8 @@ QSize CanvasPixelSize(const canvas::Canvas& canvas) {
     return QSize(side(canvas.ScaleWidth()), side(canvas.ScaleHeight()));
 }
 
-void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm) {
+void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm,
+                 std::optional<QColor> background) {
     if (!std::isfinite(pixelsPerMm) || pixelsPerMm <= 0) return;
     const double dpr = painter.device() != nullptr ? std::max(1.0, painter.device()->devicePixelRatioF()) : 1.0;
 
@@ -494,9 +501,11 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                                   .adjusted(0, 0, 1, 1);
         if (target.FilledBy(filled)) {
             first = i;
+            background.reset();  // that fill paints every pixel it would
             break;
         }
     }
+    if (background) painter.fillRect(target.Area(), *background);
 
     for (const canvas::Shape& s : std::span(shapes).subspan(first)) {
         const double x1 = s.x1 * pixelsPerMm;

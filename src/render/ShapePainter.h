@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QSize>
 #include <optional>
@@ -32,10 +33,12 @@ QSize CanvasPixelSize(const canvas::Canvas& canvas);
 // Paints the shapes in drawing order, canvas millimetre (x, y) landing on
 // painter coordinate (x, y) * pixelsPerMm. The painter's coordinates are
 // device-independent pixels: lines are one such pixel wide at any device
-// pixel ratio. The white background is the caller's. Shapes with a
-// coordinate that is not a number are skipped, and so is whatever cannot
-// reach the device or its clip or lies under a later fill over all of it;
-// the pixels are those of painting every shape by itself.
-void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm);
+// pixel ratio. The background is the caller's, or given: then it is
+// painted first, unless a fill of the drawing covers all it would. Shapes
+// with a coordinate that is not a number are skipped, and so is whatever
+// cannot reach the device or its clip or lies under a later fill over all
+// of it; the pixels are those of painting every shape by itself.
+void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm,
+                 std::optional<QColor> background = std::nullopt);
 
 }  // namespace render

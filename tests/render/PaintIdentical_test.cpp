@@ -12,6 +12,7 @@
 
 #include "QtApp.h"
 #include "networkplan/NetworkPlan.h"
+#include "render/PictureExport.h"
 #include "render/ShapePainter.h"
 #include "screens/BlockScreen.h"
 #include "screens/NetworksScreen.h"
@@ -141,7 +142,9 @@ QImage PaintWith(const canvas::Canvas& canvas, const Target& target, const Paint
 void ExpectSamePixels(const canvas::Canvas& canvas, const char* drawing) {
     for (const Target& target : kTargets) {
         const QImage expected = PaintWith(canvas, target, ReferencePaint);
-        const QImage actual = PaintWith(canvas, target, render::PaintShapes);
+        const QImage actual = PaintWith(canvas, target, [](QPainter& painter, const auto& shapes, double scale) {
+            render::PaintShapes(painter, shapes, scale);
+        });
         ASSERT_EQ(expected.size(), actual.size());
         long differing = 0;
         for (int y = 0; y < expected.height(); ++y)
@@ -220,6 +223,40 @@ TEST_F(PaintIdenticalTest, MixedPensStylesAndWidths) {
         canvas.Line(50, 10.4 + i * 0.9, 35, 10.4 + i * 0.9);
     }
     ExpectSamePixels(canvas, "mixed pens");
+}
+
+// A picture file paints its white background itself, but not where a fill
+// of the drawing covers the whole canvas: every pixel must still be set.
+TEST_F(PaintIdenticalTest, PictureImagesSetEveryPixel) {
+    screens::BlockScreen block(messages, numbers);
+    block.Load();
+    screens::NetworksScreen networks(numbers);
+    block::BlockModel model;
+    model.LoadBlockDefaults();
+    networks.Activate(model);
+    const QImage defaultNetworks = render::RenderImage(networks.Picture1());
+    for (int n = 1; n <= networks::kLevelCount; ++n)
+        if (networks::IsActiveLevel(n)) networks.ClickCheck(n, true);
+    networks.ClickLevelLabel(8);
+    // The widest scale covers the canvas with the fills of the finest levels.
+    const canvas::Shape& cover = networks.Picture1().Shapes().front();
+    ASSERT_EQ(cover.kind, canvas::Shape::Kind::Fill);
+    ASSERT_GE(std::abs(cover.x2 - cover.x1), networks.Picture1().ScaleWidth() - 0.1);
+
+    struct Case {
+        const char* name;
+        const canvas::Canvas& canvas;
+    };
+    for (const Case& c : {Case{"block", block.Picture1()}, Case{"widest networks", networks.Picture1()}}) {
+        const QImage expected = PaintWith(c.canvas, kTargets[0], ReferencePaint);
+        const QImage actual = render::RenderImage(c.canvas);
+        ASSERT_EQ(actual.size(), expected.size()) << c.name;
+        long differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) differing += expected.pixel(x, y) != actual.pixel(x, y);
+        EXPECT_EQ(differing, 0) << c.name;
+    }
+    EXPECT_NE(render::RenderImage(networks.Picture1()), defaultNetworks);
 }
 
 }  // namespace
