@@ -42,8 +42,15 @@ double Clamp(double v) {
     return std::clamp(v, -kMaxPaintCoordinate, kMaxPaintCoordinate);
 }
 
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+template <typename... Values>
+bool AllFinite(Values... values) {
+    return (std::isfinite(values) && ...);
+}
+
+// The rectangle between two corners given in any order, for culling.
+QRectF Between(QPointF a, QPointF b) {
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 // Opaque, with each part cut to what it can be.
@@ -119,6 +126,7 @@ public:
         if (!Empty() && !(key == key_)) Flush();
         key_ = key;
         lines_[Heading(line)].push_back(line);
+        ++pending_;
         if (!batching_) Flush();
     }
 
@@ -130,6 +138,7 @@ public:
             painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
             lines.clear();
         }
+        pending_ = 0;
     }
 
 private:
@@ -137,15 +146,15 @@ private:
         const auto sign = [](double d) { return d > 0 ? 2 : d < 0 ? 0 : 1; };
         return static_cast<std::size_t>(3 * sign(line.dx()) + sign(line.dy()));
     }
-    bool Empty() const {
-        return std::all_of(lines_.begin(), lines_.end(), [](const auto& lines) { return lines.empty(); });
-    }
+    // Asked before every shape that is not a line: kept as a count.
+    bool Empty() const { return pending_ == 0; }
 
     QPainter& painter_;
     PenCache& pens_;
     bool batching_;
     PenKey key_;
     std::array<std::vector<QLineF>, 9> lines_;
+    std::size_t pending_ = 0;
 };
 
 // Sets count pixels from row on, four a step where the processor can: the
@@ -494,7 +503,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
     std::size_t first = 0;
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const canvas::Shape& s = shapes[i];
-        if (s.kind != canvas::Shape::Kind::Fill || !AllFinite({s.x1, s.y1, s.x2, s.y2})) continue;
+        if (s.kind != canvas::Shape::Kind::Fill || !AllFinite(s.x1, s.y1, s.x2, s.y2)) continue;
         const QRectF filled = QRectF(QPointF(Clamp(s.x1 * pixelsPerMm), Clamp(s.y1 * pixelsPerMm)),
                                      QPointF(Clamp(s.x2 * pixelsPerMm), Clamp(s.y2 * pixelsPerMm)))
                                   .normalized()
@@ -514,11 +523,11 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
         const double y2 = s.y2 * pixelsPerMm;
         switch (s.kind) {
             case canvas::Shape::Kind::Line: {
-                if (!AllFinite({s.x1, s.y1, s.x2, s.y2})) break;
+                if (!AllFinite(s.x1, s.y1, s.x2, s.y2)) break;
                 const auto segment = ClipSegment(x1, y1, x2, y2);
                 if (!segment) break;
                 const PenKey key = KeyOf(s);
-                if (!target.Meets(QRectF(segment->first, segment->second).normalized(), key.width)) break;
+                if (!target.Meets(Between(segment->first, segment->second), key.width)) break;
                 const QLineF line(segment->first, segment->second);
                 // Most lines of a plan are upright or level: as pixel runs
                 // they join their neighbours and skip the line drawer.
@@ -534,7 +543,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
             }
             case canvas::Shape::Kind::Box:
             case canvas::Shape::Kind::Fill: {
-                if (!AllFinite({s.x1, s.y1, s.x2, s.y2})) break;
+                if (!AllFinite(s.x1, s.y1, s.x2, s.y2)) break;
                 // Cutting an upright rectangle to the square changes nothing
                 // that can be seen.
                 const QRectF rect = QRectF(QPointF(Clamp(x1), Clamp(y1)), QPointF(Clamp(x2), Clamp(y2))).normalized();
@@ -560,7 +569,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                 break;
             }
             case canvas::Shape::Kind::Circle: {
-                if (!AllFinite({s.x1, s.y1, s.r}) || s.r < 0) break;
+                if (!AllFinite(s.x1, s.y1, s.r) || s.r < 0) break;
                 const double radius = std::min(s.r * pixelsPerMm, kMaxPaintCoordinate);
                 const QPointF centre(Clamp(x1), Clamp(y1));
                 const PenKey key = KeyOf(s);
@@ -573,7 +582,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                 break;
             }
             case canvas::Shape::Kind::Text: {
-                if (!AllFinite({s.x1, s.y1}) || s.text.empty()) break;
+                if (!AllFinite(s.x1, s.y1) || s.text.empty()) break;
                 const QPointF at(Clamp(x1), Clamp(y1));
                 // Every character at most the font's widest: a bound, never
                 // a measurement, and the UTF-8 length bounds the characters.
