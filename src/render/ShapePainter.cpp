@@ -267,34 +267,21 @@ public:
     void Flush() {
         if (!held_) return;
         held_ = false;
-        if (!beside_.empty()) {
-            beside_.push_back(run_);
-            WriteBeside();
+        // A large area alone goes to the raster engine, which fills it
+        // faster still.
+        if (bits_ == nullptr ||
+            (beside_.empty() && static_cast<qint64>(run_.width()) * run_.height() >= kLargestRunWrittenStraight)) {
+            painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
             return;
         }
-        // Large areas go to the raster engine, which fills them faster still.
-        if (bits_ != nullptr && static_cast<qint64>(run_.width()) * run_.height() < kLargestRunWrittenStraight) {
-            const QRect pixels = run_.intersected(bounds_);
-            if (pixels.isEmpty()) return;
-            const QRgb opaque = 0xff000000u | colour_;
-            uchar* line = bits_ + static_cast<qsizetype>(pixels.top()) * bytesPerLine_ +
-                          static_cast<qsizetype>(pixels.left()) * static_cast<qsizetype>(sizeof(QRgb));
-            const int width = pixels.width();
-            if (width == 1) {
-                for (int y = pixels.top(); y <= pixels.bottom(); ++y, line += bytesPerLine_)
-                    *reinterpret_cast<QRgb*>(line) = opaque;
-                return;
-            }
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y, line += bytesPerLine_)
-                FillRow(reinterpret_cast<QRgb*>(line), width, opaque);
-            return;
-        }
-        painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
+        beside_.push_back(run_);
+        WritePixels();
     }
 
 private:
-    // The runs beside each other, all on the same rows, row by row.
-    void WriteBeside() {
+    // The held run and those beside it, all on the same rows, row by row,
+    // straight into the image.
+    void WritePixels() {
         const int top = std::max(run_.top(), bounds_.top());
         const int bottom = std::min(run_.bottom(), bounds_.bottom());
         // Bands are a pixel or two wide: their columns are set a pixel at a

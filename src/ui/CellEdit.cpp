@@ -24,6 +24,9 @@ CellEdit::CellEdit(int side, int row, QWidget* parent) : QLineEdit(parent), side
     // The cell draws its own one-pixel border; the text keeps clear of it.
     setFrame(false);
     setTextMargins(1, 1, 1, 1);
+    // Styles fill a frameless line edit short of its edges; the widget's
+    // own background (the Base colour) reaches them.
+    setAutoFillBackground(true);
     QFont small = font();
     small.setPointSizeF(6.5);
     setFont(small);
@@ -51,11 +54,6 @@ void CellEdit::SetColours(const QColor& background, const QColor& text) {
 }
 
 void CellEdit::paintEvent(QPaintEvent* event) {
-    {
-        // Styles fill a frameless line edit short of its edges.
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Base));
-    }
     QLineEdit::paintEvent(event);
     // Edges as fills, a pixel wide however many device pixels that takes.
     QPainter painter(this);
