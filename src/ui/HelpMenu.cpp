@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -91,10 +93,15 @@ QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
 QIcon ProgramIcon() {
     QIcon icon;
     // The sizes a title bar or task bar asks; launchers take the larger
-    // ones from the theme, and each size given here is read and handed to
-    // the window system before the first paint.
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/gridvale-%1.png").arg(size), QSize(size, size));
+    // ones from the theme. Read as PNG by name: letting Qt guess the format
+    // loads every image plugin on the machine to ask each, before the
+    // first paint.
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/gridvale-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
