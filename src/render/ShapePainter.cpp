@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -120,7 +121,8 @@ private:
 // one pen can go in any order: they are one opaque colour.
 class LineBatch {
 public:
-    LineBatch(QPainter& painter, PenCache& pens, bool batching) : painter_(painter), pens_(pens), batching_(batching) {}
+    LineBatch(QPainter& painter, PenCache& pens, bool batching, std::uint64_t& painterDraws)
+        : painter_(painter), pens_(pens), batching_(batching), painterDraws_(painterDraws) {}
 
     void Add(const PenKey& key, const QLineF& line) {
         if (!Empty() && !(key == key_)) Flush();
@@ -132,6 +134,7 @@ public:
 
     void Flush() {
         if (Empty()) return;
+        ++painterDraws_;
         pens_.Use(key_);
         for (std::vector<QLineF>& lines : lines_) {
             if (lines.empty()) continue;
@@ -152,6 +155,7 @@ private:
     QPainter& painter_;
     PenCache& pens_;
     bool batching_;
+    std::uint64_t& painterDraws_;
     PenKey key_;
     std::array<std::vector<QLineF>, 9> lines_;
     std::size_t pending_ = 0;
@@ -175,7 +179,7 @@ void FillRow(QRgb* row, int count, QRgb value) {
 // engine rounds a fill's edges, to the nearest pixel edge.
 class FillRun {
 public:
-    FillRun(QPainter& painter) : painter_(painter) {
+    FillRun(QPainter& painter, std::uint64_t& painterDraws) : painter_(painter), painterDraws_(painterDraws) {
         const QTransform toDevice = painter.deviceTransform();
         shift_ = QPointF(toDevice.dx(), toDevice.dy());
         joining_ = toDevice.type() <= QTransform::TxTranslate && shift_.x() == std::round(shift_.x()) &&
@@ -196,12 +200,14 @@ public:
                 bits_ = image->bits();
                 bytesPerLine_ = image->bytesPerLine();
                 bounds_ = image->rect();
+                rowColours_.resize(static_cast<std::size_t>(bounds_.height()));
             }
         }
     }
 
     void Add(QRgb colour, const QRectF& rect) {
         if (!joining_) {
+            ++painterDraws_;
             painter_.fillRect(rect, QColor(colour));
             return;
         }
@@ -271,6 +277,7 @@ public:
         // faster still.
         if (bits_ == nullptr ||
             (beside_.empty() && static_cast<qint64>(run_.width()) * run_.height() >= kLargestRunWrittenStraight)) {
+            ++painterDraws_;
             painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
             return;
         }
@@ -289,10 +296,12 @@ private:
         single_.clear();
         double_.clear();
         wider_.clear();
+        bool fullWidth = false;
         for (const QRect& run : beside_) {
             const int left = std::max(run.left(), bounds_.left());
             const int right = std::min(run.right(), bounds_.right());
             const int width = right - left + 1;
+            fullWidth = fullWidth || (left == bounds_.left() && right == bounds_.right());
             if (width == 1)
                 single_.push_back(left);
             else if (width == 2)
@@ -302,12 +311,18 @@ private:
         }
         beside_.clear();
         const QRgb opaque = 0xff000000u | colour_;
+        // A network level's upright bands cross its level ones, which have
+        // set whole rows to the same colour already: such rows are skipped.
+        const RowColour whole{opaque, painterDraws_};
         uchar* line = bits_ + static_cast<qsizetype>(top) * bytesPerLine_;
         for (int y = top; y <= bottom; ++y, line += bytesPerLine_) {
+            RowColour& known = rowColours_[static_cast<std::size_t>(y - bounds_.top())];
+            if (known == whole) continue;
             auto* row = reinterpret_cast<QRgb*>(line);
             for (const int column : single_) row[column] = opaque;
             for (const int column : double_) row[column] = row[column + 1] = opaque;
             for (const auto& [column, width] : wider_) FillRow(row + column, width, opaque);
+            known = fullWidth ? whole : RowColour{};
         }
     }
 
@@ -320,7 +335,17 @@ private:
         return (sameRows && columnsMeet) || (sameColumns && rowsMeet);
     }
 
+    // A row of the image known to hold one colour only, for as long as the
+    // painter has drawn nothing since: only this run's own writes leave the
+    // count of the painter's draws as it was.
+    struct RowColour {
+        QRgb colour = 0;
+        std::uint64_t painterDraws = 0;
+        friend bool operator==(const RowColour&, const RowColour&) = default;
+    };
+
     QPainter& painter_;
+    std::uint64_t& painterDraws_;
     QPointF shift_;
     bool joining_ = false;
     uchar* bits_ = nullptr;
@@ -333,6 +358,8 @@ private:
     std::vector<int> single_;
     std::vector<int> double_;
     std::vector<std::pair<int, int>> wider_;
+    // By row from the image's top; an opaque colour is never 0.
+    std::vector<RowColour> rowColours_;
     bool held_ = false;
     QRgb colour_ = 0;
     QRect run_;
@@ -478,11 +505,16 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
 
     const Target target(painter, dpr);
     PenCache pens(painter, dpr);
-    LineBatch batch(painter, pens, !painter.combinedTransform().isRotating());
-    FillRun fills(painter);
+    // Counts every time something is handed to the painter, which may then
+    // change any pixel; the straight pixel writes leave it alone.
+    std::uint64_t painterDraws = 1;
+    LineBatch batch(painter, pens, !painter.combinedTransform().isRotating(), painterDraws);
+    FillRun fills(painter, painterDraws);
+    // Before the painter draws a shape itself.
     auto flush = [&] {
         batch.Flush();
         fills.Flush();
+        ++painterDraws;
     };
 
     // A fill over the whole target hides everything drawn before it: the

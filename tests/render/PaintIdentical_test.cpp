@@ -225,6 +225,39 @@ TEST_F(PaintIdenticalTest, MixedPensStylesAndWidths) {
     ExpectSamePixels(canvas, "mixed pens");
 }
 
+// Rows that level bands filled whole, then crossed by something the
+// painter draws itself, then by upright bands of the first colour: the
+// bands must still ink the pixels the painter changed.
+TEST_F(PaintIdenticalTest, BandsCrossingWhatThePainterDrewOverWholeRows) {
+    const canvas::Colour band = canvas::RGB(120, 120, 255);
+    struct Between {
+        const char* name;
+        std::function<void(canvas::Canvas&)> draw;
+    };
+    const Between kBetween[] = {
+        {"a slanting line", [](canvas::Canvas& c) { c.Line(0, 0, 60, 47); }},
+        {"a wide line", [](canvas::Canvas& c) {
+             c.SetDrawWidth(3);
+             c.Line(0, 20, 60, 20);
+             c.SetDrawWidth(1);
+         }},
+        {"a box", [](canvas::Canvas& c) { c.Box(2, 2, 58, 45); }},
+        {"a large fill", [](canvas::Canvas& c) { c.FillBox(10, 10, 50, 40, canvas::RGB(0, 160, 0)); }},
+        {"a circle", [](canvas::Canvas& c) { c.Circle(30, 25, 22); }},
+        {"a text", [](canvas::Canvas& c) {
+             c.SetCurrent(3, 18);
+             c.Print("WWWWWWWWWWWWWW");
+         }},
+    };
+    for (const Between& between : kBetween) {
+        canvas::Canvas canvas(60, 50);
+        for (int i = 0; i < 40; ++i) canvas.FillBox(0, i * 1.2, 60, i * 1.2, band);
+        between.draw(canvas);
+        for (int i = 0; i < 50; ++i) canvas.FillBox(i * 1.2, 0, i * 1.2, 50, band);
+        ExpectSamePixels(canvas, between.name);
+    }
+}
+
 // A picture file paints its white background itself, but not where a fill
 // of the drawing covers the whole canvas: every pixel must still be set.
 TEST_F(PaintIdenticalTest, PictureImagesSetEveryPixel) {
