@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cold start to the first painted window: gridvale against a bare Qt main
-# window with one line of text, each started afresh RUNS times in turn on
-# one Xvfb display.
+# window with one line of text, and against a window of plain Qt widgets as
+# many as the block window's, each started afresh RUNS times in turn on one
+# Xvfb display.
 # Prints the medians of wall and processor time in milliseconds and their
 # ratios.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
@@ -29,25 +30,28 @@ cd "$(mktemp -d)"
 python3 - "$app" "$floor" "$runs" <<'PY'
 import os, statistics, subprocess, sys, time
 app, floor, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-wall = {app: [], floor: []}
-cpu = {app: [], floor: []}
-def once(program):
+programs = {"gridvale": [app], "bare window": [floor], "same widgets": [floor, "--same-widgets"]}
+wall = {name: [] for name in programs}
+cpu = {name: [] for name in programs}
+def once(command):
     start = time.perf_counter()
-    child = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(child.pid, 0)
     if status != 0:
-        sys.exit(f"startup: {program} failed")
+        sys.exit(f"startup: {' '.join(command)} failed")
     return time.perf_counter() - start, usage.ru_utime + usage.ru_stime
-for program in (app, floor):  # a first start fills the file cache
-    once(program)
+for command in programs.values():  # a first start fills the file cache
+    once(command)
 for _ in range(runs):
-    for program in (app, floor):
-        w, c = once(program)
-        wall[program].append(w)
-        cpu[program].append(c)
+    for name, command in programs.items():
+        w, c = once(command)
+        wall[name].append(w)
+        cpu[name].append(c)
 def report(what, times):
-    a, f = statistics.median(times[app]), statistics.median(times[floor])
-    print(f"start-up to first paint, {what}: gridvale {a * 1000:.0f} ms, bare window {f * 1000:.0f} ms, ratio {a / f:.2f}")
+    ms = {name: statistics.median(t) * 1000 for name, t in times.items()}
+    print(f"start-up to first paint, {what}: gridvale {ms['gridvale']:.0f} ms, "
+          f"bare window {ms['bare window']:.0f} ms, ratio {ms['gridvale'] / ms['bare window']:.2f}; "
+          f"same widgets {ms['same widgets']:.0f} ms, ratio {ms['gridvale'] / ms['same widgets']:.2f}")
 report("wall time", wall)
 # The processor time of the program alone, which other work on the machine
 # disturbs less.
