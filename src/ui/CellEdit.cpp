@@ -91,14 +91,20 @@ void CellEdit::Fit() {
     fitted_ = true;
     fittedText_ = full_;
     fittedRoom_ = room;
+    // Each size measured once: shaping the text is most of a cell's start.
     QFont font = normalFont_;
-    while (QFontMetricsF(font).horizontalAdvance(full_) > room && font.pointSizeF() > kSmallestReadablePoints)
+    double width = QFontMetricsF(font).horizontalAdvance(full_);
+    while (width > room && font.pointSizeF() > kSmallestReadablePoints) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    const bool fits = QFontMetricsF(font).horizontalAdvance(full_) <= room;
+        width = QFontMetricsF(font).horizontalAdvance(full_);
+    }
+    const bool fits = width <= room;
     setFont(fits ? font : normalFont_);
     const QString shown = fits ? full_ : QString::fromLatin1(kDoesNotFit);
     if (QLineEdit::text() != shown) setText(shown);
-    setToolTip(fits ? description_ : (description_.isEmpty() ? full_ : full_ + QStringLiteral("\n") + description_));
+    const QString tip =
+        fits ? description_ : (description_.isEmpty() ? full_ : full_ + QStringLiteral("\n") + description_);
+    if (toolTip() != tip) setToolTip(tip);
 }
 
 void CellEdit::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -152,13 +158,18 @@ void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
     const double normal = label->parentWidget() ? label->parentWidget()->font().pointSizeF() : font.pointSizeF();
     font.setPointSizeF(normal);
     const double room = label->contentsRect().width();
-    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() > kSmallestReadablePoints)
+    double width = QFontMetricsF(font).horizontalAdvance(text);
+    while (width > room && font.pointSizeF() > kSmallestReadablePoints) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    const bool fits = QFontMetricsF(font).horizontalAdvance(text) <= room;
+        width = QFontMetricsF(font).horizontalAdvance(text);
+    }
+    const bool fits = width <= room;
     if (!fits) font.setPointSizeF(normal);
     if (label->font() != font) label->setFont(font);
-    label->setText(fits ? text : QString::fromLatin1(kDoesNotFit));
-    label->setToolTip(fits ? tip : (tip.isEmpty() ? text : text + QStringLiteral("\n") + tip));
+    const QString shown = fits ? text : QString::fromLatin1(kDoesNotFit);
+    if (label->text() != shown) label->setText(shown);
+    const QString shownTip = fits ? tip : (tip.isEmpty() ? text : text + QStringLiteral("\n") + tip);
+    if (label->toolTip() != shownTip) label->setToolTip(shownTip);
 }
 
 void FitCaptions(const QList<QLabel*>& labels) {
