@@ -446,6 +446,10 @@ private:
 }  // namespace
 
 std::optional<std::pair<QPointF, QPointF>> ClipSegment(double x1, double y1, double x2, double y2) {
+    // Nearly every line of a drawing lies inside the square already.
+    const double lim = kMaxPaintCoordinate;
+    if (std::abs(x1) <= lim && std::abs(y1) <= lim && std::abs(x2) <= lim && std::abs(y2) <= lim)
+        return std::make_pair(QPointF(x1, y1), QPointF(x2, y2));
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     if (!std::isfinite(dx) || !std::isfinite(dy)) {
@@ -455,7 +459,6 @@ std::optional<std::pair<QPointF, QPointF>> ClipSegment(double x1, double y1, dou
     }
     double t0 = 0;
     double t1 = 1;
-    const double lim = kMaxPaintCoordinate;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x1 + lim, lim - x1, y1 + lim, lim - y1};
     for (int i = 0; i < 4; ++i) {
