@@ -1,7 +1,9 @@
 """Prints the benchmarks of one run as ratios to their floors.
 
 Usage: python3 bench/ratios.py RESULTS.json (gridvale_bench's JSON output,
-with or without repetitions; medians are used where there are any).
+with or without repetitions). Each benchmark counts with its fastest
+repetition: on a shared machine other work only ever adds time, so the
+fastest is the least disturbed, and floor and benchmark are compared alike.
 """
 import json
 import sys
@@ -33,10 +35,16 @@ def nanoseconds(run):
 def times(path):
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
-    medians = {r["run_name"]: nanoseconds(r) for r in runs if r.get("aggregate_name") == "median"}
-    if medians:
-        return medians
-    return {r["name"]: nanoseconds(r) for r in runs if r.get("run_type", "iteration") == "iteration"}
+    fastest = {}
+    for r in runs:
+        if r.get("run_type", "iteration") != "iteration":
+            continue
+        name = r.get("run_name", r["name"])
+        fastest[name] = min(fastest.get(name, float("inf")), nanoseconds(r))
+    if fastest:
+        return fastest
+    # Written with aggregates only: the medians.
+    return {r["run_name"]: nanoseconds(r) for r in runs if r.get("aggregate_name") == "median"}
 
 
 def main():
