@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "ui/ScreenColours.h"
@@ -18,6 +19,19 @@ namespace {
 // marker instead.
 constexpr double kSmallestReadablePoints = 5;
 constexpr char kDoesNotFit[] = "###";
+
+// The font, from `font` down in half points to the smallest readable, at
+// which the text fits the room; none when even that is too wide. Each size
+// is measured once: shaping the text is most of a cell's start.
+std::optional<QFont> FittingFont(QFont font, const QString& text, double room) {
+    double width = QFontMetricsF(font).horizontalAdvance(text);
+    while (width > room && font.pointSizeF() > kSmallestReadablePoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        width = QFontMetricsF(font).horizontalAdvance(text);
+    }
+    if (width > room) return std::nullopt;
+    return font;
+}
 }  // namespace
 
 CellEdit::CellEdit(int side, int row, QWidget* parent) : QLineEdit(parent), side_(side), row_(row) {
@@ -91,15 +105,9 @@ void CellEdit::Fit() {
     fitted_ = true;
     fittedText_ = full_;
     fittedRoom_ = room;
-    // Each size measured once: shaping the text is most of a cell's start.
-    QFont font = normalFont_;
-    double width = QFontMetricsF(font).horizontalAdvance(full_);
-    while (width > room && font.pointSizeF() > kSmallestReadablePoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        width = QFontMetricsF(font).horizontalAdvance(full_);
-    }
-    const bool fits = width <= room;
-    setFont(fits ? font : normalFont_);
+    const std::optional<QFont> font = FittingFont(normalFont_, full_, room);
+    const bool fits = font.has_value();
+    setFont(font.value_or(normalFont_));
     const QString shown = fits ? full_ : QString::fromLatin1(kDoesNotFit);
     if (QLineEdit::text() != shown) setText(shown);
     const QString tip =
@@ -158,16 +166,11 @@ void ShowFitted(QLabel* label, const QString& text, const QString& tip) {
     const double normal = label->parentWidget() ? label->parentWidget()->font().pointSizeF() : font.pointSizeF();
     font.setPointSizeF(normal);
     const double room = label->contentsRect().width();
-    double width = QFontMetricsF(font).horizontalAdvance(text);
-    while (width > room && font.pointSizeF() > kSmallestReadablePoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        width = QFontMetricsF(font).horizontalAdvance(text);
-    }
-    const bool fits = width <= room;
-    if (!fits) font.setPointSizeF(normal);
+    const std::optional<QFont> fitting = FittingFont(font, text, room);
+    const bool fits = fitting.has_value();
+    if (fits) font = *fitting;
     if (label->font() != font) label->setFont(font);
-    const QString shown = fits ? text : QString::fromLatin1(kDoesNotFit);
-    if (label->text() != shown) label->setText(shown);
+    label->setText(fits ? text : QString::fromLatin1(kDoesNotFit));
     const QString shownTip = fits ? tip : (tip.isEmpty() ? text : text + QStringLiteral("\n") + tip);
     if (label->toolTip() != shownTip) label->setToolTip(shownTip);
 }
