@@ -8,6 +8,7 @@
 #include <QSet>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "screens/AtomicFile.h"
 #include "screens/NumberText.h"
@@ -17,6 +18,12 @@ namespace screens {
 namespace {
 
 constexpr char kFormatName[] = "gridvale-design";
+// Typed cells a file may hold. Typing stops at 1e9 and 1e-6, and the
+// repairs scale those by the block's own ratios, to some 1e17 and 1e-22 at
+// most; these borders lie far past that and far inside what the
+// recalculation can take without running out of doubles.
+constexpr double kLargestKept = 1e50;
+constexpr double kSmallestKept = 1e-50;
 constexpr char kColumns[] = "WONZ";
 
 // The figures a recalculation derives besides the grid. A design keeps them
@@ -86,6 +93,54 @@ std::optional<QString> ExactKeys(const QJsonObject& object, const QStringList& k
     return std::nullopt;
 }
 
+// Qt's reader lets the last of two equal keys win and takes raw control
+// characters inside strings. Gridvale writes neither, so a file that holds
+// them was made or changed elsewhere and may not say what it seems to.
+// json must already have parsed, so its strings are well formed.
+std::optional<QString> StrictJsonFault(const QByteArray& json) {
+    // For each open object or list: whether it is an object, and its keys.
+    std::vector<std::pair<bool, QSet<QString>>> open;
+    bool expectKey = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        switch (json[i]) {
+            case '{':
+                open.push_back({true, {}});
+                expectKey = true;
+                break;
+            case '[':
+                open.push_back({false, {}});
+                expectKey = false;
+                break;
+            case '}':
+            case ']':
+                if (!open.empty()) open.pop_back();
+                expectKey = false;
+                break;
+            case ',': expectKey = !open.empty() && open.back().first; break;
+            case '"': {
+                const qsizetype start = i;
+                for (++i; i < json.size() && json[i] != '"'; ++i) {
+                    if (static_cast<unsigned char>(json[i]) < 0x20)
+                        return QStringLiteral("a text holds a control character that is not escaped (byte %1)").arg(i);
+                    if (json[i] == '\\') ++i;
+                }
+                if (expectKey && !open.empty()) {
+                    // Compared as read, so an escaped spelling of a key is the same key.
+                    const QString key =
+                        QJsonDocument::fromJson("[" + json.mid(start, i - start + 1) + "]").array().at(0).toString();
+                    if (open.back().second.contains(key))
+                        return QStringLiteral("the entry \"%1\" appears twice in one object").arg(key);
+                    open.back().second.insert(key);
+                }
+                expectKey = false;
+                break;
+            }
+            default: break;
+        }
+    }
+    return std::nullopt;
+}
+
 // A figure: a JSON number, or null for one that could not be computed.
 std::optional<double> ReadFigure(const QJsonValue& value, bool& ok) {
     ok = value.isDouble() || value.isNull();
@@ -138,6 +193,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
         return Refuse(
             QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     if (!document.isObject()) return Refuse(QStringLiteral("it is JSON, but not a Gridvale design"));
+    if (auto wrong = StrictJsonFault(json)) return Refuse(*wrong);
     const QJsonObject root = document.object();
     if (root.value("format").toString() != QLatin1String(kFormatName))
         return Refuse(QStringLiteral("it is JSON, but not a Gridvale design"));
@@ -168,11 +224,19 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
                 if (!value.isNull() && !value.isDouble())
                     return Refuse(QStringLiteral("the %1 of norm \"%2\" must be a number or null")
                                       .arg(QLatin1String(name), norm.value("key").toString()));
+                if (value.isDouble() && !std::isfinite(value.toDouble()))
+                    return Refuse(QStringLiteral("the %1 of norm \"%2\" is not a finite number")
+                                      .arg(QLatin1String(name), norm.value("key").toString()));
                 if (value.isDouble()) *bound = value.toDouble();
             }
             if (!target.min && !target.max)
                 return Refuse(QStringLiteral("norm \"%1\" has neither a minimum nor a maximum")
                                   .arg(norm.value("key").toString()));
+            if (target.min && target.max && *target.min > *target.max)
+                return Refuse(QStringLiteral("the minimum of norm \"%1\" is larger than its maximum")
+                                  .arg(norm.value("key").toString()));
+            if (norms.Find(key))
+                return Refuse(QStringLiteral("norm \"%1\" is given twice").arg(norm.value("key").toString()));
             norms.Set(key, target);
         }
     }
@@ -196,13 +260,17 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
         for (int row = 1; row <= block::kRows; ++row) {
             const QJsonValue cell = values.at(row - 1);
             const QString cellName = QStringLiteral("%1(%2)").arg(name).arg(row);
-            // Typed cells hold what a cell accepts; calculated ones may be
-            // a figure that could not be computed.
+            // Typed cells hold a number, though not always one a user could
+            // type: the program's own repairs store values past the typing
+            // limits. Calculated ones may be a figure that could not be computed.
             if (block::IsInputCell(side, row)) {
-                if (!cell.isDouble()) return Refuse(QStringLiteral("%1 must be a number").arg(cellName));
+                if (!cell.isDouble() || !std::isfinite(cell.toDouble()))
+                    return Refuse(QStringLiteral("%1 must be a finite number").arg(cellName));
                 const double size = std::fabs(cell.toDouble());
-                if (size > NumberText::kLargestAccepted || (size != 0 && size < NumberText::kSmallestAccepted))
-                    return Refuse(QStringLiteral("%1 is beyond the values a cell accepts").arg(cellName));
+                if (size > kLargestKept || (size != 0 && size < kSmallestKept))
+                    return Refuse(QStringLiteral("%1 is %2, beyond any size a block can have")
+                                      .arg(cellName)
+                                      .arg(cell.toDouble()));
             } else if (!cell.isDouble() && !cell.isNull()) {
                 return Refuse(QStringLiteral("%1 must be a number or null").arg(cellName));
             }

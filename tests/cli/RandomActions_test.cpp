@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <array>
@@ -21,9 +23,12 @@
 #include "QtApp.h"
 #include "ScreenChecks.h"
 #include "TypedTextCheck.h"
+#include "cli/CommandLineParts.h"
 #include "networks/LevelTable.h"
 #include "render/PictureExport.h"
+#include "render/ShapesJson.h"
 #include "screens/BlockScreen.h"
+#include "screens/Design.h"
 #include "screens/NetworksScreen.h"
 
 namespace {
@@ -63,6 +68,9 @@ public:
         for (const std::string& line : log_) trail += "\n  " + line;
         return *fault + "\nafter:" + trail;
     }
+
+    screens::BlockScreen& Block() { return block_; }
+    const screens::NumberText& Numbers() const { return numbers_; }
 
 private:
     std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
@@ -288,6 +296,54 @@ TEST(RandomActions, EveryStateShowsFiniteValuesParsesAndDrawsBounded) {
             ADD_FAILURE() << "seed " << seed << ": " << *fault << "\nreplay with GRIDVALE_RANDOM_SEED=" << seed;
             return;
         }
+    }
+}
+
+// What a reopened design must show again: every cell and label, the model's
+// values, the norms and the plan; not the redraw count, which counts the
+// screen's history.
+std::string Reopenable(const screens::BlockScreen& screen) {
+    std::string state;
+    for (int side = 1; side <= 4; ++side)
+        for (int row = 0; row <= block::kRows; ++row) state += screen.CellText(side, row).toStdString() + "|";
+    for (const QString& label : screen.Labels().figures) state += label.toStdString() + "|";
+    for (const QString& label : screen.Labels().density) state += label.toStdString() + "|";
+    state += screen.Labels().schaal.toStdString() + "|";
+    return state + QJsonDocument(cli::BlockJson(screen, {})).toJson().toStdString() +
+           render::ShapesToJson(screen.Picture1());
+}
+
+// Whatever state the actions reach, repairs and extreme typed values
+// included, saves to a file that opens to that same state and saves again
+// to the same bytes. The seeds are fixed, so a fault found stays found.
+TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
+    constexpr std::uint64_t kFirstSeed = 20000;
+    const std::uint64_t sequences = EnvNumber("GRIDVALE_RANDOM_SEQUENCES", 2000) / 4;
+    for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + sequences; ++seed) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ActionSequence sequence(seed, folder.path());
+        std::mt19937_64 length(seed);
+        if (const auto fault = sequence.Run(1 + static_cast<int>(length() % 24), false)) {
+            ADD_FAILURE() << "seed " << seed << ": " << *fault;
+            return;
+        }
+        screens::BlockScreen& saved = sequence.Block();
+        const QString path = QDir(folder.path()).filePath("design.gridvale");
+        const screens::Status written = saved.SaveDesign(path);
+        ASSERT_TRUE(written.ok()) << "seed " << seed << ": " << written.message();
+
+        screens::RecordingMessageSink messages;
+        screens::BlockScreen opened(messages, sequence.Numbers());
+        opened.Load();
+        const screens::Status read = opened.OpenDesign(path);
+        ASSERT_TRUE(read.ok()) << "seed " << seed << ": " << read.message();
+        ASSERT_EQ(Reopenable(opened), Reopenable(saved)) << "seed " << seed;
+        const QString again = QDir(folder.path()).filePath("again.gridvale");
+        ASSERT_TRUE(opened.SaveDesign(again).ok()) << "seed " << seed;
+        QFile first(path), second(again);
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        ASSERT_EQ(first.readAll(), second.readAll()) << "seed " << seed;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
+#include <string_view>
 
 #include "QtApp.h"
 #include "TestFiles.h"
@@ -105,6 +106,37 @@ TEST_F(DesignTest, ARepairedInputOpensAsItWasShown) {
     EXPECT_EQ(Shown(opened), Shown(original));
 }
 
+// The program's repairs can leave a typed cell past what typing accepts: a
+// width twice the largest typed value, a garden of 1e-15 m. Such designs
+// are saved, so they must open, show the same and save the same bytes.
+TEST_F(DesignTest, DesignsTheRepairsLeftPastTheTypingLimitsReopen) {
+    const std::vector<std::vector<std::pair<const char*, const char*>>> edits = {
+        {{"W1", "50.000001"}},
+        {{"N2", "149.3"}, {"N15", "1.6"}},
+        {{"W7", "723249807"}},
+        {{"W5", "312707685"}},
+    };
+    for (const auto& sequence : edits) {
+        SCOPED_TRACE(sequence.front().first);
+        BlockScreen original(messages, numbers);
+        original.Load();
+        for (const auto& [cell, text] : sequence) {
+            const int side = 1 + static_cast<int>(std::string_view("WONZ").find(cell[0]));
+            const int row = std::atoi(cell + 1);
+            original.SetCellText(side, row, text);
+            ASSERT_TRUE(original.LostFocus(side, row).ok()) << cell;
+        }
+        const QString path = Path("repaired.gridvale");
+        ASSERT_TRUE(original.SaveDesign(path).ok());
+        BlockScreen opened(messages, numbers);
+        opened.Load();
+        const screens::Status status = opened.OpenDesign(path);
+        ASSERT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(Shown(opened), Shown(original));
+        EXPECT_EQ(screens::DesignToJson(opened.CurrentDesign()), screens::DesignToJson(original.CurrentDesign()));
+    }
+}
+
 struct BadFile {
     const char* name;
     std::function<QByteArray(QByteArray)> make;
@@ -131,15 +163,43 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
         {"NaN", replace("\"scale\": 1000", "\"scale\": NaN"), "not valid JSON"},
         {"extra entry", replace("\"notes\"", "\"colour\": 1, \"notes\""), "unknown entry \"colour\""},
         {"missing entry", replace("\"notes\": \"\",", ""), "lacks \"notes\""},
-        {"huge value",
+        {"infinite value",
          [](QByteArray json) {
-             // W(1), the first cell of column W, far beyond what a cell takes.
+             // W(1), the first cell of column W, past what a double holds.
              const int at = json.indexOf("\"W\": [");
              const int start = json.indexOf('\n', at) + 1;
              const int end = json.indexOf(',', start);
-             return json.left(start) + "1e300" + json.mid(end);
+             return json.left(start) + "1e400" + json.mid(end);
          },
-         "W(1) is beyond"},
+         "not valid JSON"},
+        {"past any block",
+         [](QByteArray json) {
+             const int at = json.indexOf("\"W\": [");
+             const int start = json.indexOf('\n', at) + 1;
+             const int end = json.indexOf(',', start);
+             return json.left(start) + "1e51" + json.mid(end);
+         },
+         "W(1) is 1e+51, beyond any size"},
+        {"text in a typed cell",
+         [](QByteArray json) {
+             const int at = json.indexOf("\"W\": [");
+             const int start = json.indexOf('\n', at) + 1;
+             const int end = json.indexOf(',', start);
+             return json.left(start) + "\"5\"" + json.mid(end);
+         },
+         "W(1) must be a finite number"},
+        {"a key twice", replace("\"scale\": 1000", "\"scale\": 1000, \"scale\": 2500"), "\"scale\" appears twice"},
+        {"a key twice, once escaped", replace("\"scale\": 1000", "\"scale\": 1000, \"sc\\u0061le\": 2500"),
+         "\"scale\" appears twice"},
+        {"a nested key twice", replace("\"fsi\":", "\"fsi\": 0, \"fsi\":"), "\"fsi\" appears twice"},
+        {"a norm twice",
+         replace("\"norms\": [",
+                 "\"norms\": [{\"key\": \"fsi\", \"min\": 1, \"max\": null}, "
+                 "{\"key\": \"fsi\", \"min\": null, \"max\": 2}"),
+         "norm \"fsi\" is given twice"},
+        {"a norm upside down", replace("\"norms\": [", "\"norms\": [{\"key\": \"fsi\", \"min\": 2, \"max\": 1}"),
+         "minimum of norm \"fsi\" is larger than its maximum"},
+        {"a raw control character", replace("\"name\": \"", "\"name\": \"a\tb"), "control character"},
         {"missing cell",
          [](QByteArray json) {
              const int at = json.indexOf("\"Z\": [");
