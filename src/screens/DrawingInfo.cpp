@@ -1,5 +1,9 @@
 #include "screens/DrawingInfo.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
 #include "blockplan/BlockPlan.h"
@@ -23,15 +27,21 @@ DrawingInfo BlockDrawingInfo(const BlockScreen& screen) {
     info.scaleText = ScaleText(caption);
     // DrawBlockPlan draws a metre as 1000 / scaleFactor canvas millimetres.
     info.metresPerMm = screen.Model().scaleFactor / 1000.0;
+    // Figures that share a caption stand in their report order, which is
+    // the order the caption names them in; the screen shows them otherwise.
     for (const block::SummaryFigure& figure : block::kSummaryFigures) {
         if (figure.reportCaption == nullptr) continue;
         const QString name = QString::fromLatin1(figure.reportCaption);
-        const QString& text = screen.Label(figure.key);
-        if (!info.figures.empty() && info.figures.back().first == name) {
-            info.figures.back().second += QStringLiteral(" / ") + text;
-        } else {
-            info.figures.emplace_back(name, text);
-        }
+        if (!info.figures.empty() && info.figures.back().first == name) continue;
+        std::vector<const block::SummaryFigure*> shared;
+        for (const block::SummaryFigure& other : block::kSummaryFigures)
+            if (other.reportCaption != nullptr && std::string_view(other.reportCaption) == figure.reportCaption)
+                shared.push_back(&other);
+        std::sort(shared.begin(), shared.end(),
+                  [](const auto* a, const auto* b) { return a->reportOrder < b->reportOrder; });
+        QStringList texts;
+        for (const block::SummaryFigure* one : shared) texts << screen.Label(one->key);
+        info.figures.emplace_back(name, texts.join(QStringLiteral(" / ")));
     }
     for (const block::DensityFigure& figure : block::kDensityFigures)
         info.figures.emplace_back(QString::fromLatin1(figure.caption), screen.Label(figure.key));

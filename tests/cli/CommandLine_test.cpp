@@ -7,11 +7,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "QtApp.h"
 #include "RunGridvale.h"
@@ -388,6 +392,58 @@ TEST_F(ExportCommandLine, PlanWritesPdfAndDxfWithTheirPaper) {
         QFile file(c.file);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
         EXPECT_TRUE(file.read(64).contains(c.magic)) << c.file;
+    }
+}
+
+// Each figure of the title block, read back from the PDF's text, is the
+// figure its caption names, as --json gives it: captions that name several
+// figures give them in the caption's order.
+TEST_F(ExportCommandLine, PdfTitleBlockFiguresStandUnderTheirOwnCaptions) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    struct Caption {
+        const char* caption;
+        std::vector<const char*> keys;
+    };
+    const std::vector<Caption> captions = {
+        {"number of houses", {"Won"}},
+        {"houses/ha density(island)", {"dichtheid"}},
+        {"FSI(island)", {"fsi"}},
+        {"m lenght", {"maaslengte"}},
+        {"m width", {"maasbreedte"}},
+        {"ha surface", {"oppervlak"}},
+        {"parking lots/house", {"parkeerplaatsengemiddeld"}},
+        {"m2/house for sale", {"uitgeefbaar"}},
+        {"m2/house green", {"groengemiddeld"}},
+        {"m2/house pavement", {"verhardinggemiddeld"}},
+        {"% sale/pavement/green", {"pruitgeefbaar", "prverharding", "prgroen"}},
+    };
+    for (const QStringList& edits :
+         {QStringList{}, QStringList{"--edit", "W3=3", "--edit", "N2=40", "--edit", "O2=30"}}) {
+        SCOPED_TRACE(edits.join(' ').toStdString());
+        const Outcome run = Gridvale(QStringList{"block"} + edits + QStringList{"--plan", "t.pdf", "--json"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject values = run.json()["values"].toObject();
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", "t.pdf", "-"});
+        ASSERT_TRUE(pdftotext.waitForFinished());
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const Caption& c : captions) {
+            SCOPED_TRACE(c.caption);
+            // The figures follow their caption up to two spaces or the line's end.
+            const QRegularExpression figures(
+                QRegularExpression::escape(c.caption) + R"( +(-?[0-9.]+(?: / -?[0-9.]+)*)(?:  |$))",
+                QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = figures.match(text);
+            ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+            const QStringList shown = match.captured(1).split(" / ");
+            ASSERT_EQ(shown.size(), static_cast<qsizetype>(c.keys.size())) << match.captured(0).toStdString();
+            for (std::size_t i = 0; i < c.keys.size(); ++i) {
+                const int decimals = shown[i].contains('.') ? shown[i].size() - shown[i].indexOf('.') - 1 : 0;
+                const double value = values[c.keys[i]].toDouble();
+                EXPECT_LE(std::fabs(shown[i].toDouble() - value), 0.5 * std::pow(10.0, -decimals) + 1e-9)
+                    << c.keys[i] << ": the PDF shows " << shown[i].toStdString() << ", --json has " << value;
+            }
+        }
     }
 }
 
