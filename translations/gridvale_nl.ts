@@ -28,6 +28,14 @@
         <translation>%1Gridvale.BMP is opgeslagen in de huidige map.</translation>
     </message>
     <message>
+        <source>%1island.BMP and cumulative Allotments.xls saved in %2.</source>
+        <translation>%1island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>%1Gridvale.BMP saved in %2. </source>
+        <translation>%1Gridvale.BMP is opgeslagen in %2.</translation>
+    </message>
+    <message>
         <source>%1island.BMP and cumulative Allotments.xls saved in current directory.</source>
         <translation>%1island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.</translation>
     </message>

@@ -194,6 +194,18 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     return AppendFailure(path, reason + undo);
 }
 
+namespace {
+
+// Where a save went, as its message says it: the current directory in the
+// screen's own words, any other folder by its path.
+QString FolderWords(const QString& directory) {
+    if (directory.isEmpty() || QFileInfo(directory).canonicalFilePath() == QDir::current().canonicalPath())
+        return QStringLiteral("current directory");
+    return QDir::toNativeSeparators(QDir::cleanPath(directory));
+}
+
+}  // namespace
+
 SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, const BlockReportTexts& texts,
                       const QString& directory, const BitmapWriter& writeBitmap) {
     SaveOutcome outcome;
@@ -214,13 +226,15 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
 
     const Status report = AppendReport(reportPath, BuildBlockReport(outcome.number, texts));
     if (!report.ok()) {
-        outcome.message = bitmapName + " saved in current directory." + "\n" + QString::fromStdString(report.message());
+        outcome.message =
+            bitmapName + " saved in " + FolderWords(directory) + "." + "\n" + QString::fromStdString(report.message());
         return outcome;
     }
     outcome.filesWritten << reportName;
     outcome.ok = true;
-    outcome.message = outcome.number + "island" + ".BMP and cumulative Allotments.xls saved in current directory." +
-                      "\n" + "For complete form: " + "press Alt + PrtSc, open Word, press Ctrl + v.";
+    outcome.message = outcome.number + "island" + ".BMP and cumulative Allotments.xls saved in " +
+                      FolderWords(directory) + "." + "\n" +
+                      "For complete form: " + "press Alt + PrtSc, open Word, press Ctrl + v.";
     return outcome;
 }
 
@@ -239,7 +253,7 @@ SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering,
     numbering = next;
     outcome.filesWritten << bitmapName;
     outcome.ok = true;
-    outcome.message = outcome.number + "Gridvale" + ".BMP saved in current directory. " + "\n" +
+    outcome.message = outcome.number + "Gridvale" + ".BMP saved in " + FolderWords(directory) + ". " + "\n" +
                       "For complete form:" + "Press Alt + PrtSc, open Word, press Ctrl + v.";
     return outcome;
 }

@@ -30,6 +30,8 @@ constexpr std::array kMessageTemplates = {
     MessageTemplate{
         QT_TRANSLATE_NOOP("Messages", "%1island.BMP and cumulative Allotments.xls saved in current directory."), 0},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "%1Gridvale.BMP saved in current directory. "), 0},
+    MessageTemplate{QT_TRANSLATE_NOOP("Messages", "%1island.BMP and cumulative Allotments.xls saved in %2."), 0},
+    MessageTemplate{QT_TRANSLATE_NOOP("Messages", "%1Gridvale.BMP saved in %2. "), 0},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "Nothing was added to %1."), 0},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "Could not add the report to %1: %2."), 0b10},
     MessageTemplate{QT_TRANSLATE_NOOP("Messages", "%1 could not be saved: %2."), 0b10},

@@ -181,6 +181,38 @@ protected:
     screens::BlockReportTexts texts_ = SampleTexts();
 };
 
+// A save into the current directory says so in the screen's words, however
+// the folder was named; any other folder is named by its path.
+TEST_F(SavingTest, MessagesNameTheFolderSavedIn) {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+    struct Case {
+        QString directory;
+        QString words;
+    };
+    const Case cases[] = {
+        {QString(), "current directory"},
+        {".", "current directory"},
+        {dir_.path(), "current directory"},
+        {"elsewhere", "elsewhere"},
+        {Path("elsewhere/"), QDir::toNativeSeparators(Path("elsewhere"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directory.toStdString());
+        const screens::SaveOutcome block =
+            screens::SaveBlock(canvas_, numbering_, texts_, c.directory, render::SavePicture);
+        const screens::SaveOutcome networks =
+            screens::SaveNetworks(canvas_, numbering_, c.directory, render::SavePicture);
+        EXPECT_TRUE(block.message.startsWith(block.number + "island.BMP and cumulative Allotments.xls saved in " +
+                                             c.words + ".\n"))
+            << block.message.toStdString();
+        EXPECT_TRUE(networks.message.startsWith(networks.number + "Gridvale.BMP saved in " + c.words + ". \n"))
+            << networks.message.toStdString();
+    }
+    QDir::setCurrent(previous);
+}
+
 TEST_F(SavingTest, BothScreensShareTheNumbering) {
     const screens::SaveOutcome first =
         screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
@@ -194,12 +226,14 @@ TEST_F(SavingTest, BothScreensShareTheNumbering) {
     EXPECT_EQ(first.filesWritten, QStringList({"01island.BMP", "Allotments.xls"}));
     EXPECT_EQ(second.filesWritten, QStringList({"02Gridvale.BMP"}));
     EXPECT_EQ(third.filesWritten, QStringList({"03island.BMP", "Allotments.xls"}));
-    EXPECT_EQ(first.message,
-              "01island.BMP and cumulative Allotments.xls saved in current directory.\n"
-              "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
-    EXPECT_EQ(second.message,
-              "02Gridvale.BMP saved in current directory. \n"
-              "For complete form:Press Alt + PrtSc, open Word, press Ctrl + v.");
+    // The folder was given, so the messages name it.
+    const QString folder = QDir::toNativeSeparators(dir_.path());
+    EXPECT_EQ(first.message, "01island.BMP and cumulative Allotments.xls saved in " + folder +
+                                 ".\n"
+                                 "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
+    EXPECT_EQ(second.message, "02Gridvale.BMP saved in " + folder +
+                                  ". \n"
+                                  "For complete form:Press Alt + PrtSc, open Word, press Ctrl + v.");
 
     for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP"}) {
         const QImage image(Path(name));
@@ -271,7 +305,7 @@ TEST_F(SavingTest, FailedReportKeepsTheBitmapAndSaysSo) {
         screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.filesWritten, QStringList{"01island.BMP"});
-    EXPECT_TRUE(outcome.message.startsWith("01island.BMP saved in current directory.\n"))
+    EXPECT_TRUE(outcome.message.startsWith("01island.BMP saved in " + QDir::toNativeSeparators(dir_.path()) + ".\n"))
         << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.contains("Could not add the report to")) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.contains("Allotments.xls: a folder of that name")) << outcome.message.toStdString();

@@ -238,10 +238,17 @@ TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
               "W(2): \"abc\" is geen getal. Er is niets veranderd.");
     const QStringList messages = session.Messages();
     ASSERT_EQ(messages.size(), 2);
+    // The session saves into a folder of its own, which the messages name.
+    const QString folder = QDir::toNativeSeparators(session.dir.path());
     EXPECT_EQ(ui::ShownMessage(messages[0]),
-              "01island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.\n"
-              "Voor een volledig formulier: druk op Alt + PrtSc, open Word, druk op Ctrl + v.");
-    EXPECT_EQ(ui::ShownMessage(messages[1]).section('\n', 0, 0), "02Gridvale.BMP is opgeslagen in de huidige map.");
+              "01island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in " + folder +
+                  ".\n"
+                  "Voor een volledig formulier: druk op Alt + PrtSc, open Word, druk op Ctrl + v.");
+    EXPECT_EQ(ui::ShownMessage(messages[1]).section('\n', 0, 0), "02Gridvale.BMP is opgeslagen in " + folder + ".");
+    EXPECT_EQ(ui::ShownMessage("01island.BMP and cumulative Allotments.xls saved in current directory."),
+              "01island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.");
+    EXPECT_EQ(ui::ShownMessage("02Gridvale.BMP saved in current directory. "),
+              "02Gridvale.BMP is opgeslagen in de huidige map.");
     // Parts that hold what looks like a place for a part stay as they are.
     EXPECT_EQ(ui::ShownMessage("Could not write %2.png: it is not a plain file."),
               "%2.png kon niet worden geschreven: het is geen gewoon bestand.");

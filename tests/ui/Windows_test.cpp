@@ -383,13 +383,13 @@ TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
     switcher.blockWindow()->command1(1)->click();
 
     ASSERT_EQ(blockMessages.messages.size(), 2u);
-    EXPECT_EQ(blockMessages.messages[1],
-              "03island.BMP and cumulative Allotments.xls saved in current directory.\n"
-              "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
+    const std::string folder = QDir::toNativeSeparators(dir.path()).toStdString();
+    EXPECT_EQ(blockMessages.messages[1], "03island.BMP and cumulative Allotments.xls saved in " + folder +
+                                             ".\n"
+                                             "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
     ASSERT_EQ(networksMessages.messages.size(), 1u);
-    EXPECT_EQ(networksMessages.messages[0],
-              "02Gridvale.BMP saved in current directory. \nFor complete form:Press Alt + PrtSc, open Word, press "
-              "Ctrl + v.");
+    EXPECT_EQ(networksMessages.messages[0], "02Gridvale.BMP saved in " + folder +
+                                                ". \nFor complete form:Press Alt + PrtSc, open Word, press Ctrl + v.");
     for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP", "Allotments.xls"})
         EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
 }
