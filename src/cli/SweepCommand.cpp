@@ -105,6 +105,10 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                 if (!read.ok()) value.refusal = "--edit " + range.cell + "=" + value.text + ": " + read.message();
             }
             ranges.push_back(std::move(range));
+        } else if (action.option == QLatin1String("--scale")) {
+            // Accepting it would promise a plan scale that no variant keeps.
+            return Refuse(err, QStringLiteral("sweep takes no --scale: each variant is recalculated, and a "
+                                              "recalculation draws at 1 : 1000, so it would have no effect"));
         } else if (action.option == QLatin1String("--out")) {
             outPath = action.value;
         } else if (action.option == QLatin1String("--chart")) {
@@ -152,9 +156,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     screen.Load();
     screens::SaveNumbering numbering;
     for (const Action& action : actions) {
-        if (!IsBlockAction(action.option) && action.option != QLatin1String("--scale") &&
-            action.option != QLatin1String("--norm"))
-            continue;
+        if (!IsBlockAction(action.option) && action.option != QLatin1String("--norm")) continue;
         if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
     }
     PrintMessages(messages, err);

@@ -130,7 +130,8 @@ TEST(SweepCommand, MalformedCommandsAreRefusedBeforeAnythingRuns) {
         {"--vary", "W5=4:6:1", "--shard", "0/2"},
         {"--vary", "W5=4:6:1", "--norm", "fsi=2:1"},
         {"--vary", "W5=4:6:1", "--edit", "W5=abc"},
-        {},  // nothing to vary
+        {"--vary", "W5=4:6:1", "--scale"},  // every variant is drawn at 1 : 1000
+        {},                                 // nothing to vary
         // 1000 x 100000 variants, more than 10 million without --yes.
         {"--vary", "W5=0:999:1", "--vary", "W2=0:99999:1"},
     };
@@ -145,6 +146,7 @@ TEST(SweepCommand, MalformedCommandsAreRefusedBeforeAnythingRuns) {
         EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_EQ(Gridvale({"sweep", "--vary", "W5=4:6:1"}).status, 2);  // no --out
+    EXPECT_TRUE(Gridvale({"sweep", "--scale", "--vary", "W5=4:6:1", "--out", path}).err.contains("no effect"));
 }
 
 TEST(SweepCommand, WritesTheFileWholeOrNotAtAll) {
