@@ -88,6 +88,29 @@ private:
     std::thread thread_;
 };
 
+// Opens a named pipe for writing and closes it again, so that a read that
+// wrongly opens the pipe meets its end, and its test fails, rather than
+// hanging. Destroyed, it lets itself through if nobody opened the pipe.
+class PipeCloser {
+public:
+    explicit PipeCloser(const QString& path)
+        : path_(QFile::encodeName(path)), thread_([this] {
+              const int fd = open(path_.constData(), O_WRONLY);
+              if (fd >= 0) close(fd);
+          }) {}
+    ~PipeCloser() {
+        const int fd = open(path_.constData(), O_RDONLY | O_NONBLOCK);
+        thread_.join();
+        if (fd >= 0) close(fd);
+    }
+    PipeCloser(const PipeCloser&) = delete;
+    PipeCloser& operator=(const PipeCloser&) = delete;
+
+private:
+    QByteArray path_;
+    std::thread thread_;
+};
+
 // The messages Qt prints while this lives, instead of printing them.
 class QtMessages {
 public:

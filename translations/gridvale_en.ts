@@ -975,6 +975,10 @@
         <translation>Density chart</translation>
     </message>
     <message>
+        <source>Points left off the chart (GSI or FSI not a finite number): %1</source>
+        <translation>Points left off the chart (GSI or FSI not a finite number): %1</translation>
+    </message>
+    <message>
         <source>Show the variants of a table written by gridvale sweep</source>
         <translation>Show the variants of a table written by gridvale sweep</translation>
     </message>

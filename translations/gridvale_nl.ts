@@ -975,6 +975,10 @@ Zijde %4 van het blok; %5.</translation>
         <translation>Dichtheidsdiagram</translation>
     </message>
     <message>
+        <source>Points left off the chart (GSI or FSI not a finite number): %1</source>
+        <translation>Punten buiten het diagram gelaten (GSI of FSI geen eindig getal): %1</translation>
+    </message>
+    <message>
         <source>Show the variants of a table written by gridvale sweep</source>
         <translation>Toont de varianten van een tabel die gridvale sweep schreef</translation>
     </message>

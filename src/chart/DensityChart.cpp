@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace chart {
@@ -12,10 +13,42 @@ namespace {
 constexpr double kOsrLines[] = {0.2, 0.35, 0.5, 1, 2, 4};
 constexpr double kLayerLines[] = {1, 2, 3, 4, 6, 8};
 
+// Above this top the ticks go by 1, 2 or 5 times a power of ten; below it
+// the chart keeps the half and whole steps it always had.
+constexpr double kHighestPlainTop = 12;
+constexpr double kMostSteps = 10;
+// A tick label of more characters than this shifts left to clear the axis.
+constexpr std::size_t kPlainLabelLength = 3;
+// Roughly the 8 pt text the chart is shown in.
+constexpr double kTextHeightMm = 2.8;
+constexpr double kCharWidthMm = 1.7;
+
+// "%g", with "1e+09" written as "1e9" to keep tick labels short.
 std::string Text(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
+    std::string text = buffer;
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    std::size_t digits = e + 1;
+    if (digits < text.size() && text[digits] == '+') text.erase(digits, 1);
+    if (digits < text.size() && text[digits] == '-') ++digits;
+    while (digits + 1 < text.size() && text[digits] == '0') text.erase(digits, 1);
+    return text;
+}
+
+// The least of 1, 2 or 5 times a power of ten that is at least least > 0.
+double NiceStep(double least) {
+    double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (;;) {
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * power >= least) return m * power;
+        power *= 10;
+    }
+}
+
+bool Finite(const ChartPoint& p) {
+    return std::isfinite(p.gsi) && std::isfinite(p.fsi);
 }
 
 bool Inside(const ChartArea& a, const ChartPoint& p) {
@@ -27,6 +60,27 @@ void Label(canvas::Canvas& c, double x, double y, const std::string& text, canva
     c.Print(text, colour);
 }
 
+// The line labels placed so far, so that lines squeezed together at a tall
+// axis do not print their labels over each other.
+class LineLabels {
+public:
+    void Add(canvas::Canvas& c, double x, double y, const std::string& text, canvas::Colour colour) {
+        const Room room{x, y, x + static_cast<double>(text.size()) * kCharWidthMm, y + kTextHeightMm};
+        for (const Room& other : placed_)
+            if (room.left < other.right && other.left < room.right && room.top < other.bottom &&
+                other.top < room.bottom)
+                return;
+        placed_.push_back(room);
+        Label(c, x, y, text, colour);
+    }
+
+private:
+    struct Room {
+        double left, top, right, bottom;
+    };
+    std::vector<Room> placed_;
+};
+
 }  // namespace
 
 ChartArea ChartAreaFor(const DensityChartData& data) {
@@ -35,11 +89,34 @@ ChartArea ChartAreaFor(const DensityChartData& data) {
     a.top = 10;
     a.width = kChartWidthMm - a.left - 14;
     a.height = kChartHeightMm - a.top - 20;
-    double highest = data.design && std::isfinite(data.design->fsi) ? data.design->fsi : 0;
+    double highest = data.design && Finite(*data.design) ? data.design->fsi : 0;
     for (const ChartPoint& p : data.cloud)
-        if (std::isfinite(p.fsi)) highest = std::max(highest, p.fsi);
-    if (highest > 4) a.maxFsi = std::ceil(highest * 1.1 / 0.5) * 0.5;
+        if (Finite(p)) highest = std::max(highest, p.fsi);
+    if (highest <= 4) return a;
+    const double halves = std::ceil(highest * 1.1 / 0.5) * 0.5;
+    if (halves <= kHighestPlainTop) {
+        a.maxFsi = halves;
+        a.fsiStep = halves > 6 ? 1 : 0.5;
+        return a;
+    }
+    // Counted in steps: the highest point times 1.1 may overflow.
+    a.fsiStep = NiceStep(highest / kMostSteps * 1.1);
+    a.maxFsi = std::min(std::ceil(highest / a.fsiStep * 1.1) * a.fsiStep, std::numeric_limits<double>::max());
     return a;
+}
+
+std::vector<double> FsiTicks(const ChartArea& area) {
+    std::vector<double> ticks;
+    // Only an area made by hand can have this many steps, or none.
+    if (!(area.fsiStep > 0) || !(area.maxFsi / area.fsiStep <= 2 * kHighestPlainTop)) return {0};
+    for (int i = 0; i * area.fsiStep <= area.maxFsi + 1e-9; ++i) ticks.push_back(i * area.fsiStep);
+    return ticks;
+}
+
+std::size_t NonFinitePoints(const DensityChartData& data) {
+    const auto cloud =
+        std::count_if(data.cloud.begin(), data.cloud.end(), [](const ChartPoint& p) { return !Finite(p); });
+    return static_cast<std::size_t>(cloud) + (data.design && !Finite(*data.design) ? 1 : 0);
 }
 
 canvas::Canvas DrawDensityChart(const DensityChartData& data) {
@@ -51,24 +128,25 @@ canvas::Canvas DrawDensityChart(const DensityChartData& data) {
 
     // Lines of equal OSR: FSI = (1 - GSI) / OSR, from the FSI axis (or the
     // top) to GSI 1.
+    LineLabels labels;
     c.SetDrawStyle(canvas::LineStyle::DashDot);
     for (double osr : kOsrLines) {
         const double startGsi = std::max(0.0, 1 - a.maxFsi * osr);
         const double startFsi = (1 - startGsi) / osr;
         c.Line(a.X(startGsi), a.Y(startFsi), right, bottom, kOsrColour);
-        Label(c, a.X(startGsi) + 1, a.Y(startFsi) + (startGsi > 0 ? 0.5 : -3.5), "OSR " + Text(osr), kOsrColour);
+        labels.Add(c, a.X(startGsi) + 1, a.Y(startFsi) + (startGsi > 0 ? 0.5 : -3.5), "OSR " + Text(osr), kOsrColour);
     }
     // Lines of equal L: FSI = L * GSI, from the origin to the top or GSI 1.
     c.SetDrawStyle(canvas::LineStyle::Solid);
     for (double layers : kLayerLines) {
         const double endGsi = std::min(1.0, a.maxFsi / layers);
         c.Line(a.X(0), bottom, a.X(endGsi), a.Y(endGsi * layers), kLayersColour);
-        Label(c, a.X(endGsi) + (endGsi < 1 ? -2 : 1), a.Y(endGsi * layers) - (endGsi < 1 ? 3.5 : 1.5),
-              "L " + Text(layers), kLayersColour);
+        labels.Add(c, a.X(endGsi) + (endGsi < 1 ? -2 : 1), a.Y(endGsi * layers) - (endGsi < 1 ? 3.5 : 1.5),
+                   "L " + Text(layers), kLayersColour);
     }
 
     for (const ChartPoint& p : data.cloud) {
-        if (!Inside(a, p)) continue;
+        if (!Finite(p) || !Inside(a, p)) continue;
         const canvas::Colour colour = !data.hasNorms ? kUnjudgedColour : p.meetsNorms ? kPassingColour : kFailingColour;
         c.FillBox(a.X(p.gsi) - 0.4, a.Y(p.fsi) - 0.4, a.X(p.gsi) + 0.4, a.Y(p.fsi) + 0.4, colour);
     }
@@ -80,16 +158,17 @@ canvas::Canvas DrawDensityChart(const DensityChartData& data) {
         c.Line(x, bottom, x, bottom + 1.5);
         Label(c, x - 2, bottom + 2, Text(i / 10.0), canvas::kBlack);
     }
-    const double fsiStep = a.maxFsi > 6 ? 1 : 0.5;
-    for (int i = 0; i * fsiStep <= a.maxFsi + 1e-9; ++i) {
-        const double y = a.Y(i * fsiStep);
+    for (double fsi : FsiTicks(a)) {
+        const double y = a.Y(fsi);
+        const std::string text = Text(fsi);
+        const double longer = static_cast<double>(std::max(text.size(), kPlainLabelLength) - kPlainLabelLength);
         c.Line(a.left - 1.5, y, a.left, y);
-        Label(c, a.left - 9, y - 1.5, Text(i * fsiStep), canvas::kBlack);
+        Label(c, a.left - 9 - longer * kCharWidthMm, y - 1.5, text, canvas::kBlack);
     }
     Label(c, (a.left + right) / 2 - 20, bottom + 7, "GSI (ground space index)", canvas::kBlack);
     Label(c, 2, a.top - 8, "FSI (floor space index)", canvas::kBlack);
 
-    if (data.design && Inside(a, *data.design)) {
+    if (data.design && Finite(*data.design) && Inside(a, *data.design)) {
         const double x = a.X(data.design->gsi);
         const double y = a.Y(data.design->fsi);
         c.SetDrawWidth(2);

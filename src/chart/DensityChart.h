@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,13 +24,14 @@ struct DensityChartData {
 };
 
 // The plotting area in canvas millimetres and the figures it spans: GSI
-// 0..1 across, FSI 0..maxFsi up.
+// 0..1 across, FSI 0..maxFsi up, ticked every fsiStep.
 struct ChartArea {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
     double maxFsi = 4;
+    double fsiStep = 0.5;
 
     double X(double gsi) const { return left + gsi * width; }
     double Y(double fsi) const { return top + height - fsi / maxFsi * height; }
@@ -46,13 +48,23 @@ inline constexpr canvas::Colour kOsrColour{60, 100, 200};
 inline constexpr canvas::Colour kLayersColour{150, 150, 150};
 
 // FSI reaches 4 unless a point lies higher: then it is fitted to the
-// highest point with a margin, in steps of 0.5.
+// highest finite point with a margin, in steps of 0.5 up to 6 and of 1 up
+// to 12. Higher still, the step is 1, 2 or 5 times a power of ten, for
+// about ten steps whatever the figures.
 ChartArea ChartAreaFor(const DensityChartData& data);
+
+// The FSI ticks, from 0 up to the top of the axis.
+std::vector<double> FsiTicks(const ChartArea& area);
+
+// The design and variants with a GSI or FSI that is not a finite number:
+// the chart leaves them off, and whoever shows it says how many.
+std::size_t NonFinitePoints(const DensityChartData& data);
 
 // Draws the chart on a fresh canvas of kChartWidthMm x kChartHeightMm:
 // axes with ticks, lines of equal OSR (dash-dot) and equal L (solid)
-// labelled at their ends, the cloud as small squares, and the design as a
-// circle with a cross, centred on its GSI and FSI.
+// labelled at their ends unless a label would cover another, the cloud as
+// small squares, and the design as a circle with a cross, centred on its
+// GSI and FSI. Its shapes are as many at any figures.
 canvas::Canvas DrawDensityChart(const DensityChartData& data);
 
 }  // namespace chart

@@ -72,7 +72,7 @@ QJsonObject NetworksJson(const screens::NetworksScreen& screen);
 int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data, QTextStream& err);
 // Writes the density chart to path in any drawing format, under the
 // design's name; returns the exit status, 1 with the reason on standard
-// error when it could not.
+// error when it could not. Says there how many points it left off.
 int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
                QTextStream& err);
 // The norms of the screen as JSON: each target's bounds and whether it holds.

@@ -34,7 +34,14 @@ int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData
                QTextStream& err) {
     const screens::Status status =
         render::ExportDrawing(chart::DrawDensityChart(data), screens::ChartDrawingInfo(screen), path);
-    if (status.ok()) return 0;
+    if (status.ok()) {
+        if (const std::size_t left = chart::NonFinitePoints(data); left > 0) {
+            err << "gridvale: " << path << ": " << left << (left == 1 ? " point" : " points")
+                << " left off the chart, a GSI or FSI not being a finite number\n";
+            err.flush();
+        }
+        return 0;
+    }
     err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
     err.flush();
     return 1;

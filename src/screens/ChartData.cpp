@@ -71,7 +71,11 @@ DrawingInfo ChartDrawingInfo(const BlockScreen& screen) {
 }
 
 Status ReadSweepCloud(const QString& path, chart::DensityChartData& data) {
-    if (QFileInfo(path).isDir()) return Refused(path, QStringLiteral("it is a folder"));
+    // Asked before opening: opening a pipe waits for a writer, and a device
+    // such as /dev/zero never ends.
+    const QFileInfo info(path);
+    if (info.isDir()) return Refused(path, QStringLiteral("it is a folder"));
+    if (info.exists() && !info.isFile()) return Refused(path, QStringLiteral("it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Refused(path, file.errorString());
     const QList<QByteArray> header = Fields(file.readLine());
@@ -84,7 +88,8 @@ Status ReadSweepCloud(const QString& path, chart::DensityChartData& data) {
     for (qsizetype i = 0; i < header.size(); ++i)
         if (header[i].startsWith("norm:")) normColumns.push_back(i);
 
-    std::set<std::tuple<long long, long long, bool>> spots;
+    // Spots as doubles: at a huge FSI they pass any integer.
+    std::set<std::tuple<double, double, bool>> spots;
     std::vector<chart::ChartPoint> cloud;
     while (!file.atEnd()) {
         const QList<QByteArray> row = Fields(file.readLine());
@@ -93,11 +98,16 @@ Status ReadSweepCloud(const QString& path, chart::DensityChartData& data) {
         bool gsiOk = false, fsiOk = false;
         const double gsi = row[gsiColumn].toDouble(&gsiOk);
         const double fsi = row[fsiColumn].toDouble(&fsiOk);
-        if (!gsiOk || !fsiOk || !std::isfinite(gsi) || !std::isfinite(fsi) || gsi < 0 || fsi < 0) continue;
+        if (!gsiOk || !fsiOk) continue;
         bool meets = true;
         for (qsizetype column : normColumns) meets = meets && row[column] == "pass";
-        const auto spot = std::make_tuple(std::llround(std::floor(gsi * kGsiSpots)),
-                                          std::llround(std::floor(fsi * kFsiSpots)), meets);
+        // Kept, each one, for the chart to count as not drawn.
+        if (!std::isfinite(gsi) || !std::isfinite(fsi)) {
+            cloud.push_back({gsi, fsi, meets});
+            continue;
+        }
+        if (gsi < 0 || fsi < 0) continue;
+        const auto spot = std::make_tuple(std::floor(gsi * kGsiSpots), std::floor(fsi * kFsiSpots), meets);
         if (spots.insert(spot).second) cloud.push_back({gsi, fsi, meets});
     }
     if (file.error() != QFileDevice::NoError) return Refused(path, file.errorString());

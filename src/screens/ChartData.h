@@ -20,8 +20,10 @@ DrawingInfo ChartDrawingInfo(const BlockScreen& screen);
 
 // Adds the variants of a table written by `gridvale sweep` to the chart's
 // cloud: every row with a GSI and an FSI, judged by its norm columns, with
-// rows on the same spot and verdict counted once. A file that cannot be
-// read or has no gsi and fsi columns is refused and the data left alone.
+// rows on the same spot and verdict counted once; rows whose figures are
+// not finite are kept one each, for the chart to leave off and count. A
+// file that cannot be read, is no regular file or has no gsi and fsi
+// columns is refused and the data left alone.
 Status ReadSweepCloud(const QString& path, chart::DensityChartData& data);
 
 }  // namespace screens

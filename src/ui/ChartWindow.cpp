@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "screens/BlockScreen.h"
 #include "screens/ChartData.h"
@@ -25,6 +27,8 @@ ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
     export_ = new ExportButton(
         &canvas_, [this] { return screens::ChartDrawingInfo(screen_); }, this);
     status_ = new QLabel(this);
+    note_ = new QLabel(this);
+    note_->hide();
     view_ = new PlanView(windowTitle(), this);
     view_->setWindowFlags(Qt::Widget);
 
@@ -36,6 +40,7 @@ ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view_, 1);
+    layout->addWidget(note_);
     layout->addWidget(status_);
 
     chooseFile_ = [this] {
@@ -59,6 +64,10 @@ void ChartWindow::DesignChanged() {
     data_.design = design.design;
     data_.hasNorms = design.hasNorms || cloudHasNorms_;
     canvas_ = chart::DrawDensityChart(data_);
+    const std::size_t left = chart::NonFinitePoints(data_);
+    note_->setText(left > 0 ? tr("Points left off the chart (GSI or FSI not a finite number): %1").arg(left)
+                            : QString());
+    note_->setVisible(left > 0);
     view_->PictureChanged();
 }
 
@@ -73,8 +82,11 @@ void ChartWindow::AddVariants(const QString& path) {
     }
     cloudHasNorms_ = cloudHasNorms_ || data.hasNorms;
     data_ = std::move(data);
-    status_->setText(
-        tr("%1 variants on the chart from %2").arg(data_.cloud.size() - before).arg(QFileInfo(path).fileName()));
+    // Those left off are said by the note.
+    const auto drawn =
+        std::count_if(data_.cloud.begin() + static_cast<std::ptrdiff_t>(before), data_.cloud.end(),
+                      [](const chart::ChartPoint& p) { return std::isfinite(p.gsi) && std::isfinite(p.fsi); });
+    status_->setText(tr("%1 variants on the chart from %2").arg(drawn).arg(QFileInfo(path).fileName()));
     DesignChanged();
 }
 

@@ -39,6 +39,8 @@ public:
     const canvas::Canvas& Chart() const { return canvas_; }
     const chart::DensityChartData& Data() const { return data_; }
     QString StatusText() const { return status_->text(); }
+    // How many points the chart left off, when it left any; hidden else.
+    const QLabel* Note() const { return note_; }
     ExportButton* Exporter() const { return export_; }
 
 private:
@@ -48,6 +50,7 @@ private:
     PlanView* view_ = nullptr;
     ExportButton* export_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* note_ = nullptr;
     FileChooser chooseFile_;
     bool cloudHasNorms_ = false;
 };

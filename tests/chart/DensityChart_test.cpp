@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "Tolerance.h"
 #include "block/DensityFigures.h"
@@ -98,6 +101,143 @@ TEST(DensityChart, CloudColouredByVerdictAndAxisFittedToIt) {
     // Without norms the cloud is one neutral colour.
     data.hasNorms = false;
     EXPECT_EQ(OfColour(chart::DrawDensityChart(data), Shape::Kind::Fill, chart::kUnjudgedColour).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+using canvas::Shape;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// The highest FSIs a chart may have to show, ordinary and not.
+constexpr double kHighestFsis[] = {0.68, 4, 5.9, 9, 11, 12.5, 1e3, 123456, 1e7, 1e9, 1e308, kLargest, kInf, kNaN};
+
+chart::DensityChartData WithDesignAt(double fsi) {
+    chart::DensityChartData data;
+    data.design = chart::ChartPoint{0.3, fsi, true};
+    data.cloud = {{0.2, 1.0, true}, {0.5, fsi / 2, true}};
+    return data;
+}
+
+// 1, 2 or 5 times a power of ten.
+bool IsNiceStep(double step) {
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (std::abs(step - m * power) <= 1e-9 * step) return true;
+    return false;
+}
+
+// The heights of the tick marks left of the FSI axis, as drawn.
+std::vector<double> TickMarkHeights(const canvas::Canvas& c, const chart::ChartArea& a) {
+    std::vector<double> ys;
+    for (const Shape& s : c.Shapes())
+        if (s.kind == Shape::Kind::Line && s.x2 == a.left && s.x1 < a.left && s.y1 == s.y2) ys.push_back(s.y1);
+    return ys;
+}
+
+TEST(DensityChart, AsManyShapesAtAnyFigures) {
+    const std::size_t ordinary = chart::DrawDensityChart(WithDesignAt(0.68)).Shapes().size();
+    for (double fsi : kHighestFsis) {
+        const canvas::Canvas c = chart::DrawDensityChart(WithDesignAt(fsi));
+        // A few more ticks than the ordinary chart at most.
+        EXPECT_LE(c.Shapes().size(), ordinary + 10) << fsi;
+        for (const Shape& s : c.Shapes()) {
+            EXPECT_TRUE(std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2))
+                << fsi << " " << s.text;
+            EXPECT_GE(s.x1, 0) << fsi << " " << s.text;
+            EXPECT_LE(s.x1, chart::kChartWidthMm) << fsi << " " << s.text;
+        }
+    }
+}
+
+TEST(DensityChart, FsiTicksAreNiceStepsCoveringTheAxis) {
+    for (double fsi : kHighestFsis) {
+        const chart::DensityChartData data = WithDesignAt(fsi);
+        const chart::ChartArea a = chart::ChartAreaFor(data);
+        ASSERT_TRUE(std::isfinite(a.maxFsi)) << fsi;
+        // Every finite point fits under the top.
+        EXPECT_TRUE(!std::isfinite(fsi) || a.maxFsi >= fsi) << fsi << " above " << a.maxFsi;
+        EXPECT_TRUE(IsNiceStep(a.fsiStep)) << fsi << " step " << a.fsiStep;
+
+        const std::vector<double> ticks = chart::FsiTicks(a);
+        ASSERT_GE(ticks.size(), 5u) << fsi;
+        EXPECT_LE(ticks.size(), 13u) << fsi;
+        EXPECT_EQ(ticks.front(), 0) << fsi;
+        for (std::size_t i = 1; i < ticks.size(); ++i)
+            EXPECT_NEAR(ticks[i] - ticks[i - 1], a.fsiStep, 1e-9 * a.fsiStep) << fsi << " tick " << i;
+        EXPECT_LE(ticks.back(), a.maxFsi * (1 + 1e-12)) << fsi;
+        EXPECT_GT(ticks.back() + a.fsiStep, a.maxFsi) << fsi;
+
+        // Each is marked on the axis where its value lies.
+        const canvas::Canvas c = chart::DrawDensityChart(data);
+        const std::vector<double> marks = TickMarkHeights(c, a);
+        ASSERT_EQ(marks.size(), ticks.size()) << fsi;
+        for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(marks[i], a.Y(ticks[i]), kMmTolerance) << fsi;
+    }
+}
+
+TEST(DensityChart, OrdinaryAxesKeepTheirSteps) {
+    struct Case {
+        double fsi, top, step;
+    };
+    // Up to 4 the axis stays; above, 1.1 times the highest, to the next half.
+    const Case cases[] = {{0.68, 4, 0.5}, {4, 4, 0.5}, {5, 5.5, 0.5}, {5.4, 6, 0.5}, {9, 10, 1}, {10.9, 12, 1}};
+    for (const Case& c : cases) {
+        const chart::ChartArea a = chart::ChartAreaFor(WithDesignAt(c.fsi));
+        EXPECT_EQ(a.maxFsi, c.top) << c.fsi;
+        EXPECT_EQ(a.fsiStep, c.step) << c.fsi;
+        EXPECT_EQ(chart::FsiTicks(a).size(), static_cast<std::size_t>(c.top / c.step) + 1) << c.fsi;
+    }
+}
+
+TEST(DensityChart, NonFinitePointsAreCountedAndLeftOff) {
+    chart::DensityChartData data;
+    data.hasNorms = true;
+    data.design = chart::ChartPoint{kNaN, 1, true};
+    data.cloud = {{0.2, 1.0, true}, {0.5, kInf, true}, {kNaN, 2, true}, {0.3, -kInf, true}, {0.4, kNaN, true}};
+    EXPECT_EQ(chart::NonFinitePoints(data), 5u);
+    const chart::ChartArea a = chart::ChartAreaFor(data);
+    EXPECT_EQ(a.maxFsi, 4);
+    const canvas::Canvas c = chart::DrawDensityChart(data);
+    EXPECT_EQ(OfColour(c, Shape::Kind::Fill, chart::kPassingColour).size(), 1u);
+    EXPECT_TRUE(OfColour(c, Shape::Kind::Circle, chart::kDesignColour).empty());
+
+    data.design->gsi = 0.3;
+    data.cloud.resize(1);
+    EXPECT_EQ(chart::NonFinitePoints(data), 0u);
+    EXPECT_EQ(chart::NonFinitePoints({}), 0u);
+}
+
+TEST(DensityChart, LineLabelsNeverCoverEachOther) {
+    const auto isLineLabel = [](const Shape& s) {
+        return s.kind == Shape::Kind::Text && (s.colour == chart::kOsrColour || s.colour == chart::kLayersColour);
+    };
+    for (double fsi : kHighestFsis) {
+        const canvas::Canvas c = chart::DrawDensityChart(WithDesignAt(fsi));
+        std::vector<Shape> labels;
+        std::copy_if(c.Shapes().begin(), c.Shapes().end(), std::back_inserter(labels), isLineLabel);
+        // Squeezed together, the lines keep one label a bundle at least.
+        EXPECT_GE(OfColour(c, Shape::Kind::Text, chart::kOsrColour).size(), 1u) << fsi;
+        EXPECT_GE(OfColour(c, Shape::Kind::Text, chart::kLayersColour).size(), 1u) << fsi;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                // Clear of each other by a line of text down, or by the first one's width across.
+                const Shape& left = labels[i].x1 <= labels[j].x1 ? labels[i] : labels[j];
+                const Shape& other = &left == &labels[i] ? labels[j] : labels[i];
+                const bool clear = std::abs(labels[i].y1 - labels[j].y1) >= 2.8 ||
+                                   other.x1 - left.x1 >= 1.5 * static_cast<double>(left.text.size());
+                EXPECT_TRUE(clear) << fsi << ": \"" << labels[i].text << "\" and \"" << labels[j].text << "\"";
+            }
+    }
+    // The ordinary chart labels every line.
+    const canvas::Canvas ordinary = chart::DrawDensityChart(WithDesignAt(0.68));
+    for (canvas::Colour colour : {chart::kOsrColour, chart::kLayersColour})
+        EXPECT_EQ(OfColour(ordinary, Shape::Kind::Text, colour).size(),
+                  OfColour(ordinary, Shape::Kind::Line, colour).size());
 }
 
 }  // namespace

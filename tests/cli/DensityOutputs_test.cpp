@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
@@ -92,6 +94,50 @@ TEST(DensityOutputs, ChartWithASweepsVariantsInEveryFormat) {
               ReadAll(dir.filePath("bare.svg")).count("<path") + ReadAll(dir.filePath("bare.svg")).count("<rect"));
 }
 
+TEST(DensityOutputs, ChartOfHugeFiguresIsWrittenAsSmallAsAnOrdinaryOne) {
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("tall.csv"), "gsi,fsi\n0.5,1e9\n");
+    WriteAll(dir.filePath("largest.csv"), "gsi,fsi\n0.5,1e308\n0.6,1.7e308\n");
+    ASSERT_EQ(Gridvale({"block", "--chart", dir.filePath("ordinary.svg")}).status, 0);
+    const qint64 ordinary = QFileInfo(dir.filePath("ordinary.svg")).size();
+    const QStringList runs[] = {
+        {"block", "--edit", "W3=1000000000", "--chart", "chart.png"},
+        {"block", "--edit", "W3=10000000", "--chart", "chart.svg"},
+        {"block", "--cloud", "tall.csv", "--chart", "chart.svg"},
+        {"block", "--cloud", "largest.csv", "--chart", "chart.svg"},
+        {"sweep", "--vary", "W3=1:1000000000:999999999", "--out", "sweep.csv", "--chart", "chart.svg"},
+    };
+    for (const QStringList& run : runs) {
+        QStringList args;
+        for (const QString& arg : run) args << (arg.contains('.') && !arg.contains('=') ? dir.filePath(arg) : arg);
+        const QString chart = args.last();
+        QFile::remove(chart);
+        const Outcome outcome = Gridvale(args);
+        ASSERT_EQ(outcome.status, 0) << run.join(' ').toStdString() << outcome.err.toStdString();
+        EXPECT_FALSE(outcome.err.contains("left off")) << run.join(' ').toStdString() << outcome.err.toStdString();
+        if (chart.endsWith(".png")) {
+            EXPECT_FALSE(QImage(chart).isNull()) << run.join(' ').toStdString();
+        } else {
+            // A few more ticks or a point at most.
+            EXPECT_LT(QFileInfo(chart).size(), ordinary + ordinary / 4) << run.join(' ').toStdString();
+        }
+    }
+}
+
+TEST(DensityOutputs, ChartSaysHowManyPointsItLeftOff) {
+    QTemporaryDir dir;
+    const QString table = dir.filePath("sweep.csv");
+    WriteAll(table, "gsi,fsi\n0.5,inf\n0.2,1.0\nnan,0.3\n0.4,-inf\n");
+    const QString chart = dir.filePath("chart.png");
+    const Outcome run = Gridvale({"block", "--cloud", table, "--chart", chart});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(QImage(chart).isNull());
+    EXPECT_TRUE(run.err.contains(chart + ": 3 points left off the chart")) << run.err.toStdString();
+
+    WriteAll(table, "gsi,fsi\n0.5,nan\n");
+    EXPECT_TRUE(Gridvale({"block", "--cloud", table, "--chart", chart}).err.contains(": 1 point left off"));
+}
+
 TEST(DensityOutputs, BadCloudIsRefusedBeforeAnythingIsWritten) {
     QTemporaryDir dir;
     const QString plan = dir.filePath("plan.png");
@@ -103,6 +149,17 @@ TEST(DensityOutputs, BadCloudIsRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(QFileInfo::exists(chart));
     // A table with nowhere to show it is a mistake, not a silent no-op.
     EXPECT_EQ(Gridvale({"block", "--cloud", dir.filePath("missing.csv")}).status, 2);
+
+    // A pipe or a device is refused without being opened.
+    const QString pipe = dir.filePath("pipe.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const PipeCloser closer(pipe);
+    for (const QString& table : {pipe, QStringLiteral("/dev/zero")}) {
+        const Outcome refused = Gridvale({"block", "--chart", chart, "--cloud", table});
+        EXPECT_EQ(refused.status, 2) << table.toStdString();
+        EXPECT_TRUE(refused.err.contains(table + ": it is not a regular file")) << refused.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(chart));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "screens/ChartData.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "TestFiles.h"
 #include "block/DensityFigures.h"
@@ -68,14 +70,21 @@ TEST_F(ChartDataTest, SweepTableBecomesACloudJudgedByItsNormColumns) {
 }
 
 TEST_F(ChartDataTest, BadTablesAreRefusedAndChangeNothing) {
+    const QString pipe = dir_.filePath("pipe.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const PipeCloser closer(pipe);
     struct Case {
         const char* what;
         QString path;
+        const char* reason;
     };
     const Case cases[] = {
-        {"missing", dir_.filePath("none.csv")},
-        {"folder", dir_.path()},
-        {"no figures", Table("W5,houses\r\n4,34\r\n")},
+        {"missing", dir_.filePath("none.csv"), ""},
+        {"folder", dir_.path(), "it is a folder"},
+        {"no figures", Table("W5,houses\r\n4,34\r\n"), "not a table of variants"},
+        // Neither is opened: the pipe would wait, the device never end.
+        {"pipe", pipe, "it is not a regular file"},
+        {"device", QStringLiteral("/dev/zero"), "it is not a regular file"},
     };
     for (const Case& c : cases) {
         chart::DensityChartData data = screens::DesignChartData(screen_);
@@ -83,8 +92,37 @@ TEST_F(ChartDataTest, BadTablesAreRefusedAndChangeNothing) {
         const screens::Status status = screens::ReadSweepCloud(c.path, data);
         EXPECT_FALSE(status.ok()) << c.what;
         EXPECT_NE(status.message().find(c.path.toStdString()), std::string::npos) << c.what << status.message();
+        EXPECT_NE(status.message().find(c.reason), std::string::npos) << c.what << status.message();
         EXPECT_EQ(data.cloud.size(), 1u) << c.what;
     }
+}
+
+TEST_F(ChartDataTest, FiguresThatAreNotFiniteAreKeptForTheChartToCount) {
+    const QString path = Table(
+        "gsi,fsi\r\n"
+        "0.5,inf\r\n"
+        "nan,0.2\r\n"
+        "0.4,nan\r\n"
+        "0.4,nan\r\n"
+        "0.4,-inf\r\n"
+        // Below 0: no variant at all.
+        "0.4,-1\r\n"
+        // Far beyond any whole number of spots, twice on one spot.
+        "0.3,1e308\r\n"
+        "0.3,1e308\r\n"
+        "0.6,1.7e308\r\n"
+        "0.2,1.0\r\n");
+    chart::DensityChartData data;
+    ASSERT_TRUE(screens::ReadSweepCloud(path, data).ok());
+    EXPECT_EQ(chart::NonFinitePoints(data), 5u);
+    ASSERT_EQ(data.cloud.size(), 8u);
+    const auto count = [&](double fsi) {
+        return std::count_if(data.cloud.begin(), data.cloud.end(),
+                             [&](const chart::ChartPoint& p) { return p.fsi == fsi; });
+    };
+    EXPECT_EQ(count(1e308), 1);
+    EXPECT_EQ(count(1.7e308), 1);
+    EXPECT_EQ(count(1.0), 1);
 }
 
 TEST_F(ChartDataTest, ChartIsPrintedAtItsOwnSize) {

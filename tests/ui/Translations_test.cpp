@@ -72,6 +72,11 @@ public:
         norms = std::make_unique<ui::NormsDialog>(block()->screen().Norms(), block()->screen().Numbers());
         compare = std::make_unique<ui::CompareDialog>(block()->screen().CurrentDesign(), block()->screen().Numbers());
         chart = std::make_unique<ui::ChartWindow>(block()->screen(), nullptr);
+        // A table with a figure the chart cannot draw, for its note.
+        QFile table(tables.filePath("variants.csv"));
+        if (table.open(QIODevice::WriteOnly)) table.write("gsi,fsi\n0.5,nan\n");
+        table.close();
+        chart->AddVariants(table.fileName());
         // A refusal of the program's own words; the system's (no such file)
         // come in the system's language and stay as they are.
         chart->AddVariants(dir.path());
@@ -118,6 +123,8 @@ public:
     }
 
     QTemporaryDir dir;
+    // Not in dir, whose files are the program's.
+    QTemporaryDir tables;
     RecordingTranslator recorder;
     std::unique_ptr<ui::ScreenSwitcher> switcher;
     std::unique_ptr<ui::NormsDialog> norms;

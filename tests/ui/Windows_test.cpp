@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -488,6 +490,42 @@ TEST(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
     chart.ClearVariants();
     EXPECT_TRUE(chart.Data().cloud.empty());
     EXPECT_EQ(chart.Chart().Shapes().size(), shapesBefore);
+}
+
+TEST(ChartWindowTest, StaysSmallAtHugeFiguresAndSaysWhatItLeavesOff) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen screen(messages, numbers);
+    screen.Load();
+    ui::ChartWindow chart(screen, nullptr);
+    const std::size_t ordinary = chart.Chart().Shapes().size();
+    EXPECT_TRUE(chart.Note()->isHidden());
+
+    // The largest number of storeys a cell takes, redrawn as it is typed.
+    screen.SetCellText(kLeft, 3, QStringLiteral("1000000000"));
+    ASSERT_TRUE(screen.LostFocus(kLeft, 3).ok());
+    chart.DesignChanged();
+    EXPECT_GT(chart.Data().design->fsi, 1e7);
+    EXPECT_LE(chart.Chart().Shapes().size(), ordinary + 10);
+
+    QTemporaryDir dir;
+    const QString table = dir.filePath("variants.csv");
+    WriteAll(table, "gsi,fsi\n0.5,inf\nnan,0.2\n0.3,1.0\n");
+    chart.AddVariants(table);
+    EXPECT_FALSE(chart.Note()->isHidden());
+    EXPECT_TRUE(chart.Note()->text().endsWith(": 2")) << chart.Note()->text().toStdString();
+    EXPECT_TRUE(chart.StatusText().startsWith("1 variants")) << chart.StatusText().toStdString();
+
+    // A pipe is refused without waiting for a writer, and changes nothing.
+    const QString pipe = dir.filePath("pipe.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const PipeCloser closer(pipe);
+    chart.AddVariants(pipe);
+    EXPECT_TRUE(chart.StatusText().contains("pipe.csv: it is not a regular file")) << chart.StatusText().toStdString();
+    EXPECT_EQ(chart.Data().cloud.size(), 3u);
+
+    chart.ClearVariants();
+    EXPECT_TRUE(chart.Note()->isHidden());
 }
 
 }  // namespace
