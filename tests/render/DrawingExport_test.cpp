@@ -12,8 +12,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTransform>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 #include "QtApp.h"
 #include "TestFiles.h"
@@ -55,6 +60,85 @@ QString PythonWithEzdxf() {
     for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")})
         if (Tool(python, {"-c", "import ezdxf"}).exitCode == 0) return python;
     return {};
+}
+
+// What an SVG holds, its lengths in millimetres of paper.
+struct SvgDrawing {
+    QSizeF sizeMm;
+    double mmPerUnit = 0;
+    std::vector<std::pair<QRectF, QString>> rects;  // with their fill
+    int lines = 0;                                  // line, polyline and path elements
+    int circles = 0;
+    int texts = 0;
+};
+
+// "12.5mm" as 12.5, anything else as not a number.
+double Millimetres(QStringView text) {
+    if (!text.endsWith(u"mm")) return std::numeric_limits<double>::quiet_NaN();
+    bool ok = false;
+    const double mm = text.chopped(2).toDouble(&ok);
+    return ok ? mm : std::numeric_limits<double>::quiet_NaN();
+}
+
+QTransform Matrix(QStringView text) {
+    if (!text.startsWith(u"matrix(") || !text.endsWith(u')')) {
+        ADD_FAILURE() << "transform not read: " << text.toString().toStdString();
+        return {};
+    }
+    const QList<QStringView> v = text.sliced(7).chopped(1).split(u',');
+    if (v.size() != 6) {
+        ADD_FAILURE() << "transform not read: " << text.toString().toStdString();
+        return {};
+    }
+    return QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
+                      v[5].toDouble());
+}
+
+SvgDrawing ReadSvg(const QString& path) {
+    SvgDrawing svg;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return svg;
+    }
+    QXmlStreamReader xml(&file);
+    // What an element inherits from those around it.
+    std::vector<QString> fills{QStringLiteral("black")};
+    std::vector<QTransform> transforms{QTransform()};
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            fills.pop_back();
+            transforms.pop_back();
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        fills.push_back(a.hasAttribute("fill") ? a.value("fill").toString() : fills.back());
+        transforms.push_back(a.hasAttribute("transform") ? Matrix(a.value("transform")) * transforms.back()
+                                                         : transforms.back());
+        const QStringView name = xml.name();
+        if (name == u"svg") {
+            svg.sizeMm = QSizeF(Millimetres(a.value("width")), Millimetres(a.value("height")));
+            const QList<QStringView> box = a.value("viewBox").split(u' ', Qt::SkipEmptyParts);
+            if (box.size() == 4) {
+                svg.mmPerUnit = svg.sizeMm.width() / box[2].toDouble();
+                EXPECT_NEAR(svg.sizeMm.height() / box[3].toDouble(), svg.mmPerUnit, 1e-4) << "view box not to scale";
+            }
+        } else if (name == u"rect") {
+            const QRectF units =
+                transforms.back().mapRect(QRectF(a.value("x").toDouble(), a.value("y").toDouble(),
+                                                 a.value("width").toDouble(), a.value("height").toDouble()));
+            svg.rects.emplace_back(QRectF(units.topLeft() * svg.mmPerUnit, units.size() * svg.mmPerUnit), fills.back());
+        } else if (name == u"line" || name == u"polyline" || name == u"path") {
+            ++svg.lines;
+        } else if (name == u"circle" || name == u"ellipse") {
+            ++svg.circles;
+        } else if (name == u"text") {
+            ++svg.texts;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return svg;
 }
 
 class DrawingExportTest : public ::testing::Test {
@@ -268,6 +352,52 @@ TEST_F(DrawingExportTest, DxfOfTheBlockIsInMetres) {
     EXPECT_NEAR(height, m.VA + (street(block::kAbove) + street(block::kBelow)) / 2 + 2 * 2.4, 1e-6);
 }
 
+// At 1 : 1000 a metre of the plan is a millimetre of the SVG, as of the
+// PDF, and at 1 : 2500 two fifths of one; its lines come as lines.
+TEST_F(DrawingExportTest, SvgOfTheBlockIsAtTheShownScaleWithItsLinesAsLines) {
+    for (const bool smaller : {false, true}) {
+        if (smaller) block_.ClickScale();
+        const screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
+        SCOPED_TRACE(info.scaleText.toStdString());
+        const canvas::Canvas& plan = block_.Picture1();
+        const QString path = Path("plan.svg");
+        ASSERT_TRUE(ExportDrawing(plan, info, path).ok());
+        const SvgDrawing svg = ReadSvg(path);
+
+        const double paperPerMetre = 1000 / info.scaleNumber;
+        EXPECT_NEAR(svg.sizeMm.width(), plan.ScaleWidth() * info.metresPerMm * paperPerMetre, 0.01);
+        EXPECT_NEAR(svg.sizeMm.height(), plan.ScaleHeight() * info.metresPerMm * paperPerMetre, 0.01);
+        ASSERT_GT(svg.mmPerUnit, 0);
+
+        // The level scale bar's black ten-metre segments, a segment apart,
+        // a fill reaching a line's width further.
+        const double segment = 10 * paperPerMetre;
+        std::vector<double> starts;
+        for (const auto& [rect, fill] : svg.rects)
+            if (fill == QLatin1String("#000000") && std::abs(rect.width() - segment) < 0.15 &&
+                rect.height() < segment / 2)
+                starts.push_back(rect.left());
+        std::sort(starts.begin(), starts.end());
+        ASSERT_GE(starts.size(), 3u);
+        for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 2 * segment, 0.05) << i;
+
+        // Each rectangle is a fill, a box or the white ground; each line
+        // inside the frame is a line of its own.
+        size_t areas = 1, lines = 0;
+        for (const canvas::Shape& s : plan.Shapes()) {
+            if (s.kind == canvas::Shape::Kind::Fill || s.kind == canvas::Shape::Kind::Box) ++areas;
+            const auto inside = [&plan](double x, double y) {
+                return x >= 0 && y >= 0 && x <= plan.ScaleWidth() && y <= plan.ScaleHeight();
+            };
+            if (s.kind == canvas::Shape::Kind::Line && inside(s.x1, s.y1) && inside(s.x2, s.y2)) ++lines;
+        }
+        EXPECT_LE(svg.rects.size(), areas);
+        EXPECT_GT(lines, 100u);
+        EXPECT_GE(static_cast<size_t>(svg.lines), lines);
+        EXPECT_GE(svg.circles, 1);
+    }
+}
+
 // The networks at the reset's scale and after the row label of level 4.
 TEST_F(DrawingExportTest, NetworksPdfAndDxfHoldTheirLevelsAndScale) {
     if (!HaveTool("pdftotext") || PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "poppler or ezdxf missing";
@@ -358,7 +488,7 @@ TEST_F(DrawingExportTest, DrawingWithoutAScaleIsRefused) {
     screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
     info.scaleNumber = 0;
     info.metresPerMm = 0;
-    for (const char* name : {"p.pdf", "p.dxf"}) {
+    for (const char* name : {"p.pdf", "p.svg", "p.dxf"}) {
         const screens::Status status = ExportDrawing(block_.Picture1(), info, Path(name));
         EXPECT_FALSE(status.ok()) << name;
         EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;
