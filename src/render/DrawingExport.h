@@ -41,9 +41,10 @@ screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::Drawi
 screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                         const ExportOptions& options = {});
 
-// The drawing in model space in metres ($INSUNITS 6), y pointing north,
-// origin at the canvas's bottom-left corner; one DXF layer per shape layer
-// (shapes without one go on layer "0").
+// The drawing as a DXF R2000 file in model space, in metres ($INSUNITS 6),
+// y pointing north, origin at the canvas's bottom-left corner; one DXF
+// layer per shape layer (shapes without one go on layer "0"). The header's
+// extents cover every entity.
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path);
 
 // Paper millimetres per canvas millimetre at the shown scale

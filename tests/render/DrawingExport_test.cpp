@@ -62,6 +62,10 @@ QString PythonWithEzdxf() {
     return {};
 }
 
+std::string Json(const QJsonValue& value) {
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
+
 // What an SVG holds, its lengths in millimetres of paper.
 struct SvgDrawing {
     QSizeF sizeMm;
@@ -350,6 +354,89 @@ TEST_F(DrawingExportTest, DxfOfTheBlockIsInMetres) {
     const auto street = [&m](int side) { return m.grid(side, 19); };
     EXPECT_NEAR(width, m.VB + (street(block::kLeft) + street(block::kRight)) / 2 + 2 * 2.4, 1e-6);
     EXPECT_NEAR(height, m.VA + (street(block::kAbove) + street(block::kBelow)) / 2 + 2 * 2.4, 1e-6);
+}
+
+// A strict reader takes the file as it is: its audit and its recovery find
+// nothing to repair, every record has a handle and its rightful owner, and
+// the header's extents cover every entity, in metres.
+TEST_F(DrawingExportTest, DxfReadsBackWithoutRepairs) {
+    if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    screens::NetworksScreen networks(numbers_);
+    networks.Activate(block_.Model());
+    struct Case {
+        const char* name;
+        canvas::Canvas canvas;
+        screens::DrawingInfo info;
+        int insunits;
+        double unitsPerMm;
+    };
+    const screens::DrawingInfo blockInfo = screens::BlockDrawingInfo(block_);
+    const screens::DrawingInfo networksInfo = screens::NetworksDrawingInfo(networks);
+    const std::array<Case, 2> cases{{
+        {"block", block_.Picture1(), blockInfo, 6, blockInfo.metresPerMm},
+        {"networks", networks.Picture1(), networksInfo, 6, networksInfo.metresPerMm},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dxf = Path(QStringLiteral("%1.dxf").arg(c.name));
+        const screens::Status status = ExportDrawing(c.canvas, c.info, dxf);
+        ASSERT_TRUE(status.ok()) << status.message();
+        const QJsonObject back = ReadDxf(dxf);
+        ASSERT_FALSE(back.isEmpty());
+
+        EXPECT_GE(back.value("version").toString(), QStringLiteral("AC1015"));
+        for (const char* reader : {"audit", "recover"})
+            for (const char* found : {"errors", "fixes"}) {
+                const QJsonArray entries = back.value(reader).toObject().value(found).toArray();
+                EXPECT_TRUE(entries.isEmpty()) << reader << " " << found << ": " << Json(entries);
+            }
+        EXPECT_TRUE(back.value("structure").toArray().isEmpty()) << Json(back.value("structure"));
+        EXPECT_TRUE(back.value("unmeasured").toArray().isEmpty()) << Json(back.value("unmeasured"));
+
+        const QJsonArray extMin = back.value("extmin").toArray(), extMax = back.value("extmax").toArray();
+        const QJsonArray reachMin = back.value("reachMin").toArray(), reachMax = back.value("reachMax").toArray();
+        ASSERT_EQ(reachMin.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const double margin = 1e-9 * std::max(1.0, std::abs(reachMax[i].toDouble()));
+            EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + margin) << i << " " << Json(back.value("extmin"));
+            EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - margin) << i << " " << Json(back.value("extmax"));
+        }
+
+        EXPECT_EQ(back.value("insunits").toInt(), c.insunits);
+        // The lines reach as far in the file's units as on the canvas.
+        double left = std::numeric_limits<double>::infinity(), right = -left;
+        for (const canvas::Shape& s : c.canvas.Shapes())
+            if (s.kind == canvas::Shape::Kind::Line) {
+                left = std::min({left, s.x1, s.x2});
+                right = std::max({right, s.x1, s.x2});
+            }
+        ASSERT_LT(left, right);
+        const QJsonArray span = back.value("lineSpan").toArray();
+        ASSERT_EQ(span.size(), 2);
+        EXPECT_NEAR(span[0].toDouble(), left * c.unitsPerMm, 1e-6 * std::max(1.0, std::abs(left * c.unitsPerMm)));
+        EXPECT_NEAR(span[1].toDouble(), right * c.unitsPerMm, 1e-6 * std::max(1.0, std::abs(right * c.unitsPerMm)));
+    }
+}
+
+// Texts and layer names are in the file's code page, 1252, and what it
+// lacks is in the \U+ notation, which a reader's recovery decodes.
+TEST_F(DrawingExportTest, DxfKeepsTextsAndLayerNamesBeyondAscii) {
+    if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QString text = QStringLiteral("Größe 5 m² – Ω");
+    canvas::Canvas canvas;
+    canvas.SetLayer("Straße");
+    canvas.Line(10, 10, 20, 20);
+    canvas.SetCurrent(10, 30);
+    canvas.Print(text.toStdString());
+    const QString dxf = Path("texts.dxf");
+    ASSERT_TRUE(ExportDrawing(canvas, screens::BlockDrawingInfo(block_), dxf).ok());
+    const QJsonObject back = ReadDxf(dxf);
+    EXPECT_EQ(back.value("texts").toArray(), (QJsonArray{QStringLiteral("Größe 5 m² – \\U+03A9")}))
+        << Json(back.value("texts"));
+    EXPECT_EQ(back.value("recoveredTexts").toArray(), (QJsonArray{text})) << Json(back.value("recoveredTexts"));
+    EXPECT_EQ(back.value("layers").toObject().value(QStringLiteral("Straße")).toObject().value("count").toInt(), 2)
+        << Json(back.value("layers"));
+    EXPECT_TRUE(back.value("audit").toObject().value("fixes").toArray().isEmpty());
 }
 
 // At 1 : 1000 a metre of the plan is a millimetre of the SVG, as of the
