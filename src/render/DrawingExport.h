@@ -42,9 +42,10 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
                         const ExportOptions& options = {});
 
 // The drawing as a DXF R2000 file in model space, in metres ($INSUNITS 6),
-// y pointing north, origin at the canvas's bottom-left corner; one DXF
-// layer per shape layer (shapes without one go on layer "0"). The header's
-// extents cover every entity.
+// or for a drawing without ground (info.ground false) in the millimetres of
+// paper it is printed at ($INSUNITS 4); y pointing north, origin at the
+// canvas's bottom-left corner; one DXF layer per shape layer (shapes
+// without one go on layer "0"). The header's extents cover every entity.
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path);
 
 // Paper millimetres per canvas millimetre at the shown scale

@@ -32,7 +32,8 @@ constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
 constexpr double kCapHeight = 0.72;
 constexpr double kAscent = 0.93;
 
-// $INSUNITS code.
+// $INSUNITS codes.
+constexpr int kMillimetres = 4;
 constexpr int kMetres = 6;
 
 // A few AutoCAD colour indices with their usual colours; the exact colour
@@ -704,8 +705,12 @@ bool EndsComplete(const QString& path) {
 }  // namespace
 
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path) {
-    if (!std::isfinite(info.metresPerMm) || info.metresPerMm <= 0)
-        return ExportFailure(path, QStringLiteral("the drawing has no scale in metres"));
+    // Ground in metres; a drawing without ground (a chart) in the paper
+    // millimetres it is printed at.
+    const double unitsPerMm = info.ground ? info.metresPerMm : PaperPerCanvas(info);
+    if (!std::isfinite(unitsPerMm) || unitsPerMm <= 0)
+        return ExportFailure(path, info.ground ? QStringLiteral("the drawing has no scale in metres")
+                                               : QStringLiteral("the drawing has no scale to draw it at"));
     if (const screens::Status target = CheckTarget(path); !target.ok()) return target;
 
     // dxflib writes to a name of its own: a fresh name beside the target,
@@ -720,8 +725,8 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
     {
         DL_WriterA dw(QFile::encodeName(temporaryName).constData(), DL_Codes::AC1015);
         if (dw.openFailed()) return ExportFailure(path, QStringLiteral("the file could not be opened"));
-        Drawing drawing(canvas, info.metresPerMm);
-        DxfFile(dw, drawing, kMetres).Write();
+        Drawing drawing(canvas, unitsPerMm);
+        DxfFile(dw, drawing, info.ground ? kMetres : kMillimetres).Write();
         dw.close();
     }
 

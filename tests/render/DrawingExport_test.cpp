@@ -24,9 +24,11 @@
 #include "TestFiles.h"
 #include "block/BlockRows.h"
 #include "blockplan/Layers.h"
+#include "chart/DensityChart.h"
 #include "networkplan/NetworkPlan.h"
 #include "render/PictureExport.h"
 #include "screens/BlockScreen.h"
+#include "screens/ChartData.h"
 #include "screens/DrawingInfo.h"
 #include "screens/NetworksScreen.h"
 
@@ -358,7 +360,8 @@ TEST_F(DrawingExportTest, DxfOfTheBlockIsInMetres) {
 
 // A strict reader takes the file as it is: its audit and its recovery find
 // nothing to repair, every record has a handle and its rightful owner, and
-// the header's extents cover every entity, in metres.
+// the header's extents cover every entity. A drawing of ground is in
+// metres; the chart, which shows none, in millimetres of paper.
 TEST_F(DrawingExportTest, DxfReadsBackWithoutRepairs) {
     if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
     screens::NetworksScreen networks(numbers_);
@@ -372,9 +375,10 @@ TEST_F(DrawingExportTest, DxfReadsBackWithoutRepairs) {
     };
     const screens::DrawingInfo blockInfo = screens::BlockDrawingInfo(block_);
     const screens::DrawingInfo networksInfo = screens::NetworksDrawingInfo(networks);
-    const std::array<Case, 2> cases{{
+    const std::array<Case, 3> cases{{
         {"block", block_.Picture1(), blockInfo, 6, blockInfo.metresPerMm},
         {"networks", networks.Picture1(), networksInfo, 6, networksInfo.metresPerMm},
+        {"chart", chart::DrawDensityChart(screens::DesignChartData(block_)), screens::ChartDrawingInfo(block_), 4, 1},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
