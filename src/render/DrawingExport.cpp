@@ -22,6 +22,10 @@ screens::Status ExportFailure(const QString& path, const QString& reason) {
         QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
+double PaperPerCanvas(const screens::DrawingInfo& info) {
+    return info.metresPerMm * 1000.0 / info.scaleNumber;
+}
+
 screens::Status CheckTarget(const QString& path) {
     const QFileInfo target(path);
     if (target.isDir()) return ExportFailure(path, QStringLiteral("a folder of that name is in the way"));
@@ -40,6 +44,7 @@ screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::Drawin
     const canvas::Canvas& canvas = vector && options.redraw ? fine : shown;
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return SavePdf(canvas, info, path, options);
     if (path.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)) return SaveDxf(canvas, info, path);
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return SaveSvg(canvas, path, PaperPerCanvas(info));
     if (!IsExportName(path))
         return ExportFailure(path, QStringLiteral("the name must end in %1").arg(ExportFormatsText()));
     return SavePicture(canvas, path);

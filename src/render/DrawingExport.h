@@ -26,11 +26,12 @@ QString ExportFormatsText();
 // Whether the name ends in one of those, in any case.
 bool IsExportName(const QString& path);
 
-// Writes the drawing to path in the format its ending names: a picture
-// (.bmp, .png, .svg; see SavePicture), a PDF at the shown scale with a
-// title block (see SavePdf) or a DXF in metres (see SaveDxf). The file is
-// put in place only when complete; an error names the file and the reason.
-// The vector formats take the picture options.redraw draws, when it is set.
+// Writes the drawing to path in the format its ending names: a bitmap
+// (.bmp, .png; see SavePicture), an SVG at the shown scale (see SaveSvg), a
+// PDF at that scale with a title block (see SavePdf) or a DXF in metres
+// (see SaveDxf). The file is put in place only when complete; an error
+// names the file and the reason. The vector formats take the picture
+// options.redraw draws, when it is set.
 screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options = {});
 
@@ -40,10 +41,16 @@ screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::Drawi
 screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                         const ExportOptions& options = {});
 
-// The drawing in model space in metres ($INSUNITS 6), y pointing north,
-// origin at the canvas's bottom-left corner; one DXF layer per shape layer
-// (shapes without one go on layer "0").
+// The drawing as a DXF R2000 file in model space, in metres ($INSUNITS 6),
+// or for a drawing without ground (info.ground false) in the millimetres of
+// paper it is printed at ($INSUNITS 4); y pointing north, origin at the
+// canvas's bottom-left corner; one DXF layer per shape layer (shapes
+// without one go on layer "0"). The header's extents cover every entity.
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path);
+
+// Paper millimetres per canvas millimetre at the shown scale
+// 1 : info.scaleNumber; not a positive number when the drawing has none.
+double PaperPerCanvas(const screens::DrawingInfo& info);
 
 // Failure text shared by the writers: "Could not write PATH: REASON."
 screens::Status ExportFailure(const QString& path, const QString& reason);

@@ -10,16 +10,17 @@
 #include <cmath>
 
 #include "render/DrawingExport.h"
+#include "render/PictureExport.h"
 #include "render/ShapePainter.h"
 
 namespace render {
 
 namespace {
 
-// Dots per inch of the PDF's coordinates. The painter's cosmetic lines are
-// one dot wide, about 0.08 mm on paper: thin, as a plan's lines are.
+// The PDF's coordinates are the vector files' dots.
+constexpr double kDotsPerMm = kVectorDotsPerMm;
 constexpr int kResolution = 300;
-constexpr double kDotsPerMm = kResolution / 25.4;
+static_assert(kResolution / 25.4 == kDotsPerMm);
 
 constexpr double kMarginMm = 10;
 constexpr double kGapMm = 5;
@@ -115,8 +116,7 @@ private:
 
 screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                         const ExportOptions& options) {
-    // Paper millimetres per canvas millimetre at the shown scale.
-    const double paperPerCanvas = info.metresPerMm * 1000.0 / info.scaleNumber;
+    const double paperPerCanvas = PaperPerCanvas(info);
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
         return ExportFailure(path, QStringLiteral("the drawing has no scale to print it at"));
     if (const screens::Status target = CheckTarget(path); !target.ok()) return target;

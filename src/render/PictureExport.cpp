@@ -9,7 +9,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
 
 #include "render/ShapePainter.h"
 #include "screens/AtomicFile.h"
@@ -31,33 +33,51 @@ screens::Status Failure(const QString& path, const QString& reason) {
         QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
-// Writes an SVG document of the canvas into an open device. The view box
-// is in pixels at 96 dpi; width and height come out in millimetres at the
-// canvas's own size (to 1/100 mm).
-void WriteSvg(const canvas::Canvas& canvas, QIODevice& device) {
+// Writes an SVG document of the canvas into an open device.
+void WriteSvg(const canvas::Canvas& canvas, double paperPerCanvas, QIODevice& device) {
     constexpr double kUnitsPerMm = 100;
+    // A canvas size that the bitmaps' pixel size had to cut back (or not a
+    // number) gives way to that pixel size.
     const QSize pixels = CanvasPixelSize(canvas);
-    QSizeF box(canvas.ScaleWidth() * kPixelsPerMm, canvas.ScaleHeight() * kPixelsPerMm);
-    // A canvas size that the pixel size had to cut back (or not a number)
-    // gives way to that pixel size.
+    QSizeF canvasMm(canvas.ScaleWidth(), canvas.ScaleHeight());
+    const QSizeF box = canvasMm * kPixelsPerMm;
     if (!(box.width() >= 1 && box.width() <= pixels.width() + 1 && box.height() >= 1 &&
           box.height() <= pixels.height() + 1)) {
-        box = QSizeF(pixels);
+        canvasMm = QSizeF(pixels) / kPixelsPerMm;
     }
+    const QSizeF paperMm = canvasMm * paperPerCanvas;
+    const QRectF dots(QPointF(0, 0), paperMm * kVectorDotsPerMm);
+    const auto units = [](double mm) {
+        return static_cast<int>(std::clamp(std::round(mm * kUnitsPerMm), 1.0, static_cast<double>(INT_MAX)));
+    };
 
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setResolution(static_cast<int>(25.4 * kUnitsPerMm));
-    generator.setSize(QSize(static_cast<int>(std::lround(box.width() / kPixelsPerMm * kUnitsPerMm)),
-                            static_cast<int>(std::lround(box.height() / kPixelsPerMm * kUnitsPerMm))));
-    generator.setViewBox(QRectF(QPointF(0, 0), box));
+    generator.setSize(QSize(units(paperMm.width()), units(paperMm.height())));
+    generator.setViewBox(dots);
     generator.setTitle(QStringLiteral("Gridvale drawing"));
 
     QPainter painter(&generator);
-    painter.fillRect(QRectF(QPointF(0, 0), box), Qt::white);
-    painter.setClipRect(QRectF(QPointF(0, 0), box));
-    PaintShapes(painter, canvas.Shapes(), kPixelsPerMm);
+    painter.fillRect(dots, Qt::white);
+    painter.setClipRect(dots);
+    PaintShapes(painter, canvas.Shapes(), paperPerCanvas * kVectorDotsPerMm);
     painter.end();
+}
+
+// Refuses a name that is a folder or something other than a plain file.
+std::optional<screens::Status> Refused(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) return Failure(path, QStringLiteral("a folder of that name is in the way"));
+    // Replacing a device or pipe by a plain file would do harm, not save.
+    if (target.exists() && !target.isFile()) return Failure(path, QStringLiteral("it is not a plain file"));
+    return std::nullopt;
+}
+
+screens::Status Write(const QString& path, const QByteArray& bytes) {
+    QString reason;
+    if (!screens::WriteWholeFile(path, bytes, reason)) return Failure(path, reason);
+    return screens::Status::Ok();
 }
 
 }  // namespace
@@ -82,30 +102,33 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     if (format == PictureFormat::Unknown) {
         return Failure(path, QStringLiteral("the name must end in .bmp, .png or .svg"));
     }
-    const QFileInfo target(path);
-    if (target.isDir()) return Failure(path, QStringLiteral("a folder of that name is in the way"));
-    // Replacing a device or pipe by a plain file would do harm, not save.
-    if (target.exists() && !target.isFile()) return Failure(path, QStringLiteral("it is not a plain file"));
+    if (format == PictureFormat::Svg) return SaveSvg(canvas, path);
+    if (std::optional<screens::Status> refused = Refused(path)) return *refused;
 
     // Drawn in memory first: the image writers do not all report a failed
     // write to the file, and only the file write can fail for want of room.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Svg) {
-        WriteSvg(canvas, buffer);
-    } else {
-        const QImage image = RenderImage(canvas);
-        if (image.isNull()) return Failure(path, QStringLiteral("not enough memory for the picture"));
-        // A 32-bit image without alpha goes out as a 24-bit bitmap.
-        QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
-        if (!writer.write(image)) return Failure(path, writer.errorString());
-    }
+    const QImage image = RenderImage(canvas);
+    if (image.isNull()) return Failure(path, QStringLiteral("not enough memory for the picture"));
+    // A 32-bit image without alpha goes out as a 24-bit bitmap.
+    QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
+    if (!writer.write(image)) return Failure(path, writer.errorString());
     buffer.close();
+    return Write(path, bytes);
+}
 
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) return Failure(path, reason);
-    return screens::Status::Ok();
+screens::Status SaveSvg(const canvas::Canvas& canvas, const QString& path, double paperPerCanvas) {
+    if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
+        return Failure(path, QStringLiteral("the drawing has no scale to draw it at"));
+    if (std::optional<screens::Status> refused = Refused(path)) return *refused;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WriteSvg(canvas, paperPerCanvas, buffer);
+    buffer.close();
+    return Write(path, bytes);
 }
 
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -172,8 +173,24 @@ void FillRow(QRgb* row, int count, QRgb value) {
     for (; i < count; ++i) row[i] = value;
 }
 
-// Runs of fills of one colour. Where the painter maps to whole device
-// pixels by a shift alone, fills whose pixels adjoin are joined into one:
+// Whether the device keeps the shapes as such (a PDF, an SVG, a printer, a
+// recorded picture) rather than pixels: there, the pixel shortcuts would
+// turn lines into rows of rectangles snapped to a grid.
+bool KeepsShapes(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr) return false;
+    switch (engine->type()) {
+        case QPaintEngine::Pdf:
+        case QPaintEngine::SVG:
+        case QPaintEngine::Picture:
+        case QPaintEngine::MacPrinter:
+        case QPaintEngine::Windows: return true;
+        default: return false;
+    }
+}
+
+// Runs of fills of one colour. Where the painter makes pixels and maps to
+// whole device pixels by a shift alone, fills whose pixels adjoin are joined into one:
 // a raster fill costs a call per pixel row, which makes a run of bands
 // a pixel or two apart expensive. The pixels are rounded as the raster
 // engine rounds a fill's edges, to the nearest pixel edge.
@@ -182,8 +199,8 @@ public:
     FillRun(QPainter& painter, std::uint64_t& painterDraws) : painter_(painter), painterDraws_(painterDraws) {
         const QTransform toDevice = painter.deviceTransform();
         shift_ = QPointF(toDevice.dx(), toDevice.dy());
-        joining_ = toDevice.type() <= QTransform::TxTranslate && shift_.x() == std::round(shift_.x()) &&
-                   shift_.y() == std::round(shift_.y());
+        joining_ = !KeepsShapes(painter) && toDevice.type() <= QTransform::TxTranslate &&
+                   shift_.x() == std::round(shift_.x()) && shift_.y() == std::round(shift_.y());
         // On a 32-bit image, unclipped and painted over, an opaque fill of
         // whole pixels sets them to the colour: written straight, it skips
         // the raster engine's work per call, which for the short runs of a

@@ -37,7 +37,9 @@ QSize CanvasPixelSize(const canvas::Canvas& canvas);
 // painted first, unless a fill of the drawing covers all it would. Shapes
 // with a coordinate that is not a number are skipped, and so is whatever
 // cannot reach the device or its clip or lies under a later fill over all
-// of it; the pixels are those of painting every shape by itself.
+// of it; the pixels are those of painting every shape by itself. A device
+// that keeps shapes (a PDF, an SVG) gets each line, fill, circle and text
+// as such, at the place the shape asks.
 void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm,
                  std::optional<QColor> background = std::nullopt);
 

@@ -65,6 +65,7 @@ DrawingInfo ChartDrawingInfo(const BlockScreen& screen) {
     info.scaleNumber = 1;
     info.scaleText = QStringLiteral("1 : 1");
     info.metresPerMm = 0.001;
+    info.ground = false;
     for (const block::DensityFigure& figure : block::kDensityFigures)
         info.figures.emplace_back(QString::fromLatin1(figure.caption), screen.Label(figure.key));
     return info;

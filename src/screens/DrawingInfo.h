@@ -22,6 +22,9 @@ struct DrawingInfo {
     QString scaleText;
     // Metres of the plan per canvas millimetre.
     double metresPerMm = 0;
+    // Whether the canvas shows ground at all. A chart does not: its
+    // millimetres are paper's, and a DXF keeps them as millimetres.
+    bool ground = true;
     // Caption and shown text of the key figures, in screen order.
     std::vector<std::pair<QString, QString>> figures;
     // The levels drawn, by legend name, in their drawn colour.

@@ -12,16 +12,23 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTransform>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 #include "QtApp.h"
 #include "TestFiles.h"
 #include "block/BlockRows.h"
 #include "blockplan/Layers.h"
+#include "chart/DensityChart.h"
 #include "networkplan/NetworkPlan.h"
 #include "render/PictureExport.h"
 #include "screens/BlockScreen.h"
+#include "screens/ChartData.h"
 #include "screens/DrawingInfo.h"
 #include "screens/NetworksScreen.h"
 
@@ -55,6 +62,89 @@ QString PythonWithEzdxf() {
     for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")})
         if (Tool(python, {"-c", "import ezdxf"}).exitCode == 0) return python;
     return {};
+}
+
+std::string Json(const QJsonValue& value) {
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// What an SVG holds, its lengths in millimetres of paper.
+struct SvgDrawing {
+    QSizeF sizeMm;
+    double mmPerUnit = 0;
+    std::vector<std::pair<QRectF, QString>> rects;  // with their fill
+    int lines = 0;                                  // line, polyline and path elements
+    int circles = 0;
+    int texts = 0;
+};
+
+// "12.5mm" as 12.5, anything else as not a number.
+double Millimetres(QStringView text) {
+    if (!text.endsWith(u"mm")) return std::numeric_limits<double>::quiet_NaN();
+    bool ok = false;
+    const double mm = text.chopped(2).toDouble(&ok);
+    return ok ? mm : std::numeric_limits<double>::quiet_NaN();
+}
+
+QTransform Matrix(QStringView text) {
+    if (!text.startsWith(u"matrix(") || !text.endsWith(u')')) {
+        ADD_FAILURE() << "transform not read: " << text.toString().toStdString();
+        return {};
+    }
+    const QList<QStringView> v = text.sliced(7).chopped(1).split(u',');
+    if (v.size() != 6) {
+        ADD_FAILURE() << "transform not read: " << text.toString().toStdString();
+        return {};
+    }
+    return QTransform(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
+                      v[5].toDouble());
+}
+
+SvgDrawing ReadSvg(const QString& path) {
+    SvgDrawing svg;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return svg;
+    }
+    QXmlStreamReader xml(&file);
+    // What an element inherits from those around it.
+    std::vector<QString> fills{QStringLiteral("black")};
+    std::vector<QTransform> transforms{QTransform()};
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            fills.pop_back();
+            transforms.pop_back();
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        fills.push_back(a.hasAttribute("fill") ? a.value("fill").toString() : fills.back());
+        transforms.push_back(a.hasAttribute("transform") ? Matrix(a.value("transform")) * transforms.back()
+                                                         : transforms.back());
+        const QStringView name = xml.name();
+        if (name == u"svg") {
+            svg.sizeMm = QSizeF(Millimetres(a.value("width")), Millimetres(a.value("height")));
+            const QList<QStringView> box = a.value("viewBox").split(u' ', Qt::SkipEmptyParts);
+            if (box.size() == 4) {
+                svg.mmPerUnit = svg.sizeMm.width() / box[2].toDouble();
+                EXPECT_NEAR(svg.sizeMm.height() / box[3].toDouble(), svg.mmPerUnit, 1e-4) << "view box not to scale";
+            }
+        } else if (name == u"rect") {
+            const QRectF units =
+                transforms.back().mapRect(QRectF(a.value("x").toDouble(), a.value("y").toDouble(),
+                                                 a.value("width").toDouble(), a.value("height").toDouble()));
+            svg.rects.emplace_back(QRectF(units.topLeft() * svg.mmPerUnit, units.size() * svg.mmPerUnit), fills.back());
+        } else if (name == u"line" || name == u"polyline" || name == u"path") {
+            ++svg.lines;
+        } else if (name == u"circle" || name == u"ellipse") {
+            ++svg.circles;
+        } else if (name == u"text") {
+            ++svg.texts;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return svg;
 }
 
 class DrawingExportTest : public ::testing::Test {
@@ -268,6 +358,137 @@ TEST_F(DrawingExportTest, DxfOfTheBlockIsInMetres) {
     EXPECT_NEAR(height, m.VA + (street(block::kAbove) + street(block::kBelow)) / 2 + 2 * 2.4, 1e-6);
 }
 
+// A strict reader takes the file as it is: its audit and its recovery find
+// nothing to repair, every record has a handle and its rightful owner, and
+// the header's extents cover every entity. A drawing of ground is in
+// metres; the chart, which shows none, in millimetres of paper.
+TEST_F(DrawingExportTest, DxfReadsBackWithoutRepairs) {
+    if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    screens::NetworksScreen networks(numbers_);
+    networks.Activate(block_.Model());
+    struct Case {
+        const char* name;
+        canvas::Canvas canvas;
+        screens::DrawingInfo info;
+        int insunits;
+        double unitsPerMm;
+    };
+    const screens::DrawingInfo blockInfo = screens::BlockDrawingInfo(block_);
+    const screens::DrawingInfo networksInfo = screens::NetworksDrawingInfo(networks);
+    const std::array<Case, 3> cases{{
+        {"block", block_.Picture1(), blockInfo, 6, blockInfo.metresPerMm},
+        {"networks", networks.Picture1(), networksInfo, 6, networksInfo.metresPerMm},
+        {"chart", chart::DrawDensityChart(screens::DesignChartData(block_)), screens::ChartDrawingInfo(block_), 4, 1},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dxf = Path(QStringLiteral("%1.dxf").arg(c.name));
+        const screens::Status status = ExportDrawing(c.canvas, c.info, dxf);
+        ASSERT_TRUE(status.ok()) << status.message();
+        const QJsonObject back = ReadDxf(dxf);
+        ASSERT_FALSE(back.isEmpty());
+
+        EXPECT_GE(back.value("version").toString(), QStringLiteral("AC1015"));
+        for (const char* reader : {"audit", "recover"})
+            for (const char* found : {"errors", "fixes"}) {
+                const QJsonArray entries = back.value(reader).toObject().value(found).toArray();
+                EXPECT_TRUE(entries.isEmpty()) << reader << " " << found << ": " << Json(entries);
+            }
+        EXPECT_TRUE(back.value("structure").toArray().isEmpty()) << Json(back.value("structure"));
+        EXPECT_TRUE(back.value("unmeasured").toArray().isEmpty()) << Json(back.value("unmeasured"));
+
+        const QJsonArray extMin = back.value("extmin").toArray(), extMax = back.value("extmax").toArray();
+        const QJsonArray reachMin = back.value("reachMin").toArray(), reachMax = back.value("reachMax").toArray();
+        ASSERT_EQ(reachMin.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const double margin = 1e-9 * std::max(1.0, std::abs(reachMax[i].toDouble()));
+            EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + margin) << i << " " << Json(back.value("extmin"));
+            EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - margin) << i << " " << Json(back.value("extmax"));
+        }
+
+        EXPECT_EQ(back.value("insunits").toInt(), c.insunits);
+        // The lines reach as far in the file's units as on the canvas.
+        double left = std::numeric_limits<double>::infinity(), right = -left;
+        for (const canvas::Shape& s : c.canvas.Shapes())
+            if (s.kind == canvas::Shape::Kind::Line) {
+                left = std::min({left, s.x1, s.x2});
+                right = std::max({right, s.x1, s.x2});
+            }
+        ASSERT_LT(left, right);
+        const QJsonArray span = back.value("lineSpan").toArray();
+        ASSERT_EQ(span.size(), 2);
+        EXPECT_NEAR(span[0].toDouble(), left * c.unitsPerMm, 1e-6 * std::max(1.0, std::abs(left * c.unitsPerMm)));
+        EXPECT_NEAR(span[1].toDouble(), right * c.unitsPerMm, 1e-6 * std::max(1.0, std::abs(right * c.unitsPerMm)));
+    }
+}
+
+// Texts and layer names are in the file's code page, 1252, and what it
+// lacks is in the \U+ notation, which a reader's recovery decodes.
+TEST_F(DrawingExportTest, DxfKeepsTextsAndLayerNamesBeyondAscii) {
+    if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QString text = QStringLiteral("Größe 5 m² – Ω");
+    canvas::Canvas canvas;
+    canvas.SetLayer("Straße");
+    canvas.Line(10, 10, 20, 20);
+    canvas.SetCurrent(10, 30);
+    canvas.Print(text.toStdString());
+    const QString dxf = Path("texts.dxf");
+    ASSERT_TRUE(ExportDrawing(canvas, screens::BlockDrawingInfo(block_), dxf).ok());
+    const QJsonObject back = ReadDxf(dxf);
+    EXPECT_EQ(back.value("texts").toArray(), (QJsonArray{QStringLiteral("Größe 5 m² – \\U+03A9")}))
+        << Json(back.value("texts"));
+    EXPECT_EQ(back.value("recoveredTexts").toArray(), (QJsonArray{text})) << Json(back.value("recoveredTexts"));
+    EXPECT_EQ(back.value("layers").toObject().value(QStringLiteral("Straße")).toObject().value("count").toInt(), 2)
+        << Json(back.value("layers"));
+    EXPECT_TRUE(back.value("audit").toObject().value("fixes").toArray().isEmpty());
+}
+
+// At 1 : 1000 a metre of the plan is a millimetre of the SVG, as of the
+// PDF, and at 1 : 2500 two fifths of one; its lines come as lines.
+TEST_F(DrawingExportTest, SvgOfTheBlockIsAtTheShownScaleWithItsLinesAsLines) {
+    for (const bool smaller : {false, true}) {
+        if (smaller) block_.ClickScale();
+        const screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
+        SCOPED_TRACE(info.scaleText.toStdString());
+        const canvas::Canvas& plan = block_.Picture1();
+        const QString path = Path("plan.svg");
+        ASSERT_TRUE(ExportDrawing(plan, info, path).ok());
+        const SvgDrawing svg = ReadSvg(path);
+
+        const double paperPerMetre = 1000 / info.scaleNumber;
+        EXPECT_NEAR(svg.sizeMm.width(), plan.ScaleWidth() * info.metresPerMm * paperPerMetre, 0.01);
+        EXPECT_NEAR(svg.sizeMm.height(), plan.ScaleHeight() * info.metresPerMm * paperPerMetre, 0.01);
+        ASSERT_GT(svg.mmPerUnit, 0);
+
+        // The level scale bar's black ten-metre segments, a segment apart,
+        // a fill reaching a line's width further.
+        const double segment = 10 * paperPerMetre;
+        std::vector<double> starts;
+        for (const auto& [rect, fill] : svg.rects)
+            if (fill == QLatin1String("#000000") && std::abs(rect.width() - segment) < 0.15 &&
+                rect.height() < segment / 2)
+                starts.push_back(rect.left());
+        std::sort(starts.begin(), starts.end());
+        ASSERT_GE(starts.size(), 3u);
+        for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 2 * segment, 0.05) << i;
+
+        // Each rectangle is a fill, a box or the white ground; each line
+        // inside the frame is a line of its own.
+        size_t areas = 1, lines = 0;
+        for (const canvas::Shape& s : plan.Shapes()) {
+            if (s.kind == canvas::Shape::Kind::Fill || s.kind == canvas::Shape::Kind::Box) ++areas;
+            const auto inside = [&plan](double x, double y) {
+                return x >= 0 && y >= 0 && x <= plan.ScaleWidth() && y <= plan.ScaleHeight();
+            };
+            if (s.kind == canvas::Shape::Kind::Line && inside(s.x1, s.y1) && inside(s.x2, s.y2)) ++lines;
+        }
+        EXPECT_LE(svg.rects.size(), areas);
+        EXPECT_GT(lines, 100u);
+        EXPECT_GE(static_cast<size_t>(svg.lines), lines);
+        EXPECT_GE(svg.circles, 1);
+    }
+}
+
 // The networks at the reset's scale and after the row label of level 4.
 TEST_F(DrawingExportTest, NetworksPdfAndDxfHoldTheirLevelsAndScale) {
     if (!HaveTool("pdftotext") || PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "poppler or ezdxf missing";
@@ -358,7 +579,7 @@ TEST_F(DrawingExportTest, DrawingWithoutAScaleIsRefused) {
     screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
     info.scaleNumber = 0;
     info.metresPerMm = 0;
-    for (const char* name : {"p.pdf", "p.dxf"}) {
+    for (const char* name : {"p.pdf", "p.svg", "p.dxf"}) {
         const screens::Status status = ExportDrawing(block_.Picture1(), info, Path(name));
         EXPECT_FALSE(status.ok()) << name;
         EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;

@@ -4,9 +4,15 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextItem>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "QtApp.h"
 
@@ -164,6 +170,121 @@ TEST_F(PaintTest, AbsurdCoordinatesAreHarmless) {
     EXPECT_EQ(image.pixel(100, 90), qRgb(0, 0, 255));
     // Slope one half from (0, 10): through (100, 60).
     EXPECT_EQ(image.pixel(100, 60), kRed);
+}
+
+// Keeps what the painter hands it, as a PDF or an SVG does.
+class RecordingEngine : public QPaintEngine {
+public:
+    explicit RecordingEngine(Type type) : QPaintEngine(AllFeatures), type_(type) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return type_; }
+
+    void drawLines(const QLineF* lines, int count) override {
+        this->lines.insert(this->lines.end(), lines, lines + count);
+    }
+    void drawRects(const QRectF* rects, int count) override {
+        const bool filled = painter()->pen().style() == Qt::NoPen;
+        (filled ? fills : outlines).insert((filled ? fills : outlines).end(), rects, rects + count);
+    }
+    void drawEllipse(const QRectF& rect) override { ellipses.push_back(rect); }
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts.push_back(item.text()); }
+    void drawPath(const QPainterPath&) override { ++others; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++others; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++others; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++others; }
+
+    std::vector<QLineF> lines;
+    std::vector<QRectF> fills, outlines, ellipses;
+    QStringList texts;
+    int others = 0;
+
+private:
+    Type type_;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(QPaintEngine::Type type) : engine_(type) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const RecordingEngine& Engine() const { return engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight: return 1000;
+            case PdmWidthMM:
+            case PdmHeightMM: return 265;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY: return 96;
+            case PdmDepth: return 32;
+            case PdmNumColors: return std::numeric_limits<int>::max();
+            default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    mutable RecordingEngine engine_;
+};
+
+bool SameLine(const QLineF& a, const QLineF& b) {
+    const auto near = [](QPointF p, QPointF q) {
+        return std::abs(p.x() - q.x()) < 1e-9 && std::abs(p.y() - q.y()) < 1e-9;
+    };
+    return (near(a.p1(), b.p1()) && near(a.p2(), b.p2())) || (near(a.p1(), b.p2()) && near(a.p2(), b.p1()));
+}
+
+// A PDF or SVG keeps each shape as it is, where it is, even with the
+// painter moved by whole pixels, where an image takes pixel shortcuts:
+// lines stay lines and fills keep their edges between pixels.
+TEST(VectorPaintTest, VectorDevicesGetEachShapeAtItsPlace) {
+    canvas::Canvas canvas;
+    canvas.Line(Mm(10) + 0.01, Mm(5), Mm(10) + 0.01, Mm(40));  // upright
+    canvas.Line(Mm(50), Mm(20) + 0.02, Mm(3), Mm(20) + 0.02);  // level
+    canvas.Line(Mm(3), Mm(3), Mm(50), Mm(30));                 // slanting
+    canvas.FillBox(Mm(60) + 0.03, Mm(64) + 0.04, Mm(70), Mm(60), canvas::RGB(255, 0, 0));
+    canvas.Box(Mm(20), Mm(50), Mm(40), Mm(70));
+    canvas.Circle(Mm(80), Mm(30), Mm(10));
+    canvas.SetCurrent(Mm(5), Mm(80));
+    canvas.Print("label");
+    const auto at = [](double mm) { return mm * kPixelsPerMm; };
+
+    for (const QPaintEngine::Type type : {QPaintEngine::Pdf, QPaintEngine::SVG}) {
+        SCOPED_TRACE(type);
+        RecordingDevice device(type);
+        QPainter painter(&device);
+        painter.translate(7, 9);
+        PaintShapes(painter, canvas.Shapes(), kPixelsPerMm);
+        painter.end();
+        const RecordingEngine& engine = device.Engine();
+
+        ASSERT_EQ(engine.lines.size(), 3u);
+        for (const canvas::Shape& s : canvas.Shapes()) {
+            if (s.kind != canvas::Shape::Kind::Line) continue;
+            const QLineF expected(at(s.x1), at(s.y1), at(s.x2), at(s.y2));
+            EXPECT_TRUE(std::any_of(engine.lines.begin(), engine.lines.end(),
+                                    [&](const QLineF& l) { return SameLine(l, expected); }))
+                << expected.x1() << "," << expected.y1() << " " << expected.x2() << "," << expected.y2();
+        }
+        // A fill reaches a line's width beyond its far edges, as on screen.
+        ASSERT_EQ(engine.fills.size(), 1u);
+        const QRectF fill = engine.fills.front();
+        EXPECT_NEAR(fill.left(), at(Mm(60) + 0.03), 1e-9);
+        EXPECT_NEAR(fill.top(), at(Mm(60)), 1e-9);
+        EXPECT_NEAR(fill.right(), at(Mm(70)) + 1, 1e-9);
+        EXPECT_NEAR(fill.bottom(), at(Mm(64) + 0.04) + 1, 1e-9);
+        ASSERT_EQ(engine.outlines.size(), 1u);
+        EXPECT_EQ(engine.outlines.front(), QRectF(QPointF(at(Mm(20)), at(Mm(50))), QPointF(at(Mm(40)), at(Mm(70)))));
+        ASSERT_EQ(engine.ellipses.size(), 1u);
+        EXPECT_NEAR(engine.ellipses.front().center().x(), at(Mm(80)), 1e-9);
+        EXPECT_NEAR(engine.ellipses.front().width(), 2 * at(Mm(10)), 1e-9);
+        EXPECT_EQ(engine.texts, QStringList{"label"});
+        EXPECT_EQ(engine.others, 0);
+    }
 }
 
 TEST(CanvasPixelSizeTest, DefaultCanvasIsItsTwipSizeInPixels) {
