@@ -43,8 +43,10 @@ void AddLanguageMenu(QMainWindow* window, QMenu* view) {
     const std::pair<QString, QString> choices[] = {{QString(), Tr("&System language")},
                                                    {QStringLiteral("en"), Tr("&English")},
                                                    {QStringLiteral("nl"), Tr("&Nederlands")}};
-    for (const auto& [code, name] : choices) {
-        QAction* action = menu->addAction(name);
+    for (const auto& choice : choices) {
+        // A copy, not a structured binding: clang cannot capture those.
+        const QString code = choice.first;
+        QAction* action = menu->addAction(choice.second);
         action->setCheckable(true);
         action->setChecked(code == chosen || (code.isEmpty() && !kLanguages.contains(chosen)));
         action->setData(code);
