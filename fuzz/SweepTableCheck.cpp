@@ -56,9 +56,15 @@ std::optional<std::string> CheckSweepTable(const std::uint8_t* data, std::size_t
     if (!screens::ReadSweepCloud(path, again).ok() || !SamePoints(again.cloud, read.cloud))
         return "the same table read twice gave other points";
 
-    const std::size_t ordinary =
-        chart::DrawDensityChart(chart::DensityChartData{start.design, {}, false}).Shapes().size();
-    return DrawingFault(chart::DrawDensityChart(read), ordinary + read.cloud.size());
+    // Each FSI tick is a line and a label; the axis has about ten whatever
+    // the figures.
+    const chart::DensityChartData plain{start.design, {}, false};
+    const std::size_t ticks = chart::FsiTicks(chart::ChartAreaFor(read)).size();
+    const std::size_t plainTicks = chart::FsiTicks(chart::ChartAreaFor(plain)).size();
+    if (ticks > 20) return "the FSI axis has " + std::to_string(ticks) + " ticks";
+    const std::size_t bound = chart::DrawDensityChart(plain).Shapes().size() +
+                              2 * (ticks > plainTicks ? ticks - plainTicks : 0) + read.cloud.size();
+    return DrawingFault(chart::DrawDensityChart(read), bound);
 }
 
 }  // namespace checks

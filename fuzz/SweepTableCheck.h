@@ -10,8 +10,8 @@
 // and a cloud:
 // - a refused table leaves the chart's data as it was;
 // - an accepted one only adds points, and the chart drawn from it has no
-//   shape that is not a number and no more shapes than the chart without
-//   a cloud plus one a point;
+//   shape that is not a number, at most 20 FSI ticks, and no more shapes
+//   than the chart without a cloud plus two a tick more and one a point;
 // - reading the same table again adds the same points.
 // Returns what went wrong, or nothing.
 namespace checks {
