@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <cstdint>
 #include <string>
 
 #include "DesignFileCheck.h"
+#include "FuzzSeeds.h"
 #include "QtApp.h"
 #include "block/BlockRows.h"
 #include "screens/BlockScreen.h"
@@ -19,18 +18,8 @@ std::optional<std::string> Check(const QByteArray& bytes) {
                                    static_cast<std::size_t>(bytes.size()));
 }
 
-// The fuzzer's seeds are files that once went wrong or sit on a border;
-// every build runs them through the same checks.
 TEST(DesignFileChecks, SeedCorpusHoldsEveryProperty) {
-    const QDir corpus(QStringLiteral(GRIDVALE_CORPUS_DIR "/design"));
-    const QStringList names = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(names.isEmpty()) << corpus.path().toStdString();
-    for (const QString& name : names) {
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const auto fault = Check(file.readAll());
-        EXPECT_FALSE(fault) << name.toStdString() << ": " << *fault;
-    }
+    ExpectEverySeedHolds(QStringLiteral("design"), checks::CheckDesignFile);
 }
 
 // Typed cells at the far ends of what a file may hold open, show and take

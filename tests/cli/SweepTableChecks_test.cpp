@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <cstdint>
 #include <string>
 
+#include "FuzzSeeds.h"
 #include "QtApp.h"
 #include "SweepTableCheck.h"
 
@@ -15,18 +14,8 @@ std::optional<std::string> Check(const QByteArray& bytes) {
                                    static_cast<std::size_t>(bytes.size()));
 }
 
-// The fuzzer's seeds are tables the sweep writes and tables at the borders
-// of what a chart can show; every build runs them through the same checks.
 TEST(SweepTableChecks, SeedCorpusHoldsEveryProperty) {
-    const QDir corpus(QStringLiteral(GRIDVALE_CORPUS_DIR "/sweep-table"));
-    const QStringList names = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(names.isEmpty()) << corpus.path().toStdString();
-    for (const QString& name : names) {
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const auto fault = Check(file.readAll());
-        EXPECT_FALSE(fault) << name.toStdString() << ": " << *fault;
-    }
+    ExpectEverySeedHolds(QStringLiteral("sweep-table"), checks::CheckSweepTable);
 }
 
 // Many points at once, all past the chart, and rows cut short: the chart's

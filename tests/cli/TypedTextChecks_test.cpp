@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "ScreenChecks.h"
 #include "TypedTextCheck.h"
 
@@ -20,20 +21,8 @@ std::vector<std::uint8_t> Input(std::uint8_t locale, std::uint8_t how, const QSt
     return bytes;
 }
 
-// The fuzzer's seeds are the cases that once went wrong or sit on a border;
-// every build runs them through the same checks.
 TEST(TypedTextChecks, SeedCorpusHoldsEveryProperty) {
-    const QDir corpus(QStringLiteral(GRIDVALE_CORPUS_DIR));
-    const QStringList names = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(names.isEmpty()) << corpus.path().toStdString();
-    for (const QString& name : names) {
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray bytes = file.readAll();
-        const auto fault =
-            checks::CheckTypedText(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
-        EXPECT_FALSE(fault) << name.toStdString() << ": " << *fault;
-    }
+    ExpectEverySeedHolds(QStringLiteral("typed-text"), checks::CheckTypedText);
 }
 
 struct TypedCase {

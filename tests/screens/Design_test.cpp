@@ -152,6 +152,13 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
     auto replace = [](const char* from, const char* to) {
         return [from, to](QByteArray json) { return json.replace(from, to); };
     };
+    auto firstCell = [](const char* value) {
+        return [value](QByteArray json) {
+            const int at = json.indexOf("\"W\": [");
+            const int start = json.indexOf('\n', at) + 1;
+            return json.left(start) + value + json.mid(json.indexOf(',', start));
+        };
+    };
     const std::vector<BadFile> cases = {
         {"not JSON", [](QByteArray) { return QByteArray("this is no design"); }, "not valid JSON"},
         {"empty", [](QByteArray) { return QByteArray(); }, "empty"},
@@ -163,31 +170,11 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
         {"NaN", replace("\"scale\": 1000", "\"scale\": NaN"), "not valid JSON"},
         {"extra entry", replace("\"notes\"", "\"colour\": 1, \"notes\""), "unknown entry \"colour\""},
         {"missing entry", replace("\"notes\": \"\",", ""), "lacks \"notes\""},
-        {"infinite value",
-         [](QByteArray json) {
-             // W(1), the first cell of column W, past what a double holds.
-             const int at = json.indexOf("\"W\": [");
-             const int start = json.indexOf('\n', at) + 1;
-             const int end = json.indexOf(',', start);
-             return json.left(start) + "1e400" + json.mid(end);
-         },
-         "not valid JSON"},
-        {"past any block",
-         [](QByteArray json) {
-             const int at = json.indexOf("\"W\": [");
-             const int start = json.indexOf('\n', at) + 1;
-             const int end = json.indexOf(',', start);
-             return json.left(start) + "1e51" + json.mid(end);
-         },
-         "W(1) is 1e+51, beyond any size"},
-        {"text in a typed cell",
-         [](QByteArray json) {
-             const int at = json.indexOf("\"W\": [");
-             const int start = json.indexOf('\n', at) + 1;
-             const int end = json.indexOf(',', start);
-             return json.left(start) + "\"5\"" + json.mid(end);
-         },
-         "W(1) must be a finite number"},
+        // W(1), the first cell of column W: past what a double holds, past
+        // any block, a text.
+        {"infinite value", firstCell("1e400"), "not valid JSON"},
+        {"past any block", firstCell("1e51"), "W(1) is 1e+51, beyond any size"},
+        {"text in a typed cell", firstCell("\"5\""), "W(1) must be a finite number"},
         {"a key twice", replace("\"scale\": 1000", "\"scale\": 1000, \"scale\": 2500"), "\"scale\" appears twice"},
         {"a key twice, once escaped", replace("\"scale\": 1000", "\"scale\": 1000, \"sc\\u0061le\": 2500"),
          "\"scale\" appears twice"},
