@@ -26,11 +26,6 @@ namespace cli {
 
 namespace {
 
-// Options that take a value, by command.
-const QStringList kBlockValueOptions = {"--open",   "--edit", "--dblclick", "--leave", "--plan",        "--shapes",
-                                        "--report", "--norm", "--chart",    "--paper", "--save-design", "--cloud"};
-const QStringList kBlockFlagOptions = {"--json", "--scale", "--save", "--landscape"};
-
 struct CellAddress {
     int side;
     int row;
@@ -88,14 +83,15 @@ namespace {
 QString BlockTable(const screens::BlockScreen& screen) {
     QString text;
     QTextStream t(&text);
-    t << QStringLiteral("%1").arg("", -28);
-    // Screen order: left, above, right, below.
+    t << QStringLiteral("%1").arg("", -27);
+    // Screen order: left, above, right, below. A space before each cell
+    // keeps the columns apart however wide a text grows.
     const int order[] = {block::kLeft, block::kAbove, block::kRight, block::kBelow};
-    for (int side : order) t << QStringLiteral("%1").arg(screen.CellText(side, 0), 12);
+    for (int side : order) t << QStringLiteral(" %1").arg(screen.CellText(side, 0), 11);
     t << '\n';
     for (int row = 1; row <= block::kRows; ++row) {
-        t << QStringLiteral("%1").arg(screens::BlockScreen::RowCaption(row), -28);
-        for (int side : order) t << QStringLiteral("%1").arg(screen.CellText(side, row), 12);
+        t << QStringLiteral("%1").arg(screens::BlockScreen::RowCaption(row), -27);
+        for (int side : order) t << QStringLiteral(" %1").arg(screen.CellText(side, row), 11);
         t << '\n';
     }
     t << '\n';
@@ -113,97 +109,16 @@ QString BlockTable(const screens::BlockScreen& screen) {
 
 }  // namespace
 
-QString UsageText() {
-    return QStringLiteral(
-        "Usage:\n"
-        "  gridvale [FILE.gridvale]      start the windows, with that design open\n"
-        "  gridvale block [ACTION]... [OUTPUT]...\n"
-        "  gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...\n"
-        "  gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|-\n"
-        "  gridvale compare FILE.gridvale FILE.gridvale... [--json | --csv]\n"
-        "                                the inputs that differ and every figure side by side\n"
-        "  gridvale --help | --version\n"
-        "\n"
-        "Block actions, applied in the order given, each as the user would on the block screen:\n"
-        "  --open FILE            open a design file (.gridvale), as File > Open does\n"
-        "  --edit CELL=TEXT       type TEXT into the cell and leave it\n"
-        "  --dblclick CELL=TEXT   type TEXT into the cell and double-click it\n"
-        "  --dblclick CELL        double-click the cell without typing\n"
-        "  --leave CELL           click into the cell and leave it without typing\n"
-        "  --scale                click the scale label (block command only)\n"
-        "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"
-        "  --report FILE          append the report lines to FILE ('-' for standard output)\n"
-        "  --norm KEY=MIN:MAX     hold a summary or density figure (e.g. fsi, gsi, osr, dichtheid) to a target;\n"
-        "                         either bound may be left empty, e.g. --norm gsi=:0.4\n"
-        "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
-        "  only the yellow input cells take typing.\n"
-        "\n"
-        "Networks actions, applied after the networks screen opens (its reset):\n"
-        "  --check N              click the check box of level N\n"
-        "  --press N:B            press a button of level N; B is <, >, v, ^, o1 or o2\n"
-        "  --set CELL=TEXT        type into W, O or Z of a level and leave it, e.g. W2=4\n"
-        "  --reset                press Reset\n"
-        "  --label N              click the row label of level N\n"
-        "  --scale                click the scale label\n"
-        "  --canvas               click the drawing\n"
-        "  --save                 press Save (bitmap in the current directory)\n"
-        "\n"
-        "Outputs, written after all actions:\n"
-        "  --json                 print the screen's state as one JSON object\n"
-        "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf); a PDF is printed at the\n"
-        "                         shown scale with a title block, a DXF is drawn in metres\n"
-        "  --paper A4|A3          paper of a PDF (A4 unless given)\n"
-        "  --landscape            lay a PDF's paper on its side (upright unless given)\n"
-        "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"
-        "  --save-design FILE     keep the block screen's design in FILE (.gridvale), as File > Save does\n"
-        "  --chart FILE           write the density chart (.bmp, .png, .svg, .pdf or .dxf)\n"
-        "  --cloud FILE.csv       show the variants of a sweep's table on the chart\n"
-        "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n"
-        "\n"
-        "Sweep: every combination of the --vary ranges, each typed into the block after the block actions\n"
-        "(a point as decimal separator), one CSV row per variant:\n"
-        "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest\n"
-        "  --out FILE.csv|-           where the rows go\n"
-        "  --norms-only               keep only the variants that meet every norm\n"
-        "  --threads N                evaluate on N threads (default: every core)\n"
-        "  --shard K/N                evaluate only variants K-1, K-1+N, ...; the header comes with shard 1\n"
-        "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"
-        "  --yes                      allow more than 10000000 variants\n");
-}
-
-// Splits "--opt=value" and "--opt value" into actions; returns an error
-// text for an unknown option or a missing value.
-std::optional<QString> ParseActions(const QStringList& args, const QStringList& valueOptions,
-                                    const QStringList& flagOptions, QList<Action>& actions) {
-    for (int i = 0; i < args.size(); ++i) {
-        QString option = args[i];
-        QString value;
-        bool inlineValue = false;
-        if (option.startsWith(QStringLiteral("--")) && option.contains(QLatin1Char('='))) {
-            const int eq = option.indexOf(QLatin1Char('='));
-            value = option.mid(eq + 1);
-            option = option.left(eq);
-            inlineValue = true;
-        }
-        if (valueOptions.contains(option)) {
-            if (!inlineValue) {
-                if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(option);
-                value = args[++i];
-            }
-        } else if (flagOptions.contains(option)) {
-            if (inlineValue) return QStringLiteral("%1 takes no value").arg(option);
-        } else {
-            return QStringLiteral("unknown option '%1'").arg(args[i]);
-        }
-        actions.append({option, value});
-    }
-    return std::nullopt;
-}
-
 int Refuse(QTextStream& err, const QString& why) {
     err << "gridvale: " << why << '\n';
     err.flush();
     return 2;
+}
+
+int Fail(QTextStream& err, const QString& why) {
+    err << "gridvale: " << why << '\n';
+    err.flush();
+    return 1;
 }
 
 // Writes text to FILE, or to standard output for "-". A file is replaced
@@ -229,11 +144,12 @@ bool IsBlockAction(const QString& option) {
 }
 
 int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens::SaveNumbering& numbering,
-                     QTextStream& out, QTextStream& err) {
+                     const Streams& streams) {
+    QTextStream& err = streams.err;
     const QString& option = action.option;
     if (option == QLatin1String("--open")) {
         const screens::Status status = screen.OpenDesign(action.value);
-        if (!status.ok()) return Refuse(err, QString::fromStdString(status.message()));
+        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
         return 0;
     }
     if (IsBlockAction(option)) {
@@ -274,7 +190,7 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
         return 0;
     }
     if (option == QLatin1String("--save")) {
-        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), out, err);
+        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), streams);
     }
     if (option == QLatin1String("--report")) {
         // The report carries the number of the last save, or of the next one
@@ -282,13 +198,9 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
         const QString number = numbering.saveCounter > 0 ? numbering.savePrefix + QString::number(numbering.saveCounter)
                                                          : numbering.In(QDir::currentPath()).Next();
         const QByteArray report = screens::BuildBlockReport(number, screen.ReportTexts());
-        if (action.value == QLatin1String("-")) return WriteText(action.value, report, out, err) ? 0 : 1;
+        if (action.value == QLatin1String("-")) return WriteText(action.value, report, streams.out, err) ? 0 : 1;
         const screens::Status status = screens::AppendReport(action.value, report);
-        if (!status.ok()) {
-            err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
-            err.flush();
-            return 1;
-        }
+        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
         return 0;
     }
     return Refuse(err, QStringLiteral("%1 is not an action of this command").arg(option));
@@ -299,30 +211,23 @@ void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& e
     err.flush();
 }
 
-int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStream& err) {
-    QTextStream& stream = outcome.ok ? out : err;
-    stream << outcome.message << '\n';
-    stream.flush();
-    return outcome.ok ? 0 : 1;
-}
-
-std::optional<QString> CheckOutputs(const QList<Action>& actions) {
-    for (const Action& action : actions) {
-        if ((action.option == QLatin1String("--plan") || action.option == QLatin1String("--chart")) &&
-            !render::IsExportName(action.value))
-            return QStringLiteral("%1 %2: the name must end in %3")
-                .arg(action.option, action.value, render::ExportFormatsText());
-        if (action.option == QLatin1String("--paper") && action.value.toUpper() != QLatin1String("A4") &&
-            action.value.toUpper() != QLatin1String("A3"))
-            return QStringLiteral("--paper %1: the paper is A4 or A3").arg(action.value);
+int ReportSave(const screens::SaveOutcome& outcome, const Streams& streams) {
+    if (outcome.ok) {
+        streams.messages() << outcome.message << '\n';
+        streams.messages().flush();
+        return 0;
     }
-    return std::nullopt;
+    // Each line a statement of its own, each found by a search for the prefix.
+    for (const QString& line : outcome.message.split(QLatin1Char('\n'))) streams.err << "gridvale: " << line << '\n';
+    streams.err.flush();
+    return 1;
 }
 
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
                         QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw) {
     render::ExportOptions options;
     options.redraw = redraw;
+    options.format = FormatOption(actions);
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--paper"))
             options.paper = action.value.toUpper() == QLatin1String("A3") ? render::Paper::A3 : render::Paper::A4;
@@ -331,11 +236,7 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--plan")) {
             const screens::Status status = render::ExportDrawing(canvas, info, action.value, options);
-            if (!status.ok()) {
-                err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
-                err.flush();
-                return 1;
-            }
+            if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
         } else if (action.option == QLatin1String("--shapes")) {
             if (!WriteText(action.value, QByteArray::fromStdString(render::ShapesToJson(canvas)), out, err)) return 1;
         }
@@ -343,44 +244,29 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
     return 0;
 }
 
-bool WritesToStandardOutput(const QList<Action>& actions) {
-    for (const Action& action : actions)
-        if ((action.option == QLatin1String("--shapes") || action.option == QLatin1String("--report")) &&
-            action.value == QLatin1String("-"))
-            return true;
-    return false;
-}
-
 bool IsOutput(const QString& option) {
     return option == QLatin1String("--json") || option == QLatin1String("--plan") ||
            option == QLatin1String("--shapes") || option == QLatin1String("--chart") ||
            option == QLatin1String("--paper") || option == QLatin1String("--landscape") ||
-           option == QLatin1String("--save-design") || option == QLatin1String("--cloud");
+           option == QLatin1String("--save-design") || option == QLatin1String("--cloud") ||
+           option == QLatin1String("--format");
 }
 
 int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err) {
     for (const Action& action : actions) {
         if (action.option != QLatin1String("--save-design")) continue;
         const screens::Status status = screen.SaveDesign(action.value);
-        if (!status.ok()) {
-            err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
-            err.flush();
-            return 1;
-        }
+        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
     }
     return 0;
 }
 
 int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const Syntax& syntax = *SyntaxOf(QStringLiteral("block"));
     QList<Action> actions;
-    if (auto error = ParseActions(args, kBlockValueOptions, kBlockFlagOptions, actions)) return Refuse(err, *error);
-    if (auto error = CheckOutputs(actions)) return Refuse(err, *error);
-    const auto has = [&](const char* option) {
-        return std::any_of(actions.begin(), actions.end(),
-                           [&](const Action& action) { return action.option == QLatin1String(option); });
-    };
-    if (has("--cloud") && !has("--chart"))
-        return Refuse(err, QStringLiteral("--cloud shows variants on --chart; give --chart FILE too"));
+    if (auto error = ParseActions(args, syntax, actions)) return Refuse(err, *error);
+    if (auto error = CheckCommandLine(syntax, actions)) return Refuse(err, *error);
+    const Streams streams{out, err, WritesDataToStandardOutput(actions)};
 
     screens::RecordingMessageSink messages;
     const screens::NumberText numbers;
@@ -391,7 +277,7 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--json")) json = true;
         if (IsOutput(action.option)) continue;
-        if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
+        if (const int status = ApplyBlockAction(screen, action, numbering, streams)) return status;
     }
     // Tables for the chart are read before anything is written, so a bad
     // one leaves no outputs behind.
@@ -403,38 +289,45 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     for (const Action& action : actions)
         if (action.option == QLatin1String("--chart"))
-            if (const int status = WriteChart(screen, chartData, action.value, err)) return status;
+            if (const int status = WriteChart(screen, chartData, action.value, FormatOption(actions), err))
+                return status;
     QStringList shown;
     for (const std::string& message : messages.messages) shown.append(QString::fromStdString(message));
     if (json) {
         out << QJsonDocument(BlockJson(screen, shown)).toJson(QJsonDocument::Compact) << '\n';
     } else {
         PrintMessages(messages, err);
-        if (!WritesToStandardOutput(actions)) out << BlockTable(screen);
+        if (!streams.dataOnOut) out << BlockTable(screen);
     }
     out.flush();
     return 0;
 }
 
+namespace {
+
+int Print(QTextStream& out, const QString& text) {
+    out << text;
+    out.flush();
+    return 0;
+}
+
+}  // namespace
+
 int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.isEmpty()) return Refuse(err, QStringLiteral("no command given; try 'gridvale --help'"));
     const QString command = args.first();
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        out << UsageText();
-        out.flush();
-        return 0;
-    }
-    if (command == QLatin1String("--version")) {
-        out << "gridvale " << GRIDVALE_VERSION << '\n';
-        out.flush();
-        return 0;
-    }
     const QStringList rest = args.mid(1);
-    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
-        out << UsageText();
-        out.flush();
-        return 0;
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) return Print(out, UsageText());
+    if (command == QLatin1String("help")) {
+        if (rest.isEmpty()) return Print(out, UsageText());
+        if (const auto help = CommandHelp(rest.first()); help && rest.size() == 1) return Print(out, *help);
+        return Refuse(err, QStringLiteral("help %1: give one of the commands %2")
+                               .arg(rest.join(QLatin1Char(' ')), CommandNames().join(QStringLiteral(", "))));
     }
+    if (command == QLatin1String("--version")) return Print(out, QStringLiteral("gridvale " GRIDVALE_VERSION "\n"));
+    const std::optional<QString> help = CommandHelp(command);
+    if (help && (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))))
+        return Print(out, *help);
     if (command == QLatin1String("block")) return RunBlockCommand(rest, out, err);
     if (command == QLatin1String("networks")) return RunNetworksCommand(rest, out, err);
     if (command == QLatin1String("sweep")) return RunSweepCommand(rest, out, err);

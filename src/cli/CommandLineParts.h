@@ -3,18 +3,20 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <functional>
 #include <optional>
 
 #include "canvas/Canvas.h"
 #include "chart/DensityChart.h"
+#include "render/DrawingExport.h"
 #include "screens/BlockScreen.h"
 #include "screens/DrawingInfo.h"
 #include "screens/NetworksScreen.h"
 #include "screens/Saving.h"
 
-// Pieces of the command line shared by its two commands.
+// Pieces of the command line shared by its commands.
 namespace cli {
 
 struct Action {
@@ -22,12 +24,44 @@ struct Action {
     QString value;
 };
 
+// What a command takes on its command line.
+struct Syntax {
+    QStringList values;  // options followed by a value
+    QStringList flags;   // options without one
+    QStringList once;    // options that may be given only once
+};
+// The syntax of block, networks, sweep or compare; nullptr for another name.
+const Syntax* SyntaxOf(const QString& command);
+
 // Splits "--opt=value" and "--opt value" into actions; returns an error
 // text for an unknown option or a missing value.
-std::optional<QString> ParseActions(const QStringList& args, const QStringList& valueOptions,
-                                    const QStringList& flagOptions, QList<Action>& actions);
+std::optional<QString> ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>& actions);
+// Refuses an empty file name; a file of no name cannot be opened or written.
+std::optional<QString> CheckFileName(const QString& option, const QString& name);
+// The mistakes refused before anything runs: an empty file name, an option
+// given twice that takes one value, two targets for one figure, two outputs
+// to standard output, a drawing of no known format, paper without a PDF
+// plan, a table for the chart without a chart.
+std::optional<QString> CheckCommandLine(const Syntax& syntax, const QList<Action>& actions);
+// Whether --json, or an output to '-', writes data to standard output; the
+// readable table and the messages then keep out of it.
+bool WritesDataToStandardOutput(const QList<Action>& actions);
+// The format --format names, once CheckCommandLine has passed.
+std::optional<render::DrawingFormat> FormatOption(const QList<Action>& actions);
+
 // Prints why the command line was refused; returns the exit status 2.
 int Refuse(QTextStream& err, const QString& why);
+// Prints why a file could not be read or written; returns the exit status 1.
+int Fail(QTextStream& err, const QString& why);
+
+// Where a command's texts go. Messages share standard output with the
+// readable table, and go to standard error when data is written there.
+struct Streams {
+    QTextStream& out;
+    QTextStream& err;
+    bool dataOnOut = false;
+    QTextStream& messages() const { return dataOnOut ? err : out; }
+};
 
 // --open, --edit, --dblclick and --leave: the actions that shape the block.
 bool IsBlockAction(const QString& option);
@@ -35,30 +69,25 @@ bool IsBlockAction(const QString& option);
 // after all actions.
 bool IsOutput(const QString& option);
 
-// Whether --shapes or --report writes to standard output; the readable
-// table is then left out so the output stays one document.
-bool WritesToStandardOutput(const QList<Action>& actions);
-
 // Applies one block-screen action; returns the exit status it ends with
 // (0 to go on).
 int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens::SaveNumbering& numbering,
-                     QTextStream& out, QTextStream& err);
+                     const Streams& streams);
 // Prints the message boxes the screens raised, one after the other, to
 // standard error.
 void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& err);
-// Prints what a Save did: the message to standard output, or to standard
-// error when something was not written. Returns the exit status: 0 to go
-// on, 1 after a failure.
-int ReportSave(const screens::SaveOutcome& outcome, QTextStream& out, QTextStream& err);
+// Prints what a Save did: the message with the other messages, or to
+// standard error when something was not written. Returns the exit status:
+// 0 to go on, 1 after a failure.
+int ReportSave(const screens::SaveOutcome& outcome, const Streams& streams);
 
 // --save-design: the block screen's design, after all actions. Returns 0,
 // or 1 when a file could not be written.
 int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err);
 
-// Refuses a --plan name of no known format and a --paper other than A4 or A3.
-std::optional<QString> CheckOutputs(const QList<Action>& actions);
-// Writes --plan (with --paper and --landscape) and --shapes; 1 after a failure.
-// redraw draws the picture for the vector files (see render::ExportOptions).
+// Writes --plan (with --format, --paper and --landscape) and --shapes; 1
+// after a failure. redraw draws the picture for the vector files (see
+// render::ExportOptions).
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
                         QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw = {});
 
@@ -67,21 +96,24 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
 QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& messages);
 QJsonObject NetworksJson(const screens::NetworksScreen& screen);
 
-// Reads every --cloud table into the chart's data; 2 with the reason on
-// standard error when one is refused.
+// Reads every --cloud table into the chart's data; 1 with the reason on
+// standard error when one cannot be read.
 int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data, QTextStream& err);
-// Writes the density chart to path in any drawing format, under the
-// design's name; returns the exit status, 1 with the reason on standard
-// error when it could not. Says there how many points it left off.
+// Writes the density chart to path in format, else in the format of its
+// name, under the design's name; returns the exit status, 1 with the
+// reason on standard error when it could not. Says there how many points
+// it left off.
 int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
-               QTextStream& err);
+               std::optional<render::DrawingFormat> format, QTextStream& err);
+// A figure's target as JSON: its bounds, null when open, and whether it holds.
+QJsonObject NormJson(const block::Target& target, bool holds);
 // The norms of the screen as JSON: each target's bounds and whether it holds.
 QJsonObject NormsJson(const screens::BlockScreen& screen);
 
+int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 // `gridvale compare A.gridvale B.gridvale ... [--json | --csv]`.
 int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-
-int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 }  // namespace cli

@@ -1,7 +1,8 @@
-#include <QFileInfo>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 #include "cli/CommandLineParts.h"
@@ -21,11 +22,42 @@ QString InputName(const screens::Comparison::Input& input) {
     return screens::BlockScreen::CellTitle(input.side, input.row);
 }
 
-QString Json(const std::vector<QString>& paths, const std::vector<screens::Design>& designs,
-             const screens::Comparison& c) {
+// Each design's column name: the shortest end of its path, in whole
+// folders, that no other path ends in; d1/x.gridvale and d2/x.gridvale
+// rather than x.gridvale twice.
+std::vector<QString> ColumnNames(const std::vector<QString>& paths) {
+    std::vector<QStringList> parts;
+    for (const QString& path : paths) parts.push_back(QDir::cleanPath(path).split('/', Qt::SkipEmptyParts));
+    std::vector<QString> names;
+    for (size_t d = 0; d < paths.size(); ++d) {
+        const qsizetype count = parts[d].size();
+        qsizetype k = 1;
+        for (; k < count; ++k) {
+            const QStringList end = parts[d].mid(count - k);
+            const bool shared = std::any_of(parts.begin(), parts.end(), [&](const QStringList& other) {
+                return &other != &parts[d] && other.mid(std::max<qsizetype>(0, other.size() - k)) == end;
+            });
+            if (!shared) break;
+        }
+        names.push_back(k >= count ? QDir::cleanPath(paths[d]) : parts[d].mid(count - k).join('/'));
+    }
+    return names;
+}
+
+QString Json(const std::vector<QString>& paths, const std::vector<QString>& names,
+             const std::vector<screens::Design>& designs, const screens::Comparison& c) {
     QJsonArray files;
-    for (size_t d = 0; d < designs.size(); ++d)
-        files.append(QJsonObject{{"file", paths[d]}, {"name", designs[d].name}, {"scale", c.scales[d]}});
+    for (size_t d = 0; d < designs.size(); ++d) {
+        QJsonObject norms;
+        for (const screens::Comparison::NormRow& norm : c.norms)
+            if (norm.targets[d])
+                norms[QString::fromStdString(norm.key)] = NormJson(*norm.targets[d], norm.holds[d].value_or(false));
+        files.append(QJsonObject{{"file", paths[d]},
+                                 {"label", names[d]},
+                                 {"name", designs[d].name},
+                                 {"scale", c.scales[d]},
+                                 {"norms", norms}});
+    }
     auto row = [](const std::vector<double>& values) {
         QJsonArray shown, differences;
         for (double v : values) {
@@ -53,18 +85,23 @@ QString Json(const std::vector<QString>& paths, const std::vector<screens::Desig
            '\n';
 }
 
+double Bound(const std::optional<block::Target>& target, std::optional<double> block::Target::*bound) {
+    return target && (*target).*bound ? *((*target).*bound) : std::nan("");
+}
+
 // RFC 4180 with a point as decimal separator: one row per input that
-// differs and per figure; a value and its difference to the first design
-// for each design after the first.
-QString Csv(const std::vector<QString>& paths, const screens::Comparison& c) {
+// differs, per norm and per figure; a value and its difference to the
+// first design for each design after the first. A norm's row says pass or
+// fail, as the sweep's norm columns do, and its bounds follow.
+QString Csv(const std::vector<QString>& names, const screens::Comparison& c) {
     std::string out;
     sweep::AppendCsvField(out, "name");
-    for (size_t d = 0; d < paths.size(); ++d) {
+    for (size_t d = 0; d < names.size(); ++d) {
         out += ',';
-        sweep::AppendCsvField(out, QFileInfo(paths[d]).fileName().toStdString());
+        sweep::AppendCsvField(out, names[d].toStdString());
         if (d > 0) {
             out += ',';
-            sweep::AppendCsvField(out, "difference " + QFileInfo(paths[d]).fileName().toStdString());
+            sweep::AppendCsvField(out, "difference " + names[d].toStdString());
         }
     }
     out += "\r\n";
@@ -83,28 +120,62 @@ QString Csv(const std::vector<QString>& paths, const screens::Comparison& c) {
     if (c.scalesDiffer) row("scale", std::vector<double>(c.scales.begin(), c.scales.end()));
     for (const auto& input : c.inputs)
         row(screens::BlockScreen::CellName(input.side, input.row).toStdString(), input.values);
+    for (const auto& norm : c.norms) {
+        sweep::AppendCsvField(out, "norm:" + norm.key);
+        for (size_t d = 0; d < names.size(); ++d) {
+            out += ',';
+            if (norm.holds[d]) out += *norm.holds[d] ? "pass" : "fail";
+            if (d > 0) out += ',';
+        }
+        out += "\r\n";
+        std::vector<double> min, max;
+        for (const auto& target : norm.targets) {
+            min.push_back(Bound(target, &block::Target::min));
+            max.push_back(Bound(target, &block::Target::max));
+        }
+        row("norm:" + norm.key + ":min", min);
+        row("norm:" + norm.key + ":max", max);
+    }
     for (const auto& figure : c.figures) row(figure.key, figure.values);
     return QString::fromStdString(out);
 }
 
-QString Table(const std::vector<QString>& paths, const screens::Comparison& c, const screens::NumberText& numbers) {
+// A design's norm in a table cell, e.g. "0,5 to 1,5: holds".
+QString NormCell(const std::optional<block::Target>& target, const std::optional<bool>& holds,
+                 const screens::NumberText& numbers) {
+    if (!target) return QStringLiteral("-");
+    auto bound = [&numbers](double value) { return numbers.locale().toString(value, 'g', 6); };
+    const QString bounds = target->min && target->max
+                               ? QStringLiteral("%1 to %2").arg(bound(*target->min), bound(*target->max))
+                           : target->min ? QStringLiteral("at least %1").arg(bound(*target->min))
+                                         : QStringLiteral("at most %1").arg(bound(*target->max));
+    return bounds + (holds.value_or(false) ? QStringLiteral(": holds") : QStringLiteral(": fails"));
+}
+
+QString Table(const std::vector<QString>& names, const screens::Comparison& c, const screens::NumberText& numbers) {
+    constexpr int kName = 44;
+    // As wide as the widest name or norm, so that columns stay apart.
+    int column = 14;
+    for (const QString& name : names) column = std::max(column, static_cast<int>(name.size()) + 2);
+    for (const auto& norm : c.norms)
+        for (size_t d = 0; d < names.size(); ++d)
+            column = std::max(column, static_cast<int>(NormCell(norm.targets[d], norm.holds[d], numbers).size()) + 2);
     QString text;
     QTextStream t(&text);
-    constexpr int kName = 44, kColumn = 14;
     t << QStringLiteral("%1").arg("", -kName);
-    for (size_t d = 0; d < paths.size(); ++d) {
-        t << QStringLiteral("%1").arg(QFileInfo(paths[d]).fileName().right(kColumn - 1), kColumn);
-        if (d > 0) t << QStringLiteral("%1").arg("difference", kColumn);
+    for (size_t d = 0; d < names.size(); ++d) {
+        t << QStringLiteral("%1").arg(names[d], column);
+        if (d > 0) t << QStringLiteral("%1").arg("difference", column);
     }
     t << '\n';
     auto row = [&](const QString& name, const std::vector<double>& values) {
         t << QStringLiteral("%1").arg(name.left(kName - 1), -kName);
         for (size_t d = 0; d < values.size(); ++d) {
-            t << QStringLiteral("%1").arg(numbers.Format(values[d], 2), kColumn);
+            t << QStringLiteral("%1").arg(numbers.Format(values[d], 2), column);
             if (d > 0) {
                 const double difference = values[d] - values[0];
                 const QString sign = difference > 0 ? QStringLiteral("+") : QString();
-                t << QStringLiteral("%1").arg(sign + numbers.Format(difference, 2), kColumn);
+                t << QStringLiteral("%1").arg(sign + numbers.Format(difference, 2), column);
             }
         }
         t << '\n';
@@ -113,6 +184,16 @@ QString Table(const std::vector<QString>& paths, const screens::Comparison& c, c
     if (c.inputs.empty() && !c.scalesDiffer) t << "  (none)\n";
     if (c.scalesDiffer) row(QStringLiteral("  scale 1 :"), std::vector<double>(c.scales.begin(), c.scales.end()));
     for (const auto& input : c.inputs) row("  " + InputName(input), input.values);
+    t << "Norms:\n";
+    if (c.norms.empty()) t << "  (none)\n";
+    for (const auto& norm : c.norms) {
+        t << QStringLiteral("%1").arg("  " + QString::fromStdString(norm.key), -kName);
+        for (size_t d = 0; d < names.size(); ++d) {
+            t << QStringLiteral("%1").arg(NormCell(norm.targets[d], norm.holds[d], numbers), column);
+            if (d > 0) t << QStringLiteral("%1").arg("", column);
+        }
+        t << '\n';
+    }
     t << "Figures:\n";
     for (const auto& figure : c.figures) row("  " + QString::fromStdString(figure.key), figure.values);
     return text;
@@ -121,31 +202,44 @@ QString Table(const std::vector<QString>& paths, const screens::Comparison& c, c
 }  // namespace
 
 int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    enum class Format { Table, Json, Csv } format = Format::Table;
+    const Syntax& syntax = *SyntaxOf(QStringLiteral("compare"));
+    QString format;
     std::vector<QString> paths;
     for (const QString& arg : args) {
-        if (arg == QLatin1String("--json"))
-            format = Format::Json;
-        else if (arg == QLatin1String("--csv"))
-            format = Format::Csv;
-        else if (arg.startsWith(QLatin1String("--")))
+        if (syntax.flags.contains(arg)) {
+            if (format == arg) return Refuse(err, QStringLiteral("%1 is given twice; give it once").arg(arg));
+            if (!format.isEmpty())
+                return Refuse(
+                    err,
+                    QStringLiteral("%1 and %2 both choose what compare prints; give one of them").arg(format, arg));
+            format = arg;
+        } else if (arg.startsWith(QLatin1String("--"))) {
             return Refuse(err, QStringLiteral("unknown option '%1' of compare").arg(arg));
-        else
+        } else if (const auto error = CheckFileName(QStringLiteral("compare"), arg)) {
+            return Refuse(err, *error);
+        } else {
             paths.push_back(arg);
+        }
     }
     if (paths.size() < 2) return Refuse(err, QStringLiteral("compare needs two or more design files"));
+    for (size_t d = 0; d < paths.size(); ++d)
+        for (size_t e = 0; e < d; ++e)
+            if (QDir::cleanPath(paths[d]) == QDir::cleanPath(paths[e]))
+                return Refuse(err, QStringLiteral("%1 is given twice; name each design once").arg(paths[d]));
     std::vector<screens::Design> designs(paths.size());
     for (size_t d = 0; d < paths.size(); ++d) {
         const screens::Status status = screens::ReadDesignFile(paths[d], designs[d]);
-        if (!status.ok()) return Refuse(err, QString::fromStdString(status.message()));
+        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
     }
     const screens::Comparison comparison = screens::CompareDesigns(designs);
+    const std::vector<QString> names = ColumnNames(paths);
     const screens::NumberText numbers;
-    switch (format) {
-        case Format::Json: out << Json(paths, designs, comparison); break;
-        case Format::Csv: out << Csv(paths, comparison); break;
-        case Format::Table: out << Table(paths, comparison, numbers); break;
-    }
+    if (format == QLatin1String("--json"))
+        out << Json(paths, names, designs, comparison);
+    else if (format == QLatin1String("--csv"))
+        out << Csv(names, comparison);
+    else
+        out << Table(names, comparison, numbers);
     out.flush();
     return 0;
 }

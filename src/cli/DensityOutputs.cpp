@@ -21,19 +21,17 @@ int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data,
     for (const Action& action : actions) {
         if (action.option != QLatin1String("--cloud")) continue;
         const screens::Status status = screens::ReadSweepCloud(action.value, data);
-        if (!status.ok()) {
-            err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
-            err.flush();
-            return 2;
-        }
+        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
     }
     return 0;
 }
 
 int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
-               QTextStream& err) {
+               std::optional<render::DrawingFormat> format, QTextStream& err) {
+    render::ExportOptions options;
+    options.format = format;
     const screens::Status status =
-        render::ExportDrawing(chart::DrawDensityChart(data), screens::ChartDrawingInfo(screen), path);
+        render::ExportDrawing(chart::DrawDensityChart(data), screens::ChartDrawingInfo(screen), path, options);
     if (status.ok()) {
         if (const std::size_t left = chart::NonFinitePoints(data); left > 0) {
             err << "gridvale: " << path << ": " << left << (left == 1 ? " point" : " points")
@@ -42,17 +40,17 @@ int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData
         }
         return 0;
     }
-    err << "gridvale: " << QString::fromStdString(status.message()) << '\n';
-    err.flush();
-    return 1;
+    return Fail(err, QString::fromStdString(status.message()));
+}
+
+QJsonObject NormJson(const block::Target& target, bool holds) {
+    return QJsonObject{{"min", Bound(target.min)}, {"max", Bound(target.max)}, {"holds", holds}};
 }
 
 QJsonObject NormsJson(const screens::BlockScreen& screen) {
     QJsonObject norms;
     for (const block::Norm& norm : screen.Norms().All())
-        norms[QString::fromStdString(norm.key)] = QJsonObject{{"min", Bound(norm.target.min)},
-                                                              {"max", Bound(norm.target.max)},
-                                                              {"holds", screen.NormHolds(norm.key).value_or(false)}};
+        norms[QString::fromStdString(norm.key)] = NormJson(norm.target, screen.NormHolds(norm.key).value_or(false));
     return norms;
 }
 

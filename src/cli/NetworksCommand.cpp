@@ -15,10 +15,6 @@ namespace {
 
 using networks::CellColumn;
 
-const QStringList kValueOptions = {"--open", "--edit",  "--dblclick", "--leave",  "--check", "--press",
-                                   "--set",  "--label", "--plan",     "--shapes", "--paper", "--save-design"};
-const QStringList kFlagOptions = {"--json", "--reset", "--scale", "--canvas", "--save", "--landscape"};
-
 QJsonValue Number(std::optional<double> value) {
     return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue();
 }
@@ -77,22 +73,24 @@ QString NetworksTable(const screens::NetworksScreen& screen) {
     const networks::NetworkModel& m = screen.Model();
     QString text;
     QTextStream t(&text);
-    t << QStringLiteral("%1 %2 %3%4%5%6\n")
+    // A space between every two columns keeps them apart however wide a
+    // figure grows.
+    t << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
              .arg("", -22)
              .arg("on", 2)
              .arg("vert.", 10)
-             .arg("hor.", 10)
-             .arg("dens.", 10)
-             .arg("width", 10);
+             .arg("hor.", 9)
+             .arg("dens.", 9)
+             .arg("width", 9);
     for (int n = 1; n <= networks::kLevelCount; ++n) {
         if (!networks::IsActiveLevel(n)) continue;
-        t << QStringLiteral("%1 %2 %3%4%5%6\n")
+        t << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                  .arg(QString::fromStdString(m.Label1Caption(n)), -22)
                  .arg(m.Check1(n) ? "x" : "", 2)
                  .arg(screen.CellText(CellColumn::W, n), 10)
-                 .arg(screen.CellText(CellColumn::O, n), 10)
-                 .arg(screen.CellText(CellColumn::N, n), 10)
-                 .arg(screen.CellText(CellColumn::Z, n), 10);
+                 .arg(screen.CellText(CellColumn::O, n), 9)
+                 .arg(screen.CellText(CellColumn::N, n), 9)
+                 .arg(screen.CellText(CellColumn::Z, n), 9);
     }
     t << "Scale 1 : " << QString::fromStdString(m.schaal()) << '\n';
     return text;
@@ -107,7 +105,8 @@ std::optional<int> ParseLevel(const QString& text) {
 
 // Returns 0 to go on, or the exit status to end with.
 int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScreen& block, const Action& action,
-                        screens::SaveNumbering& numbering, QTextStream& out, QTextStream& err) {
+                        screens::SaveNumbering& numbering, const Streams& streams) {
+    QTextStream& err = streams.err;
     const QString& option = action.option;
     const QString where = action.value.isEmpty() ? option : option + QLatin1Char(' ') + action.value;
     auto level = [&](const QString& text) -> std::optional<int> {
@@ -151,6 +150,12 @@ int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScr
         if (!n) return 2;
         const QChar letter = match.captured(1).at(0).toUpper();
         const CellColumn column = letter == 'W' ? CellColumn::W : letter == 'O' ? CellColumn::O : CellColumn::Z;
+        // The window lets W(1) be typed into and reads none of it; a
+        // script would take the silence for a change.
+        if (screens::NetworksScreen::IsInputCell(column, *n) && !screens::NetworksScreen::TypingCounts(column, *n))
+            return Refuse(err, QStringLiteral("%1: %2 shows the block's mesh and takes no typing; shape the block "
+                                              "with --edit before the networks actions")
+                                   .arg(where, screens::NetworksScreen::CellName(column, *n)));
         const screens::Status typed = screen.SetCellText(column, *n, match.captured(3));
         if (!typed.ok()) return Refuse(err, where + QStringLiteral(": ") + QString::fromStdString(typed.message()));
         const screens::Status status = screen.TakeOver(column, *n);
@@ -162,7 +167,7 @@ int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScr
     } else if (option == QLatin1String("--canvas")) {
         screen.ClickCanvas();
     } else if (option == QLatin1String("--save")) {
-        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), out, err);
+        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), streams);
     }
     return 0;
 }
@@ -170,9 +175,11 @@ int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScr
 }  // namespace
 
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const Syntax& syntax = *SyntaxOf(QStringLiteral("networks"));
     QList<Action> actions;
-    if (auto error = ParseActions(args, kValueOptions, kFlagOptions, actions)) return Refuse(err, *error);
-    if (auto error = CheckOutputs(actions)) return Refuse(err, *error);
+    if (auto error = ParseActions(args, syntax, actions)) return Refuse(err, *error);
+    if (auto error = CheckCommandLine(syntax, actions)) return Refuse(err, *error);
+    const Streams streams{out, err, WritesDataToStandardOutput(actions)};
 
     screens::RecordingMessageSink messages;
     const screens::NumberText numbers;
@@ -188,7 +195,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
             if (networksStarted)
                 return Refuse(err, QStringLiteral("%1 %2: block actions come before the networks actions")
                                        .arg(action.option, action.value));
-            if (const int status = ApplyBlockAction(block, action, numbering, out, err)) return status;
+            if (const int status = ApplyBlockAction(block, action, numbering, streams)) return status;
         } else {
             networksStarted = true;
         }
@@ -200,7 +207,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--json")) json = true;
         if (IsOutput(action.option) || IsBlockAction(action.option)) continue;
-        if (const int status = ApplyNetworksAction(screen, block, action, numbering, out, err)) return status;
+        if (const int status = ApplyNetworksAction(screen, block, action, numbering, streams)) return status;
     }
     if (const int status = WritePictureOutputs(screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out,
                                                err, [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); }))
@@ -210,7 +217,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     PrintMessages(messages, err);
     if (json)
         out << QJsonDocument(NetworksJson(screen)).toJson(QJsonDocument::Compact) << '\n';
-    else if (!WritesToStandardOutput(actions))
+    else if (!streams.dataOnOut)
         out << NetworksTable(screen);
     out.flush();
     return 0;

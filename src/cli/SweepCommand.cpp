@@ -19,10 +19,6 @@ namespace cli {
 
 namespace {
 
-const QStringList kSweepValueOptions = {"--open", "--edit", "--dblclick", "--leave", "--norm",
-                                        "--vary", "--out",  "--threads",  "--shard", "--chart"};
-const QStringList kSweepFlagOptions = {"--scale", "--norms-only", "--yes"};
-
 constexpr std::uint64_t kVariantsWithoutConsent = 10000000;
 
 std::atomic<bool> interrupted{false};
@@ -82,14 +78,20 @@ std::optional<std::uint64_t> ReadCount(const QString& text, std::uint64_t least)
 }  // namespace
 
 int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const Syntax& syntax = *SyntaxOf(QStringLiteral("sweep"));
+    // --scale is read only to say why it is refused.
+    Syntax reading = syntax;
+    reading.flags << QStringLiteral("--scale");
     QList<Action> actions;
-    if (auto error = ParseActions(args, kSweepValueOptions, kSweepFlagOptions, actions)) return Refuse(err, *error);
+    if (auto error = ParseActions(args, reading, actions)) return Refuse(err, *error);
+    if (auto error = CheckCommandLine(syntax, actions)) return Refuse(err, *error);
 
     // Typed values are read as the cell reads them, with a point whatever
     // the locale, so a sweep gives the same rows on every machine.
     const screens::NumberText pointNumbers(QLocale::c());
     std::vector<sweep::VaryRange> ranges;
     QString outPath, chartPath;
+    QStringList varyTexts;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     sweep::SweepOptions options;
     bool consent = false;
@@ -98,6 +100,13 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             sweep::VaryRange range;
             if (const auto error = sweep::ParseVaryRange(action.value.toStdString(), range))
                 return Refuse(err, QString::fromStdString(*error));
+            for (std::size_t i = 0; i < ranges.size(); ++i)
+                if (ranges[i].side == range.side && ranges[i].row == range.row)
+                    return Refuse(err, QStringLiteral("--vary %1 is given twice (%2, then %3); give one range for "
+                                                      "each cell")
+                                           .arg(QString::fromStdString(range.cell), varyTexts[static_cast<int>(i)],
+                                                action.value));
+            varyTexts << action.value;
             const QString cellName = screens::BlockScreen::CellTitle(range.side, range.row);
             for (sweep::VaryValue& value : range.values) {
                 const screens::Status read =
@@ -113,11 +122,6 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             outPath = action.value;
         } else if (action.option == QLatin1String("--chart")) {
             chartPath = action.value;
-            // Refused now rather than after a long sweep.
-            if (!render::IsExportName(chartPath))
-                return Refuse(
-                    err,
-                    QStringLiteral("--chart %1: the name must end in %2").arg(chartPath, render::ExportFormatsText()));
         } else if (action.option == QLatin1String("--threads")) {
             const auto n = ReadCount(action.value, 1);
             if (!n || *n > 1024) return Refuse(err, QStringLiteral("--threads %1: give 1 to 1024").arg(action.value));
@@ -155,9 +159,10 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     screens::BlockScreen screen(messages, numbers);
     screen.Load();
     screens::SaveNumbering numbering;
+    const Streams streams{out, err, WritesDataToStandardOutput(actions)};
     for (const Action& action : actions) {
         if (!IsBlockAction(action.option) && action.option != QLatin1String("--norm")) continue;
-        if (const int status = ApplyBlockAction(screen, action, numbering, out, err)) return status;
+        if (const int status = ApplyBlockAction(screen, action, numbering, streams)) return status;
     }
     PrintMessages(messages, err);
 
@@ -229,7 +234,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!chartPath.isEmpty()) {
         chart::DensityChartData data = screens::DesignChartData(screen);
         for (const sweep::CloudPoint& p : result.cloud) data.cloud.push_back({p.gsi, p.fsi, p.meetsNorms});
-        if (const int status = WriteChart(screen, data, chartPath, err)) return status;
+        if (const int status = WriteChart(screen, data, chartPath, FormatOption(actions), err)) return status;
     }
     return 0;
 }

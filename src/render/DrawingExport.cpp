@@ -1,20 +1,85 @@
 #include "render/DrawingExport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <array>
 
 #include "render/PictureExport.h"
+#include "screens/AtomicFile.h"
 
 namespace render {
+
+namespace {
+
+struct FormatEntry {
+    DrawingFormat format;
+    const char* name;
+};
+constexpr std::array<FormatEntry, 5> kFormats = {{
+    {DrawingFormat::Bmp, "bmp"},
+    {DrawingFormat::Png, "png"},
+    {DrawingFormat::Svg, "svg"},
+    {DrawingFormat::Pdf, "pdf"},
+    {DrawingFormat::Dxf, "dxf"},
+}};
+
+// The writers that take their format from the name's ending.
+screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
+                            const QString& path) {
+    if (format == DrawingFormat::Dxf) return SaveDxf(canvas, info, path);
+    if (format == DrawingFormat::Svg) return SaveSvg(canvas, path, PaperPerCanvas(info));
+    return SavePicture(canvas, path);
+}
+
+// Those writers replace plain files of their own ending only: any other
+// name, or a device, gets the drawing written under such a name first.
+screens::Status WriteThroughStage(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
+                                  const QString& path) {
+    QTemporaryDir stage;
+    if (!stage.isValid()) return ExportFailure(path, stage.errorString());
+    const QString staged = stage.filePath(QStringLiteral("drawing.") + FormatName(format));
+    if (const screens::Status written = WriteByName(format, canvas, info, staged); !written.ok()) return written;
+    QFile file(staged);
+    if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return ExportFailure(staged, file.errorString());
+    QString reason;
+    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
+    return screens::Status::Ok();
+}
+
+}  // namespace
 
 QString ExportFormatsText() {
     return QStringLiteral(".bmp, .png, .svg, .pdf or .dxf");
 }
 
 bool IsExportName(const QString& path) {
-    for (const char* ending : {".bmp", ".png", ".svg", ".pdf", ".dxf"})
-        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return true;
-    return false;
+    return FormatOfName(path).has_value();
+}
+
+std::optional<DrawingFormat> FormatOfName(const QString& path) {
+    for (const FormatEntry& entry : kFormats)
+        if (path.endsWith(QLatin1Char('.') + QLatin1String(entry.name), Qt::CaseInsensitive)) return entry.format;
+    return std::nullopt;
+}
+
+std::optional<DrawingFormat> FormatNamed(const QString& name) {
+    for (const FormatEntry& entry : kFormats)
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) return entry.format;
+    return std::nullopt;
+}
+
+QString FormatName(DrawingFormat format) {
+    for (const FormatEntry& entry : kFormats)
+        if (entry.format == format) return QLatin1String(entry.name);
+    return {};
+}
+
+QString FormatNamesText() {
+    return QStringLiteral("bmp, png, svg, pdf or dxf");
 }
 
 screens::Status ExportFailure(const QString& path, const QString& reason) {
@@ -36,18 +101,16 @@ screens::Status CheckTarget(const QString& path) {
 
 screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options) {
-    const bool vector = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
-                        path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
-                        path.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive);
+    const std::optional<DrawingFormat> format = options.format ? options.format : FormatOfName(path);
+    if (!format) return ExportFailure(path, QStringLiteral("the name must end in %1").arg(ExportFormatsText()));
+    const bool vector = *format != DrawingFormat::Bmp && *format != DrawingFormat::Png;
     canvas::Canvas fine(shown.ScaleWidth(), shown.ScaleHeight());
     if (vector && options.redraw) options.redraw(fine);
     const canvas::Canvas& canvas = vector && options.redraw ? fine : shown;
-    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return SavePdf(canvas, info, path, options);
-    if (path.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)) return SaveDxf(canvas, info, path);
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return SaveSvg(canvas, path, PaperPerCanvas(info));
-    if (!IsExportName(path))
-        return ExportFailure(path, QStringLiteral("the name must end in %1").arg(ExportFormatsText()));
-    return SavePicture(canvas, path);
+    if (*format == DrawingFormat::Pdf) return SavePdf(canvas, info, path, options);
+    if (FormatOfName(path) == format && screens::OutputTargetAt(path) != screens::OutputTarget::Device)
+        return WriteByName(*format, canvas, info, path);
+    return WriteThroughStage(*format, canvas, info, path);
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "canvas/Canvas.h"
 #include "screens/DrawingInfo.h"
@@ -11,9 +12,13 @@ namespace render {
 
 enum class Paper { A4, A3 };
 
+enum class DrawingFormat { Bmp, Png, Svg, Pdf, Dxf };
+
 struct ExportOptions {
     Paper paper = Paper::A4;
     bool landscape = false;
+    // The file's format; without it, the name's ending says.
+    std::optional<DrawingFormat> format = {};
     // Draws the picture afresh onto the canvas given. The screens' canvas
     // leaves out detail finer than their pixels; with this, a PDF, SVG or
     // DXF is drawn again at the detail a vector file shows.
@@ -25,12 +30,21 @@ struct ExportOptions {
 QString ExportFormatsText();
 // Whether the name ends in one of those, in any case.
 bool IsExportName(const QString& path);
+// The format the name's ending gives, in any case; nothing for another ending.
+std::optional<DrawingFormat> FormatOfName(const QString& path);
+// Reads a format's name: "bmp", "png", "svg", "pdf" or "dxf", in any case.
+std::optional<DrawingFormat> FormatNamed(const QString& name);
+// The format's name as FormatNamed reads it, e.g. "pdf".
+QString FormatName(DrawingFormat format);
+// The names FormatNamed reads, as a user reads them: "bmp, png, svg, pdf or dxf".
+QString FormatNamesText();
 
-// Writes the drawing to path in the format its ending names: a bitmap
-// (.bmp, .png; see SavePicture), an SVG at the shown scale (see SaveSvg), a
-// PDF at that scale with a title block (see SavePdf) or a DXF in metres
-// (see SaveDxf). The file is put in place only when complete; an error
-// names the file and the reason. The vector formats take the picture
+// Writes the drawing to path in options.format, else in the format its
+// ending names: a bitmap (.bmp, .png; see SavePicture), an SVG at the shown
+// scale (see SaveSvg), a PDF at that scale with a title block (see SavePdf)
+// or a DXF in metres (see SaveDxf). A plain file is put in place only when
+// complete; a device such as /dev/null is written straight. An error names
+// the file and the reason. The vector formats take the picture
 // options.redraw draws, when it is set.
 screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options = {});
@@ -38,6 +52,7 @@ screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::Drawi
 // The drawing on paper at exactly its scale 1 : info.scaleNumber, centred
 // in the space above a title block with the title (or "Untitled"), the
 // date, the scale, the figures and the legend; vector, its texts text.
+// Written whatever the name's ending; a device is written straight.
 screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                         const ExportOptions& options = {});
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "render/DrawingExport.h"
+#include "screens/AtomicFile.h"
 
 namespace render {
 
@@ -702,6 +703,16 @@ bool EndsComplete(const QString& path) {
     return file.readAll().trimmed().endsWith("EOF");
 }
 
+// dxflib keeps quiet about a failed write: writing on at the end of the
+// file it cut short meets the same failure, with the system's reason.
+QString WhyCutShort(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) &&
+        !screens::WriteAllOf(file, QByteArray(1 << 16, '\n')))
+        return file.errorString();
+    return QStringLiteral("the file could not be written whole");
+}
+
 }  // namespace
 
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path) {
@@ -730,7 +741,7 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
         dw.close();
     }
 
-    if (!EndsComplete(temporaryName)) return ExportFailure(path, QStringLiteral("the file could not be written whole"));
+    if (!EndsComplete(temporaryName)) return ExportFailure(path, WhyCutShort(temporaryName));
     const QFileDevice::Permissions readable =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temporaryName, target.exists() ? QFile::permissions(path) : readable);

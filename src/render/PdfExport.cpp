@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
@@ -5,13 +6,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "render/DrawingExport.h"
 #include "render/PictureExport.h"
 #include "render/ShapePainter.h"
+#include "screens/AtomicFile.h"
 
 namespace render {
 
@@ -119,12 +120,14 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
     const double paperPerCanvas = PaperPerCanvas(info);
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
         return ExportFailure(path, QStringLiteral("the drawing has no scale to print it at"));
-    if (const screens::Status target = CheckTarget(path); !target.ok()) return target;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return ExportFailure(path, file.errorString());
+    // Made in memory, then written whole: the PDF writer keeps to itself
+    // why a file write failed.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(options.paper == Paper::A3 ? QPageSize::A3 : QPageSize::A4),
                                          options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -133,10 +136,7 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
         writer.setCreator(QStringLiteral("Gridvale"));
 
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return ExportFailure(path, QStringLiteral("the PDF could not be started"));
-        }
+        if (!painter.begin(&writer)) return ExportFailure(path, QStringLiteral("the PDF could not be started"));
         const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
         const TitleBlock titleBlock(info, &writer);
         const double blockHeight = titleBlock.Height();
@@ -161,12 +161,9 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
         titleBlock.Paint(painter, blockBox);
         painter.end();
     }
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return ExportFailure(path, reason);
-    }
-    if (!file.commit()) return ExportFailure(path, file.errorString());
+    buffer.close();
+    QString reason;
+    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
     return screens::Status::Ok();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/Comparison.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "block/BlockValues.h"
@@ -41,6 +42,19 @@ Comparison CompareDesigns(const std::vector<Design>& designs) {
         for (size_t d = 0; d < designs.size(); ++d) figure.values.push_back(values[d][k]);
         result.figures.push_back(std::move(figure));
     }
+    for (const Design& design : designs)
+        for (const block::Norm& norm : design.norms.All()) {
+            const bool listed = std::any_of(result.norms.begin(), result.norms.end(),
+                                            [&](const Comparison::NormRow& row) { return row.key == norm.key; });
+            if (!listed) result.norms.push_back({norm.key, {}, {}});
+        }
+    for (Comparison::NormRow& row : result.norms)
+        for (const Design& design : designs) {
+            const block::Target* target = design.norms.Find(row.key);
+            const std::optional<double> value = block::BlockValueOf(design.model, row.key);
+            row.targets.push_back(target ? std::optional(*target) : std::nullopt);
+            row.holds.push_back(target ? std::optional(value && target->HeldBy(*value)) : std::nullopt);
+        }
     return result;
 }
 

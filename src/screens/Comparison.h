@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct Comparison {
     std::vector<int> scales;
     bool scalesDiffer = false;
     std::vector<Figure> figures;
+    // Every figure any design holds to a target, in the order the designs
+    // set them: each design's target, if it has one, and whether it holds.
+    struct NormRow {
+        std::string key;
+        std::vector<std::optional<block::Target>> targets;
+        std::vector<std::optional<bool>> holds;
+    };
+    std::vector<NormRow> norms;
 };
 
 Comparison CompareDesigns(const std::vector<Design>& designs);

@@ -65,6 +65,9 @@ public:
     // block's mesh and width and are locked; leaving them still runs their
     // handler. N is always calculated.
     static bool IsInputCell(networks::CellColumn column, int n);
+    // Whether what is typed into an input cell is read: W(1) shows the
+    // block's mesh whatever is typed there.
+    static bool TypingCounts(networks::CellColumn column, int n) { return IsInputCell(column, n) && n != 1; }
 
 private:
     static int Index(networks::CellColumn column) { return static_cast<int>(column); }

@@ -61,6 +61,9 @@ std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& rang
     const auto [side, row] = *cell;
     std::string name(1, "WONZ"[side - 1]);
     name += std::to_string(row);
+    if (row < 0 || row > block::kRows)
+        return "--vary '" + whole + "': there is no cell " + name +
+               "; the cells are W, O, N or Z followed by a row 1 to 30";
     if (!block::IsInputCell(side, row)) return "--vary '" + whole + "': " + name + " is locked and takes no typing";
 
     std::string_view parts[3];

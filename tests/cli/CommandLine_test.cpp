@@ -269,7 +269,11 @@ TEST(CommandLine, NetworksLockedCellsAreRefused) {
         EXPECT_EQ(run.status, 2) << cell;
         EXPECT_TRUE(run.err.contains("is locked")) << run.err.toStdString();
     }
-    EXPECT_EQ(Gridvale({"networks", "--set", "W1=3"}).status, 0);
+    // W(1) takes typing in the window and reads none of it: refused here
+    // rather than passed over in silence.
+    const Outcome mesh = Gridvale({"networks", "--set", "W1=3"});
+    EXPECT_EQ(mesh.status, 2);
+    EXPECT_TRUE(mesh.err.contains("W(1) shows the block's mesh")) << mesh.err.toStdString();
 }
 
 // A --shapes file that cannot be written whole leaves the earlier one as it
@@ -484,7 +488,7 @@ TEST_F(InTemporaryDirectory, DesignsKeptAndOpenedFromTheCommandLine) {
 
     WriteAll("bad.gridvale", "{\"format\": \"gridvale-design\", \"version\": 9}");
     const Outcome refused = Gridvale({"block", "--open", "bad.gridvale", "--json"});
-    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains("bad.gridvale")) << refused.err.toStdString();
     EXPECT_TRUE(refused.out.isEmpty());
 }
@@ -523,7 +527,7 @@ TEST_F(InTemporaryDirectory, CompareShowsTheInputsThatDifferAndEveryFigure) {
     EXPECT_TRUE(table.out.contains("W(5) (05 House width(m), left)"));
 
     EXPECT_EQ(Gridvale({"compare", "a.gridvale"}).status, 2);
-    EXPECT_EQ(Gridvale({"compare", "a.gridvale", "missing.gridvale"}).status, 2);
+    EXPECT_EQ(Gridvale({"compare", "a.gridvale", "missing.gridvale"}).status, 1);
 }
 
 }  // namespace

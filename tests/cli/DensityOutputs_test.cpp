@@ -143,7 +143,7 @@ TEST(DensityOutputs, BadCloudIsRefusedBeforeAnythingIsWritten) {
     const QString plan = dir.filePath("plan.png");
     const QString chart = dir.filePath("chart.png");
     const Outcome run = Gridvale({"block", "--plan", plan, "--chart", chart, "--cloud", dir.filePath("missing.csv")});
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("missing.csv")) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(plan));
     EXPECT_FALSE(QFileInfo::exists(chart));
@@ -156,7 +156,7 @@ TEST(DensityOutputs, BadCloudIsRefusedBeforeAnythingIsWritten) {
     const PipeCloser closer(pipe);
     for (const QString& table : {pipe, QStringLiteral("/dev/zero")}) {
         const Outcome refused = Gridvale({"block", "--chart", chart, "--cloud", table});
-        EXPECT_EQ(refused.status, 2) << table.toStdString();
+        EXPECT_EQ(refused.status, 1) << table.toStdString();
         EXPECT_TRUE(refused.err.contains(table + ": it is not a regular file")) << refused.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(chart));
     }

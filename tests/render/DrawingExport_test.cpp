@@ -1,6 +1,7 @@
 #include "render/DrawingExport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,9 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -609,6 +612,7 @@ TEST_F(DrawingExportTest, FailuresAreReportedAndLeaveNoPartialFile) {
         }
         ASSERT_FALSE(status.ok());
         EXPECT_NE(status.message().find(name), std::string::npos) << status.message();
+        EXPECT_NE(status.message().find(std::strerror(EFBIG)), std::string::npos) << status.message();
         EXPECT_EQ(ReadAll(path), "an earlier drawing");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 
@@ -620,6 +624,48 @@ TEST_F(DrawingExportTest, FailuresAreReportedAndLeaveNoPartialFile) {
     // A device is not replaced by a file.
     const screens::Status status = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), "/dev/full");
     EXPECT_FALSE(status.ok());
+}
+
+// The format given wins over a name without its ending; a device, named
+// or behind a link whose own name gives the format, is written straight.
+TEST_F(DrawingExportTest, FormatGivenOrNamedAndDevicesWrittenStraight) {
+    struct Case {
+        DrawingFormat format;
+        QByteArray start;
+    };
+    const Case cases[] = {
+        {DrawingFormat::Bmp, "BM"},   {DrawingFormat::Png, "\x89PNG"},     {DrawingFormat::Svg, "<?xml"},
+        {DrawingFormat::Pdf, "%PDF"}, {DrawingFormat::Dxf, "  0\nSECTION"},
+    };
+    for (const Case& c : cases) {
+        const QString name = FormatName(c.format);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(FormatNamed(name.toUpper()), c.format);
+        EXPECT_EQ(FormatOfName("plan." + name.toUpper()), c.format);
+        ExportOptions options;
+        options.format = c.format;
+        const QString plain = Path("drawing-" + name);
+        const screens::Status written =
+            ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), plain, options);
+        ASSERT_TRUE(written.ok()) << written.message();
+        EXPECT_TRUE(ReadAll(plain).startsWith(c.start)) << ReadAll(plain).left(16).toStdString();
+
+        EXPECT_TRUE(ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), "/dev/null", options).ok());
+        const QString link = Path("null." + name);
+        ASSERT_EQ(symlink("/dev/null", QFile::encodeName(link).constData()), 0);
+        const screens::Status linked = ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), link);
+        EXPECT_TRUE(linked.ok()) << linked.message();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/dev/null");
+
+        const screens::Status full =
+            ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), "/dev/full", options);
+        EXPECT_NE(full.message().find(std::string("/dev/full: ") + std::strerror(ENOSPC)), std::string::npos)
+            << full.message();
+    }
+    EXPECT_FALSE(FormatNamed("gif"));
+    EXPECT_FALSE(FormatOfName("plan.pdf.tmp"));
+    // Nothing was left beside the files asked for.
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 10);
 }
 
 }  // namespace

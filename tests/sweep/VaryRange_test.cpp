@@ -77,6 +77,24 @@ TEST(VaryRange, MalformedRangesAreRefused) {
     }
 }
 
+// A cell past the last row does not exist: the refusal says so and names
+// the cells there are, rather than calling it locked.
+TEST(VaryRange, NoSuchCellIsNamedAsSuch) {
+    for (const char* text : {"W31=1:2:1", "Z99=1:2:1", "N-1=1:2:1"}) {
+        SCOPED_TRACE(text);
+        sweep::VaryRange range;
+        const auto error = sweep::ParseVaryRange(text, range);
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("there is no cell"), std::string::npos) << *error;
+        EXPECT_NE(error->find("W, O, N or Z followed by a row 1 to 30"), std::string::npos) << *error;
+        EXPECT_EQ(error->find("locked"), std::string::npos) << *error;
+    }
+    sweep::VaryRange range;
+    const auto locked = sweep::ParseVaryRange("W8=1:2:1", range);
+    ASSERT_TRUE(locked);
+    EXPECT_NE(locked->find("W8 is locked"), std::string::npos) << *locked;
+}
+
 TEST(VaryRange, NumberTextIsShortestRoundTrip) {
     EXPECT_EQ(sweep::NumberText(0.1 + 0.2), "0.30000000000000004");
     EXPECT_EQ(sweep::NumberText(0.3), "0.3");

@@ -1,0 +1,185 @@
+// `gridvale --help` and each command's part of it, from one table.
+#include <array>
+
+#include "cli/CommandLine.h"
+
+namespace cli {
+
+namespace {
+
+enum Shown : unsigned {
+    kBlock = 1,
+    kNetworks = 2,
+    kSweep = 4,
+    kCompare = 8,
+    kWhole = 16,  // the help of every command together
+};
+
+struct Command {
+    const char* name;
+    unsigned bit;
+    const char* usage;
+    const char* about;
+    const char* example;
+};
+
+constexpr std::array<Command, 4> kCommands = {{
+    {"block", kBlock, "gridvale block [ACTION]... [OUTPUT]...",
+     "The block screen right after start-up, changed by the actions in the order given; the outputs are\n"
+     "written after all actions.\n",
+     "gridvale block --edit W3=3 --plan plan.pdf --paper A3 --json"},
+    {"networks", kNetworks, "gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...",
+     "The block actions shape the block, then the networks screen opens on it (its reset) and the networks\n"
+     "actions follow; the outputs are written after all actions.\n",
+     "gridvale networks --edit W19=10 --label 4 --plan net.png"},
+    {"sweep", kSweep, "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|-",
+     "Every combination of the --vary ranges, each typed into the block after the block actions, one CSV\n"
+     "row per variant.\n",
+     "gridvale sweep --norm fsi=0.8:1.6 --vary W3=1:4:1 --vary W5=4:7:0.5 --out variants.csv --chart cloud.svg"},
+    {"compare", kCompare, "gridvale compare FILE.gridvale FILE.gridvale... [--json | --csv]",
+     "The inputs that differ between two or more design files, each design's norms and whether they hold,\n"
+     "and every figure side by side; a design's column is named by the shortest end of its path that tells\n"
+     "it from the others.\n",
+     "gridvale compare d1/x.gridvale d2/x.gridvale --csv"},
+}};
+
+// Lines of the help, each shown in the helps its bits name.
+struct Line {
+    unsigned shown;
+    const char* text;
+};
+
+constexpr unsigned kBlockActions = kBlock | kNetworks | kSweep | kWhole;
+
+const Line kLines[] = {
+    {kBlockActions, "Block actions, applied in the order given, each as the user would on the block screen:\n"},
+    {kBlockActions, "  --open FILE            open a design file (.gridvale), as File > Open does\n"},
+    {kBlockActions, "  --edit CELL=TEXT       type TEXT into the cell and leave it\n"},
+    {kBlockActions, "  --dblclick CELL=TEXT   type TEXT into the cell and double-click it\n"},
+    {kBlockActions, "  --dblclick CELL        double-click the cell without typing\n"},
+    {kBlockActions, "  --leave CELL           click into the cell and leave it without typing\n"},
+    {kBlock | kWhole, "  --scale                click the scale label (block command only)\n"},
+    {kBlock | kWhole, "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"},
+    {kBlock | kWhole, "  --report FILE          append the report lines to FILE ('-' for standard output)\n"},
+    {kBlock | kSweep | kWhole,
+     "  --norm KEY=MIN:MAX     hold a summary or density figure (e.g. fsi, gsi, osr, dichtheid) to a target;\n"
+     "                         either bound may be left empty, e.g. --norm gsi=:0.4; one target for each figure\n"},
+    {kBlockActions,
+     "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
+     "  only the yellow input cells take typing.\n"},
+    {kBlockActions, "\n"},
+
+    {kNetworks | kWhole, "Networks actions, applied after the networks screen opens (its reset):\n"},
+    {kNetworks | kWhole, "  --check N              click the check box of level N\n"},
+    {kNetworks | kWhole, "  --press N:B            press a button of level N; B is <, >, v, ^, o1 or o2\n"},
+    {kNetworks | kWhole,
+     "  --set CELL=TEXT        type into W, O or Z of a level and leave it, e.g. W2=4; level 1 shows the\n"
+     "                         block's mesh, which the block actions shape\n"},
+    {kNetworks | kWhole, "  --reset                press Reset\n"},
+    {kNetworks | kWhole, "  --label N              click the row label of level N\n"},
+    {kNetworks | kWhole, "  --scale                click the scale label\n"},
+    {kNetworks | kWhole, "  --canvas               click the drawing\n"},
+    {kNetworks | kWhole, "  --save                 press Save (bitmap in the current directory)\n"},
+    {kNetworks | kWhole, "\n"},
+
+    {kBlock | kNetworks | kWhole, "Outputs, written after all actions:\n"},
+    {kBlock | kNetworks | kWhole, "  --json                 print the screen's state as one JSON object\n"},
+    {kBlock | kNetworks | kWhole,
+     "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf); a PDF is printed at the\n"
+     "                         shown scale with a title block, a DXF is drawn in metres\n"},
+    {kBlock | kWhole,
+     "  --format FORMAT        write --plan and --chart as bmp, png, svg, pdf or dxf; without it a name's\n"
+     "                         ending says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},
+    {kNetworks,
+     "  --format FORMAT        write --plan as bmp, png, svg, pdf or dxf; without it the name's ending\n"
+     "                         says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},
+    {kBlock | kNetworks | kWhole, "  --paper A4|A3          paper of a PDF plan (A4 unless given)\n"},
+    {kBlock | kNetworks | kWhole,
+     "  --landscape            lay a PDF plan's paper on its side (upright unless given)\n"},
+    {kBlock | kNetworks | kWhole,
+     "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"},
+    {kBlock | kNetworks | kWhole,
+     "  --save-design FILE     keep the block screen's design in FILE (.gridvale), as File > Save does\n"},
+    {kBlock | kWhole, "  --chart FILE           write the density chart (.bmp, .png, .svg, .pdf or .dxf)\n"},
+    {kBlock | kWhole, "  --cloud FILE.csv       show the variants of a sweep's table on the chart\n"},
+    {kBlock | kWhole,
+     "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n"},
+    {kNetworks, "Without --json a readable table is printed, unless --shapes writes to standard output.\n"},
+    {kBlock | kNetworks | kWhole, "\n"},
+
+    {kSweep, "Sweep options:\n"},
+    {kWhole,
+     "Sweep: every combination of the --vary ranges, each typed into the block after the block actions\n"
+     "(a point as decimal separator), one CSV row per variant:\n"},
+    {kSweep | kWhole,
+     "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest; one range a cell\n"},
+    {kSweep | kWhole, "  --out FILE.csv|-           where the rows go\n"},
+    {kSweep | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
+    {kSweep | kWhole, "  --threads N                evaluate on N threads (default: every core)\n"},
+    {kSweep | kWhole,
+     "  --shard K/N                evaluate only variants K-1, K-1+N, ...; the header comes with shard 1\n"},
+    {kSweep | kWhole,
+     "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"},
+    {kSweep | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
+    {kSweep | kWhole, "  --yes                      allow more than 10000000 variants\n"},
+    {kSweep | kWhole, "\n"},
+
+    {kCompare, "Options:\n"},
+    {kWhole,
+     "Compare: the inputs that differ, each design's norms and whether they hold, and every figure side by\n"
+     "side; a design's column is named by the shortest end of its path that tells it from the others:\n"},
+    {kCompare | kWhole, "  --json                 the comparison as one JSON object\n"},
+    {kCompare | kWhole, "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
+    {kCompare | kWhole, "Without --json or --csv a readable table is printed.\n"},
+    {kCompare | kWhole, "\n"},
+};
+
+constexpr char kTail[] =
+    "Standard output carries one thing: the readable table, or the data asked for (JSON, CSV, or an output\n"
+    "to '-'). Messages go to standard error whenever data goes to standard output, and two outputs to\n"
+    "standard output are refused. An option that takes one value is refused when given twice.\n"
+    "\n"
+    "Exit status:\n"
+    "  0    success\n"
+    "  1    a file could not be read or written: it is missing, damaged or of the wrong kind, or the disk is\n"
+    "       full; the message names the file and the reason\n"
+    "  2    a wrong command line: an unknown command or option, a missing or bad value, a text a cell\n"
+    "       refuses, a locked cell, an option given twice or options that conflict\n"
+    "  130  a sweep stopped by Ctrl+C; the rows written so far are complete\n";
+
+QString Lines(unsigned shown) {
+    QString text;
+    for (const Line& line : kLines)
+        if (line.shown & shown) text += QLatin1String(line.text);
+    return text;
+}
+
+}  // namespace
+
+QString UsageText() {
+    QString text = QStringLiteral("Usage:\n  gridvale [FILE.gridvale]      start the windows, with that design open\n");
+    for (const Command& command : kCommands) text += QStringLiteral("  ") + QLatin1String(command.usage) + '\n';
+    text += QStringLiteral(
+        "  gridvale help [COMMAND]       this help, or one command's part of it, as gridvale COMMAND --help\n"
+        "  gridvale --help | --version\n"
+        "\n");
+    return text + Lines(kWhole) + QLatin1String(kTail);
+}
+
+std::optional<QString> CommandHelp(const QString& name) {
+    for (const Command& command : kCommands) {
+        if (name != QLatin1String(command.name)) continue;
+        return QStringLiteral("Usage: ") + QLatin1String(command.usage) + QStringLiteral("\n") +
+               QLatin1String(command.about) + '\n' + Lines(command.bit) + QStringLiteral("Example:\n  ") +
+               QLatin1String(command.example) + QStringLiteral("\n\n") + QLatin1String(kTail);
+    }
+    return std::nullopt;
+}
+
+QStringList CommandNames() {
+    QStringList names;
+    for (const Command& command : kCommands) names << QLatin1String(command.name);
+    return names;
+}
+
+}  // namespace cli
