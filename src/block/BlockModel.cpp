@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "block/Ratio.h"
+
 namespace block {
 
 double Int(double x) {
@@ -27,10 +29,6 @@ Parking ParkingAlong(double usableLength, double stripWidth) {
     }
     const double n = Int((usableLength - 0.25) / 5.05);
     return {n, usableLength - 5.05 * n};
-}
-
-double Ratio(double numerator, double denominator) {
-    return denominator != 0 ? numerator / denominator : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace

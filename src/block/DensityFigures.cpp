@@ -1,16 +1,8 @@
 #include "block/DensityFigures.h"
 
-#include <limits>
+#include "block/Ratio.h"
 
 namespace block {
-
-namespace {
-
-double Ratio(double numerator, double denominator) {
-    return denominator != 0 ? numerator / denominator : std::numeric_limits<double>::quiet_NaN();
-}
-
-}  // namespace
 
 DensityFigures DensityFiguresOf(const BlockModel& m) {
     // Row 2 is the ground floor of one lot, as row 11 is its floor space.

@@ -86,14 +86,6 @@ QString BlockScreen::CellTitle(int side, int row) {
         .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kSideNames[side]));
 }
 
-QString BlockScreen::CellDescription(int side, int row) {
-    if (row < 1 || row > block::kRows || side < block::kLeft || side > block::kBelow) return QString();
-    return QStringLiteral("%1 %2: %3.\n%4 side of the block; %5.")
-        .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kRowDescriptions[row]))
-        .arg(QString::fromLatin1(block::kSideNames[side]))
-        .arg(IsInputCell(side, row) ? QStringLiteral("typed: fill in, double-click") : QStringLiteral("calculated"));
-}
-
 void BlockScreen::Load() {
     model_.SetBlockDefaults();
     model_.RecalculateBlock();

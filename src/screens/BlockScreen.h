@@ -117,9 +117,6 @@ public:
     // The cell as messages name it: its name, its row's caption and its
     // side, e.g. "W(3) (03 Number of storeys, left)".
     static QString CellTitle(int side, int row);
-    // What a cell holds, its unit, its side, and whether it is typed or
-    // calculated: the tooltip of the cell.
-    static QString CellDescription(int side, int row);
 
 private:
     Status Store(int side, int row);

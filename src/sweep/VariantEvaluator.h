@@ -39,7 +39,6 @@ public:
     VariantEvaluator(const block::BlockModel& base, std::vector<VaryRange> ranges, block::Norms norms);
 
     std::uint64_t VariantCount() const { return count_; }
-    const std::vector<VaryRange>& Ranges() const { return ranges_; }
 
     // The CSV header: the varied cells, the block's values, one column per
     // norm ("norm:KEY", pass or fail) and the reason a value was refused.

@@ -41,7 +41,6 @@ public:
     QString StatusText() const { return status_->text(); }
     // How many points the chart left off, when it left any; hidden else.
     const QLabel* Note() const { return note_; }
-    ExportButton* Exporter() const { return export_; }
 
 private:
     const screens::BlockScreen& screen_;
