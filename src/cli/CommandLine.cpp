@@ -195,8 +195,7 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
     if (option == QLatin1String("--report")) {
         // The report carries the number of the last save, or of the next one
         // in the folder when nothing has been saved yet; it uses up no number.
-        const QString number = numbering.saveCounter > 0 ? numbering.savePrefix + QString::number(numbering.saveCounter)
-                                                         : numbering.In(QDir::currentPath()).Next();
+        const QString number = numbering.saveCounter > 0 ? numbering.Last() : numbering.In(QDir::currentPath()).Next();
         const QByteArray report = screens::BuildBlockReport(number, screen.ReportTexts());
         if (action.value == QLatin1String("-")) return WriteText(action.value, report, streams.out, err) ? 0 : 1;
         const screens::Status status = screens::AppendReport(action.value, report);

@@ -45,12 +45,10 @@ const char* const kRowCaptions[31] = {
     "30 N. of parking spaces",
 };
 
-const char* const kHeaders[5] = {"", "left", "right", "above", "below"};
-
 }  // namespace
 
 BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers) : messages_(messages), numbers_(numbers) {
-    for (int side = 1; side <= 4; ++side) cells_[side][0] = QString::fromLatin1(kHeaders[side]);
+    for (int side = 1; side <= 4; ++side) cells_[side][0] = QString::fromLatin1(block::kSideNames[side]);
     // Design-time captions, shown until the first recalculation.
     for (size_t i = 0; i < block::kSummaryFigures.size(); ++i) {
         const block::SummaryFigure& figure = block::kSummaryFigures[i];

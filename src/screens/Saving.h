@@ -19,18 +19,23 @@ inline constexpr char kReportFileName[] = "Allotments.xls";
 // The save numbering shared by both screens' Save buttons for the whole run.
 struct SaveNumbering {
     std::int64_t saveCounter = 0;
-    QString savePrefix;
 
     // Raises the counter and gives the save's number: "01" to "09", then
     // "10", "11", ... The prefix test is made before the raise. The counter
     // stops at its largest value rather than wrap.
     QString Next();
+    // The number the last save was given, as Next gave it; empty before
+    // the first.
+    QString Last() const { return saveCounter > 0 ? savePrefix + QString::number(saveCounter) : QString(); }
 
     // The numbering a save into directory goes on from: the counter raised
     // to the highest number of a bitmap of either screen already there
     // (NN"island.BMP", NN"Gridvale.BMP", as written), so that a new run does
     // not replace the bitmaps an earlier run listed in the report.
     SaveNumbering In(const QString& directory) const;
+
+private:
+    QString savePrefix;
 };
 
 // The texts on the block screen at the moment of saving, as shown.
