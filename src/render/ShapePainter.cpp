@@ -3,9 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -18,9 +16,7 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "render/RasterShortcuts.h"
 
 namespace render {
 namespace {
@@ -33,9 +29,6 @@ constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
 // Lines within this many pixels of the origin may be inked as pixel runs;
 // their ends in 1/64 pixel then fit an int with room to spare.
 constexpr double kPixelRunLimit = 1e6;
-
-// Runs of fewer pixels than this are written into an image straight.
-constexpr qint64 kLargestRunWrittenStraight = 4096;
 
 // The widest pen we let a shape ask for, in pixels.
 constexpr double kMaxPenWidth = 100;
@@ -160,226 +153,6 @@ private:
     PenKey key_;
     std::array<std::vector<QLineF>, 9> lines_;
     std::size_t pending_ = 0;
-};
-
-// Sets count pixels from row on, four a step where the processor can: the
-// rows of a wide network's bands run the width of the canvas.
-void FillRow(QRgb* row, int count, QRgb value) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
-    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
-#endif
-    for (; i < count; ++i) row[i] = value;
-}
-
-// Whether the device keeps the shapes as such (a PDF, an SVG, a printer, a
-// recorded picture) rather than pixels: there, the pixel shortcuts would
-// turn lines into rows of rectangles snapped to a grid.
-bool KeepsShapes(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr) return false;
-    switch (engine->type()) {
-        case QPaintEngine::Pdf:
-        case QPaintEngine::SVG:
-        case QPaintEngine::Picture:
-        case QPaintEngine::MacPrinter:
-        case QPaintEngine::Windows: return true;
-        default: return false;
-    }
-}
-
-// Runs of fills of one colour. Where the painter makes pixels and maps to
-// whole device pixels by a shift alone, fills whose pixels adjoin are joined into one:
-// a raster fill costs a call per pixel row, which makes a run of bands
-// a pixel or two apart expensive. The pixels are rounded as the raster
-// engine rounds a fill's edges, to the nearest pixel edge.
-class FillRun {
-public:
-    FillRun(QPainter& painter, std::uint64_t& painterDraws) : painter_(painter), painterDraws_(painterDraws) {
-        const QTransform toDevice = painter.deviceTransform();
-        shift_ = QPointF(toDevice.dx(), toDevice.dy());
-        joining_ = !KeepsShapes(painter) && toDevice.type() <= QTransform::TxTranslate &&
-                   shift_.x() == std::round(shift_.x()) && shift_.y() == std::round(shift_.y());
-        // On a 32-bit image, unclipped and painted over, an opaque fill of
-        // whole pixels sets them to the colour: written straight, it skips
-        // the raster engine's work per call, which for the short runs of a
-        // plan's lines costs far more than the pixels.
-        QPaintDevice* device = painter.device();
-        if (joining_ && device != nullptr && device->devType() == QInternal::Image && !painter.hasClipping() &&
-            painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1) {
-            QImage* image = static_cast<QImage*>(device);
-            const QImage::Format format = image->format();
-            if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                format == QImage::Format_ARGB32_Premultiplied) {
-                // The painter made the image its own on beginning; these are
-                // the pixels it paints.
-                bits_ = image->bits();
-                bytesPerLine_ = image->bytesPerLine();
-                bounds_ = image->rect();
-                rowColours_.resize(static_cast<std::size_t>(bounds_.height()));
-            }
-        }
-    }
-
-    void Add(QRgb colour, const QRectF& rect) {
-        if (!joining_) {
-            ++painterDraws_;
-            painter_.fillRect(rect, QColor(colour));
-            return;
-        }
-        const QRectF shifted = rect.translated(shift_);
-        AddPixels(colour, QRect(QPoint(qRound(shifted.left()), qRound(shifted.top())),
-                                QPoint(qRound(shifted.right()) - 1, qRound(shifted.bottom()) - 1)));
-    }
-
-    // Whether lines can go in as the pixels they ink: a one-pixel cosmetic
-    // pen on whole device pixels.
-    bool TakesLines() const { return joining_; }
-
-    // An upright or level solid line of a one-pixel pen, as the raster
-    // engine's line drawer inks it: ends at 1/64 pixel, truncated; the
-    // column or row holding the line; along it, from the pixel the start
-    // rounds to up to the one before the pixel the end rounds to. Nothing
-    // when the line is not upright or level.
-    bool AddLine(QRgb colour, const QLineF& line) {
-        const QPointF a = QPointF(line.p1()) + shift_;
-        const QPointF b = QPointF(line.p2()) + shift_;
-        const auto fixed = [](double v) { return static_cast<int>(v * 64.); };
-        const int x1 = fixed(a.x()), y1 = fixed(a.y()), x2 = fixed(b.x()), y2 = fixed(b.y());
-        if (x1 == x2 && y1 != y2) {
-            const int from = (std::min(y1, y2) + 32) >> 6;
-            const int to = (std::max(y1, y2) + 32) >> 6;
-            if (from < to) AddPixels(colour, QRect(x1 >> 6, from, 1, to - from));
-            return true;
-        }
-        if (y1 == y2) {
-            const int from = (std::min(x1, x2) + 32) >> 6;
-            const int to = (std::max(x1, x2) + 32) >> 6;
-            if (from < to) AddPixels(colour, QRect(from, y1 >> 6, to - from, 1));
-            return true;
-        }
-        return false;
-    }
-
-    void AddPixels(QRgb colour, const QRect& pixels) {
-        if (pixels.isEmpty()) return;  // a fill that covers no pixel
-        if (held_ && colour == colour_) {
-            const bool sameRows = pixels.top() == run_.top() && pixels.bottom() == run_.bottom();
-            const bool adjoin = Adjoin(pixels);
-            // Runs waiting beside this one share its rows; it keeps them.
-            if (adjoin && (sameRows || beside_.empty())) {
-                run_ |= pixels;
-                return;
-            }
-            // Upright bands side by side span the same rows. Written one
-            // after the other, each would touch a cache line on every row;
-            // written together, a row at a time, they share them.
-            if (!adjoin && sameRows && bits_ != nullptr) {
-                beside_.push_back(run_);
-                run_ = pixels;
-                return;
-            }
-        }
-        Flush();
-        held_ = true;
-        colour_ = colour;
-        run_ = pixels;
-    }
-
-    void Flush() {
-        if (!held_) return;
-        held_ = false;
-        // A large area alone goes to the raster engine, which fills it
-        // faster still.
-        if (bits_ == nullptr ||
-            (beside_.empty() && static_cast<qint64>(run_.width()) * run_.height() >= kLargestRunWrittenStraight)) {
-            ++painterDraws_;
-            painter_.fillRect(run_.translated(-qRound(shift_.x()), -qRound(shift_.y())), QColor(colour_));
-            return;
-        }
-        beside_.push_back(run_);
-        WritePixels();
-    }
-
-private:
-    // The held run and those beside it, all on the same rows, row by row,
-    // straight into the image.
-    void WritePixels() {
-        const int top = std::max(run_.top(), bounds_.top());
-        const int bottom = std::min(run_.bottom(), bounds_.bottom());
-        // Bands are a pixel or two wide: their columns are set a pixel at a
-        // time without a call, the same columns on every row.
-        single_.clear();
-        double_.clear();
-        wider_.clear();
-        bool fullWidth = false;
-        for (const QRect& run : beside_) {
-            const int left = std::max(run.left(), bounds_.left());
-            const int right = std::min(run.right(), bounds_.right());
-            const int width = right - left + 1;
-            fullWidth = fullWidth || (left == bounds_.left() && right == bounds_.right());
-            if (width == 1)
-                single_.push_back(left);
-            else if (width == 2)
-                double_.push_back(left);
-            else if (width > 2)
-                wider_.emplace_back(left, width);
-        }
-        beside_.clear();
-        const QRgb opaque = 0xff000000u | colour_;
-        // A network level's upright bands cross its level ones, which have
-        // set whole rows to the same colour already: such rows are skipped.
-        const RowColour whole{opaque, painterDraws_};
-        uchar* line = bits_ + static_cast<qsizetype>(top) * bytesPerLine_;
-        for (int y = top; y <= bottom; ++y, line += bytesPerLine_) {
-            RowColour& known = rowColours_[static_cast<std::size_t>(y - bounds_.top())];
-            if (known == whole) continue;
-            auto* row = reinterpret_cast<QRgb*>(line);
-            for (const int column : single_) row[column] = opaque;
-            for (const int column : double_) row[column] = row[column + 1] = opaque;
-            for (const auto& [column, width] : wider_) FillRow(row + column, width, opaque);
-            known = fullWidth ? whole : RowColour{};
-        }
-    }
-
-    // Whether the run and the pixels make one rectangle together.
-    bool Adjoin(const QRect& pixels) const {
-        const bool sameRows = pixels.top() == run_.top() && pixels.bottom() == run_.bottom();
-        const bool sameColumns = pixels.left() == run_.left() && pixels.right() == run_.right();
-        const bool columnsMeet = pixels.left() <= run_.right() + 1 && pixels.right() + 1 >= run_.left();
-        const bool rowsMeet = pixels.top() <= run_.bottom() + 1 && pixels.bottom() + 1 >= run_.top();
-        return (sameRows && columnsMeet) || (sameColumns && rowsMeet);
-    }
-
-    // A row of the image known to hold one colour only, for as long as the
-    // painter has drawn nothing since: only this run's own writes leave the
-    // count of the painter's draws as it was.
-    struct RowColour {
-        QRgb colour = 0;
-        std::uint64_t painterDraws = 0;
-        friend bool operator==(const RowColour&, const RowColour&) = default;
-    };
-
-    QPainter& painter_;
-    std::uint64_t& painterDraws_;
-    QPointF shift_;
-    bool joining_ = false;
-    uchar* bits_ = nullptr;
-    qsizetype bytesPerLine_ = 0;
-    QRect bounds_;
-    // Runs of the held colour on the rows of the held run, to be written
-    // with it.
-    std::vector<QRect> beside_;
-    // Their columns by width while they are written.
-    std::vector<int> single_;
-    std::vector<int> double_;
-    std::vector<std::pair<int, int>> wider_;
-    // By row from the image's top; an opaque colour is never 0.
-    std::vector<RowColour> rowColours_;
-    bool held_ = false;
-    QRgb colour_ = 0;
-    QRect run_;
 };
 
 // The part of the painter's coordinates that can reach its device: the
@@ -529,7 +302,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
     // change any pixel; the straight pixel writes leave it alone.
     std::uint64_t painterDraws = 1;
     LineBatch batch(painter, pens, !painter.combinedTransform().isRotating(), painterDraws);
-    FillRun fills(painter, painterDraws);
+    RasterShortcuts fills(painter, painterDraws);
     // Before the painter draws a shape itself.
     auto flush = [&] {
         batch.Flush();
@@ -570,7 +343,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
                 const QLineF line(segment->first, segment->second);
                 // Most lines of a plan are upright or level: as pixel runs
                 // they join their neighbours and skip the line drawer.
-                if (fills.TakesLines() && key.style == Qt::SolidLine && key.width * dpr == 1 &&
+                if (fills.Active() && key.style == Qt::SolidLine && key.width * dpr == 1 &&
                     std::abs(line.p1().x()) < kPixelRunLimit && std::abs(line.p1().y()) < kPixelRunLimit &&
                     std::abs(line.p2().x()) < kPixelRunLimit && std::abs(line.p2().y()) < kPixelRunLimit) {
                     batch.Flush();

@@ -1,6 +1,9 @@
 // The painter skips what cannot be seen, keeps its pen and batches lines;
 // none of that may change a pixel. The reference here paints every shape
-// by itself with a pen of its own, as the painter once did.
+// by itself with a pen of its own, as the painter once did. The raster
+// shortcuts imitate the raster engine's rounding of fills and lines, which
+// Qt does not promise: that imitation was proven against Qt 6.4.2, and
+// under any other Qt these comparisons still run and are what guard it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <optional>
+#include <string>
 
 #include "QtApp.h"
 #include "networkplan/NetworkPlan.h"
@@ -18,6 +23,14 @@
 #include "screens/NetworksScreen.h"
 
 namespace {
+
+constexpr char kProvenQtVersion[] = "6.4.2";
+
+// Names the Qt the pixels were compared under, and the one proven, in a
+// failure's message.
+std::string QtVersions() {
+    return std::string("Qt ") + qVersion() + " (built with " + QT_VERSION_STR + ", proven on " + kProvenQtVersion + ")";
+}
 
 QColor Colour(const canvas::Colour& c) {
     return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
@@ -149,12 +162,17 @@ void ExpectSamePixels(const canvas::Canvas& canvas, const char* drawing) {
         long differing = 0;
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x) differing += expected.pixel(x, y) != actual.pixel(x, y);
-        EXPECT_EQ(differing, 0) << drawing << ", " << target.name;
+        EXPECT_EQ(differing, 0) << drawing << ", " << target.name << ", " << QtVersions();
     }
 }
 
 class PaintIdenticalTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        if (std::string(qVersion()) != kProvenQtVersion)
+            std::cout << "note: comparing pixels under " << QtVersions() << '\n';
+    }
+
     screens::RecordingMessageSink messages;
     const screens::NumberText numbers{QLocale::c()};
 };
@@ -287,7 +305,7 @@ TEST_F(PaintIdenticalTest, PictureImagesSetEveryPixel) {
         long differing = 0;
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x) differing += expected.pixel(x, y) != actual.pixel(x, y);
-        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_EQ(differing, 0) << c.name << ", " << QtVersions();
     }
     EXPECT_NE(render::RenderImage(networks.Picture1()), defaultNetworks);
 }
