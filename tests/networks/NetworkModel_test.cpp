@@ -21,7 +21,6 @@ constexpr double kOost = 20;
 constexpr double kNoord = 15;
 constexpr double kDivisor = 8.61;  // 1 : 10000
 
-const canvas::Colour kBlack = canvas::kBlack;
 const canvas::Colour kBlue = canvas::RGB(0, 0, 255);
 const canvas::Colour kLightRed = canvas::RGB(255, 200, 200);
 
