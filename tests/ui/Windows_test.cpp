@@ -452,12 +452,18 @@ TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
 
 namespace {
 
-TEST(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
-    const screens::NumberText numbers(QLocale::c());
+// A chart window over a block screen as at start-up.
+class ChartWindowTest : public ::testing::Test {
+protected:
+    const screens::NumberText numbers{QLocale::c()};
     screens::RecordingMessageSink messages;
-    screens::BlockScreen screen(messages, numbers);
-    screen.Load();
-    ui::ChartWindow chart(screen, nullptr);
+    screens::BlockScreen screen{messages, numbers};
+    // Loaded before the window is made, which draws the screen's design.
+    const bool loaded = (screen.Load(), true);
+    ui::ChartWindow chart{screen, nullptr};
+};
+
+TEST_F(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
     const double gsiBefore = chart.Data().design->gsi;
     EXPECT_DOUBLE_EQ(gsiBefore, block::DensityFiguresOf(screen.Model()).gsi);
 
@@ -492,12 +498,7 @@ TEST(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
     EXPECT_EQ(chart.Chart().Shapes().size(), shapesBefore);
 }
 
-TEST(ChartWindowTest, StaysSmallAtHugeFiguresAndSaysWhatItLeavesOff) {
-    const screens::NumberText numbers(QLocale::c());
-    screens::RecordingMessageSink messages;
-    screens::BlockScreen screen(messages, numbers);
-    screen.Load();
-    ui::ChartWindow chart(screen, nullptr);
+TEST_F(ChartWindowTest, StaysSmallAtHugeFiguresAndSaysWhatItLeavesOff) {
     const std::size_t ordinary = chart.Chart().Shapes().size();
     EXPECT_TRUE(chart.Note()->isHidden());
 
