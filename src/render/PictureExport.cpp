@@ -1,9 +1,7 @@
 #include "render/PictureExport.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -11,8 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
 
+#include "render/DrawingExport.h"
 #include "render/ShapePainter.h"
 #include "screens/AtomicFile.h"
 
@@ -26,11 +24,6 @@ PictureFormat FormatFor(const QString& path) {
     if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
     return PictureFormat::Unknown;
-}
-
-screens::Status Failure(const QString& path, const QString& reason) {
-    return screens::Status::Error(
-        QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
 // Writes an SVG document of the canvas into an open device.
@@ -65,18 +58,9 @@ void WriteSvg(const canvas::Canvas& canvas, double paperPerCanvas, QIODevice& de
     painter.end();
 }
 
-// Refuses a name that is a folder or something other than a plain file.
-std::optional<screens::Status> Refused(const QString& path) {
-    const QFileInfo target(path);
-    if (target.isDir()) return Failure(path, QStringLiteral("a folder of that name is in the way"));
-    // Replacing a device or pipe by a plain file would do harm, not save.
-    if (target.exists() && !target.isFile()) return Failure(path, QStringLiteral("it is not a plain file"));
-    return std::nullopt;
-}
-
 screens::Status Write(const QString& path, const QByteArray& bytes) {
     QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) return Failure(path, reason);
+    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
     return screens::Status::Ok();
 }
 
@@ -100,10 +84,10 @@ QImage RenderImage(const canvas::Canvas& canvas, double devicePixelRatio) {
 screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     const PictureFormat format = FormatFor(path);
     if (format == PictureFormat::Unknown) {
-        return Failure(path, QStringLiteral("the name must end in .bmp, .png or .svg"));
+        return ExportFailure(path, QStringLiteral("the name must end in .bmp, .png or .svg"));
     }
     if (format == PictureFormat::Svg) return SaveSvg(canvas, path);
-    if (std::optional<screens::Status> refused = Refused(path)) return *refused;
+    if (screens::Status target = CheckTarget(path); !target.ok()) return target;
 
     // Drawn in memory first: the image writers do not all report a failed
     // write to the file, and only the file write can fail for want of room.
@@ -111,18 +95,18 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QImage image = RenderImage(canvas);
-    if (image.isNull()) return Failure(path, QStringLiteral("not enough memory for the picture"));
+    if (image.isNull()) return ExportFailure(path, QStringLiteral("not enough memory for the picture"));
     // A 32-bit image without alpha goes out as a 24-bit bitmap.
     QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
-    if (!writer.write(image)) return Failure(path, writer.errorString());
+    if (!writer.write(image)) return ExportFailure(path, writer.errorString());
     buffer.close();
     return Write(path, bytes);
 }
 
 screens::Status SaveSvg(const canvas::Canvas& canvas, const QString& path, double paperPerCanvas) {
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
-        return Failure(path, QStringLiteral("the drawing has no scale to draw it at"));
-    if (std::optional<screens::Status> refused = Refused(path)) return *refused;
+        return ExportFailure(path, QStringLiteral("the drawing has no scale to draw it at"));
+    if (screens::Status target = CheckTarget(path); !target.ok()) return target;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
