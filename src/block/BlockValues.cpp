@@ -33,7 +33,7 @@ void BlockValuesOf(const BlockModel& m, std::vector<double>& values) {
     for (const SummaryFigure& f : kSummaryFigures)
         values[i++] = f.perHouse && !m.summary.perHouseValid ? kNone : m.summary.*f.value;
     const DensityFigures density = DensityFiguresOf(m);
-    for (const DensityFigure& f : kDensityFigures) values[i++] = density.*f.value;
+    for (const DensityFigure& f : kDensityFigures) values[i++] = f.of(m, density);
 }
 
 std::optional<double> BlockValueOf(const BlockModel& model, std::string_view key) {

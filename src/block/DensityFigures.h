@@ -20,20 +20,24 @@ struct DensityFigures {
 DensityFigures DensityFiguresOf(const BlockModel& model);
 
 // The density figures shown beside the summary. FSI is a summary figure
-// already, so it is not repeated here.
+// already, so it is not repeated here. A new figure is one more row: its
+// label, --json value, sweep column, comparison row, norm and title-block
+// line all follow from the table.
 struct DensityFigure {
     const char* key;  // the label's name and the figure's name in JSON
     const char* caption;
     const char* after;
     int decimals;
-    double DensityFigures::*value;
+    // From the block and its density figures, which are computed once for
+    // all rows.
+    double (*of)(const BlockModel& model, const DensityFigures& density);
 };
 
 inline constexpr std::array<DensityFigure, 4> kDensityFigures = {{
-    {"gsi", "GSI", "", 2, &DensityFigures::gsi},
-    {"osr", "OSR", "", 2, &DensityFigures::osr},
-    {"layers", "L", "", 2, &DensityFigures::layers},
-    {"networkDensity", "N", "km/km2", 2, &DensityFigures::networkDensity},
+    {"gsi", "GSI", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.gsi; }},
+    {"osr", "OSR", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.osr; }},
+    {"layers", "L", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.layers; }},
+    {"networkDensity", "N", "km/km2", 2, [](const BlockModel&, const DensityFigures& d) { return d.networkDensity; }},
 }};
 
 }  // namespace block

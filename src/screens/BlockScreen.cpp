@@ -192,7 +192,7 @@ void BlockScreen::ShowSummary() {
     const block::DensityFigures density = block::DensityFiguresOf(model_);
     for (size_t i = 0; i < block::kDensityFigures.size(); ++i)
         labels_.density[i] =
-            numbers_.Format(density.*block::kDensityFigures[i].value, block::kDensityFigures[i].decimals);
+            numbers_.Format(block::kDensityFigures[i].of(model_, density), block::kDensityFigures[i].decimals);
 }
 
 std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {
