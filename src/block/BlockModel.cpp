@@ -263,6 +263,14 @@ void BlockModel::RefreshGrid() {
     for (int side = kLeft; side <= kBelow; ++side) grid(side, kParkingSpaces) = parking[side];
 }
 
+bool BlockModel::EnterCell(int side, int row, double value, Entry entry) {
+    grid(side, row) = value;
+    const bool message = entry == Entry::DoubleClick && side == kLeft && ApplyLeftColumnRules();
+    RecalculateBlock();
+    RefreshGrid();
+    return message;
+}
+
 bool BlockModel::ApplyLeftColumnRules() {
     auto& g = grid;
     bool message = false;

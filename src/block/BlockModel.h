@@ -99,6 +99,14 @@ public:
     // The model half of the cell refresh: front-garden correction and row 30.
     void RefreshGrid();
 
+    // The edit cycle: store a cell's value, then what its handler runs -
+    // a double-click's left-column rules, the recalculation, the cell
+    // refresh. The screen, the sweep and the tests all edit through it, so
+    // a sweep's row is the block command's figures. Returns true when the
+    // zero-lot-surface rule applied and its message is due.
+    enum class Entry { Leave, DoubleClick };
+    bool EnterCell(int side, int row, double value, Entry entry);
+
     // Rules of a double-click in the left column, applied after the store.
     // Returns true when the zero-lot-surface rule applied and its message
     // is to be shown.

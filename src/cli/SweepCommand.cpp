@@ -98,7 +98,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--vary")) {
             sweep::VaryRange range;
-            if (const auto error = sweep::ParseVaryRange(action.value.toStdString(), range))
+            if (const auto error = sweep::ParseVaryRange(action.value.toStdString(), range, screens::BlockScreen::IsInputCell))
                 return Refuse(err, QString::fromStdString(*error));
             for (std::size_t i = 0; i < ranges.size(); ++i)
                 if (ranges[i].side == range.side && ranges[i].row == range.row)

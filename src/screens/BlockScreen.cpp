@@ -104,39 +104,35 @@ void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
     blockplan::DrawBlockPlan(model_, canvas);
 }
 
-Status BlockScreen::Store(int side, int row) {
-    double value = 0;
-    Status status = numbers_.ReadCell(CellTitle(side, row), cells_[side][row], value);
-    if (status.ok())
-        model_.grid(side, row) = value;
-    else
-        ShowCell(side, row);
-    return status;
+Status BlockScreen::SetCellText(int side, int row, const QString& text) {
+    if (!IsInputCell(side, row))
+        return Status::Error(QStringLiteral("%1 is locked and takes no typing.").arg(CellName(side, row)).toStdString());
+    cells_[side][row] = text;
+    shown_[side][row].reset();
+    return Status::Ok();
 }
 
-void BlockScreen::Cycle() {
-    model_.RecalculateBlock();
+Status BlockScreen::Enter(int side, int row, block::BlockModel::Entry entry) {
+    if (row == 0) return Status::Ok();  // a header holds a word, not a value
+    double value = 0;
+    Status status = numbers_.ReadCell(CellTitle(side, row), cells_[side][row], value);
+    if (!status.ok()) {
+        ShowCell(side, row);
+        return status;
+    }
+    if (model_.EnterCell(side, row, value, entry)) messages_.ShowMessage(block::kZeroLotSurfaceMessage);
     ShowSummary();
-    model_.RefreshGrid();
     ShowCells();
     Draw();
+    return Status::Ok();
 }
 
 Status BlockScreen::LostFocus(int side, int row) {
-    if (row == 0) return Status::Ok();  // a header holds a word, not a value
-    Status stored = Store(side, row);
-    if (!stored.ok()) return stored;
-    Cycle();
-    return Status::Ok();
+    return Enter(side, row, block::BlockModel::Entry::Leave);
 }
 
 Status BlockScreen::DblClick(int side, int row) {
-    if (row == 0) return Status::Ok();
-    Status stored = Store(side, row);
-    if (!stored.ok()) return stored;
-    if (side == block::kLeft && model_.ApplyLeftColumnRules()) messages_.ShowMessage(block::kZeroLotSurfaceMessage);
-    Cycle();
-    return Status::Ok();
+    return Enter(side, row, block::BlockModel::Entry::DoubleClick);
 }
 
 void BlockScreen::ClickScale() {

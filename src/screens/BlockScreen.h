@@ -46,11 +46,9 @@ public:
 
     // Cells are addressed by side (1..4) and row (0..30); row 0 is the header.
     const QString& CellText(int side, int row) const { return cells_[side][row]; }
-    // What the user types; runs no handling.
-    void SetCellText(int side, int row, const QString& text) {
-        cells_[side][row] = text;
-        shown_[side][row].reset();
-    }
+    // What the user types; runs no handling. Only input cells take typing:
+    // the others are refused and keep their text.
+    Status SetCellText(int side, int row, const QString& text);
 
     // Leaving a cell: store its text, then the cycle. A text that is not a
     // number is refused: nothing changes, the cell shows its value again and
@@ -111,7 +109,7 @@ public:
 
     static QString CellName(int side, int row);
     // The yellow cells the user fills in; the others are calculated or
-    // headers, and locked.
+    // headers, locked, and refuse typing. Everything that types asks here.
     static bool IsInputCell(int side, int row) { return block::IsInputCell(side, row); }
     static QString RowCaption(int row);
     // The cell as messages name it: its name, its row's caption and its
@@ -119,8 +117,8 @@ public:
     static QString CellTitle(int side, int row);
 
 private:
-    Status Store(int side, int row);
-    void Cycle();
+    // Reads the cell's text and runs the edit cycle on it.
+    Status Enter(int side, int row, block::BlockModel::Entry entry);
     void Draw();
     void ShowSummary();
     void ShowCell(int side, int row);

@@ -51,7 +51,7 @@ void AppendNumber(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
-std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& range) {
+std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
     const std::string whole(text);
     const size_t eq = text.find('=');
     if (eq == std::string_view::npos) return "--vary '" + whole + "': expected CELL=FROM:TO:STEP";
@@ -64,7 +64,7 @@ std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& rang
     if (row < 0 || row > block::kRows)
         return "--vary '" + whole + "': there is no cell " + name +
                "; the cells are W, O, N or Z followed by a row 1 to 30";
-    if (!block::IsInputCell(side, row)) return "--vary '" + whole + "': " + name + " is locked and takes no typing";
+    if (!takesTyping(side, row)) return "--vary '" + whole + "': " + name + " is locked and takes no typing";
 
     std::string_view parts[3];
     std::string_view rest = text.substr(eq + 1);

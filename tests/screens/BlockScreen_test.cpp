@@ -112,6 +112,29 @@ TEST_F(BlockScreenTest, HeaderCellsDoNothing) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// Calculated cells and headers refuse typing: the text stays as shown, and
+// leaving the cell afterwards changes no figure.
+TEST_F(BlockScreenTest, LockedCellsRefuseTyping) {
+    const struct {
+        int side;
+        int row;
+    } locked[] = {{kLeft, 0}, {kLeft, 8}, {kRight, 6}, {kRight, 20}, {kAbove, 7}, {kBelow, 29}, {kBelow, 30}};
+    for (const auto& cell : locked) {
+        const QString before = screen.CellText(cell.side, cell.row);
+        const double value = screen.Model().grid(cell.side, cell.row);
+        const screens::Status typed = screen.SetCellText(cell.side, cell.row, "7");
+        ASSERT_FALSE(typed.ok()) << cell.side << "," << cell.row;
+        EXPECT_NE(typed.message().find(BlockScreen::CellName(cell.side, cell.row).toStdString()), std::string::npos)
+            << typed.message();
+        EXPECT_EQ(screen.CellText(cell.side, cell.row), before);
+        EXPECT_TRUE(screen.LostFocus(cell.side, cell.row).ok());
+        EXPECT_EQ(screen.Model().grid(cell.side, cell.row), value);
+    }
+    // An input cell still takes it.
+    EXPECT_TRUE(screen.SetCellText(kLeft, 3, "7").ok());
+    EXPECT_EQ(screen.CellText(kLeft, 3), "7");
+}
+
 TEST_F(BlockScreenTest, TypedFrontGardenIsClampedOnLeaving) {
     screen.SetCellText(kLeft, 15, "12");
     ASSERT_TRUE(screen.LostFocus(kLeft, 15).ok());

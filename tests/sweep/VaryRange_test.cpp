@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "block/BlockRows.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,7 +38,7 @@ TEST(VaryRange, ValuesFromToByStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         sweep::VaryRange range;
-        const auto error = sweep::ParseVaryRange(c.text, range);
+        const auto error = sweep::ParseVaryRange(c.text, range, block::IsInputCell);
         ASSERT_FALSE(error) << *error;
         EXPECT_EQ(range.cell, c.cell);
         EXPECT_EQ(range.side, c.side);
@@ -73,7 +75,7 @@ TEST(VaryRange, MalformedRangesAreRefused) {
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         sweep::VaryRange range;
-        EXPECT_TRUE(sweep::ParseVaryRange(text, range));
+        EXPECT_TRUE(sweep::ParseVaryRange(text, range, block::IsInputCell));
     }
 }
 
@@ -83,14 +85,14 @@ TEST(VaryRange, NoSuchCellIsNamedAsSuch) {
     for (const char* text : {"W31=1:2:1", "Z99=1:2:1", "N-1=1:2:1"}) {
         SCOPED_TRACE(text);
         sweep::VaryRange range;
-        const auto error = sweep::ParseVaryRange(text, range);
+        const auto error = sweep::ParseVaryRange(text, range, block::IsInputCell);
         ASSERT_TRUE(error);
         EXPECT_NE(error->find("there is no cell"), std::string::npos) << *error;
         EXPECT_NE(error->find("W, O, N or Z followed by a row 1 to 30"), std::string::npos) << *error;
         EXPECT_EQ(error->find("locked"), std::string::npos) << *error;
     }
     sweep::VaryRange range;
-    const auto locked = sweep::ParseVaryRange("W8=1:2:1", range);
+    const auto locked = sweep::ParseVaryRange("W8=1:2:1", range, block::IsInputCell);
     ASSERT_TRUE(locked);
     EXPECT_NE(locked->find("W8 is locked"), std::string::npos) << *locked;
 }
