@@ -33,11 +33,11 @@ struct DensityFigure {
     double (*of)(const BlockModel& model, const DensityFigures& density);
 };
 
-inline constexpr std::array<DensityFigure, 4> kDensityFigures = {{
+inline constexpr auto kDensityFigures = std::to_array<DensityFigure>({
     {"gsi", "GSI", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.gsi; }},
     {"osr", "OSR", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.osr; }},
     {"layers", "L", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.layers; }},
     {"networkDensity", "N", "km/km2", 2, [](const BlockModel&, const DensityFigures& d) { return d.networkDensity; }},
-}};
+});
 
 }  // namespace block
