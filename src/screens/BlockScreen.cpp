@@ -1,5 +1,6 @@
 #include "screens/BlockScreen.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -106,7 +107,8 @@ void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
 
 Status BlockScreen::SetCellText(int side, int row, const QString& text) {
     if (!IsInputCell(side, row))
-        return Status::Error(QStringLiteral("%1 is locked and takes no typing.").arg(CellName(side, row)).toStdString());
+        return Status::Error(
+            QStringLiteral("%1 is locked and takes no typing.").arg(CellName(side, row)).toStdString());
     cells_[side][row] = text;
     shown_[side][row].reset();
     return Status::Ok();
@@ -133,6 +135,64 @@ Status BlockScreen::LostFocus(int side, int row) {
 
 Status BlockScreen::DblClick(int side, int row) {
     return Enter(side, row, block::BlockModel::Entry::DoubleClick);
+}
+
+Status BlockScreen::Paste(int side, int row, const QString& text) {
+    struct Entry {
+        int side;
+        int row;
+        double value;
+        QString text;
+    };
+    const int firstColumn = static_cast<int>(
+        std::find(std::begin(block::kShownSides), std::end(block::kShownSides), side) - std::begin(block::kShownSides));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A spreadsheet ends the last line too.
+    if (lines.size() > 1 && lines.back().trimmed().isEmpty()) lines.removeLast();
+    std::vector<Entry> entries;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        for (int j = 0; j < fields.size(); ++j) {
+            if (fields[j].trimmed().isEmpty()) continue;
+            const int r = row + i;
+            const int column = firstColumn + j;
+            if (r < 1 || r > block::kRows || column < 0 || column >= 4)
+                return Status::Error("The pasted values reach past the grid's last row or column; nothing was pasted.");
+            const int s = block::kShownSides[column];
+            if (!IsInputCell(s, r))
+                return Status::Error(QStringLiteral("%1 is locked and takes no typing; nothing was pasted.")
+                                         .arg(CellName(s, r))
+                                         .toStdString());
+            double value = 0;
+            const Status read = numbers_.ReadCell(CellTitle(s, r), fields[j], value);
+            if (!read.ok()) return read;
+            entries.push_back({s, r, value, fields[j].trimmed()});
+        }
+    }
+    if (entries.empty()) return Status::Ok();
+    for (const Entry& entry : entries) {
+        cells_[entry.side][entry.row] = entry.text;
+        shown_[entry.side][entry.row].reset();
+        model_.EnterCell(entry.side, entry.row, entry.value, block::BlockModel::Entry::Leave);
+    }
+    ShowSummary();
+    ShowCells();
+    Draw();
+    return Status::Ok();
+}
+
+QString BlockScreen::CopyText() const {
+    QString text;
+    for (int side : block::kShownSides) text += QLatin1Char('\t') + cells_[side][0];
+    text += QLatin1Char('\n');
+    for (int row = 1; row <= block::kRows; ++row) {
+        text += RowCaption(row).trimmed();
+        for (int side : block::kShownSides) text += QLatin1Char('\t') + cells_[side][row];
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 void BlockScreen::ClickScale() {

@@ -56,6 +56,16 @@ public:
     Status LostFocus(int side, int row);
     // A double-click: store, the left-column rules in W, then the cycle.
     Status DblClick(int side, int row);
+    // Ctrl+V into a cell: values separated by tabs and line breaks, as a
+    // spreadsheet copies them, go into the cells from this one down and to
+    // the right in the screen's column order, each stored and recalculated
+    // in turn as if typed and left; empty fields leave their cell alone. All
+    // are read first: if any is refused, lands on a locked cell or past the
+    // grid, nothing changes and the status says why.
+    Status Paste(int side, int row, const QString& text);
+    // Ctrl+C on the grid: the four sides as shown, with the rows' captions,
+    // as tab-separated lines that a spreadsheet pastes.
+    QString CopyText() const;
     // A click on the scale label: switch 1 : 1000 and 1 : 2500 and redraw.
     void ClickScale();
     // The design as it stands, to keep in a file.
