@@ -1,5 +1,6 @@
 #include "screens/BlockScreen.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -217,6 +218,7 @@ void BlockScreen::ShowDesign(const Design& design) {
 
 void BlockScreen::New() {
     name_.clear();
+    path_.clear();
     notes_.clear();
     norms_ = block::Norms();
     Load();
@@ -225,7 +227,20 @@ void BlockScreen::New() {
 Status BlockScreen::OpenDesign(const QString& path) {
     Design design;
     Status status = ReadDesignFile(path, design);
-    if (status.ok()) ShowDesign(design);
+    if (!status.ok()) return status;
+    ShowDesign(design);
+    path_ = path;
+    return status;
+}
+
+Status BlockScreen::SaveDesignAs(const QString& path) {
+    Design design = CurrentDesign();
+    if (design.name.isEmpty() || design.name == QFileInfo(path_).completeBaseName())
+        design.name = QFileInfo(path).completeBaseName();
+    Status status = WriteDesignFile(path, design);
+    if (!status.ok()) return status;
+    name_ = design.name;
+    path_ = path;
     return status;
 }
 

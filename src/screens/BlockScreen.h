@@ -76,7 +76,14 @@ public:
     void New();
     // Reads a design file; on failure nothing changes and the status says why.
     Status OpenDesign(const QString& path);
-    Status SaveDesign(const QString& path) const { return WriteDesignFile(path, CurrentDesign()); }
+    // File > Save and Save As: keeps the design in path, which becomes the
+    // design's file. A design the planner has not named - untitled, or named
+    // after the file it came from - takes the new file's name. On failure
+    // nothing changes.
+    Status SaveDesignAs(const QString& path);
+    // The file the design was last opened from or kept in; empty while it
+    // has none.
+    const QString& DesignPath() const { return path_; }
     const QString& DesignName() const { return name_; }
     void SetDesignName(const QString& name) { name_ = name; }
     const QString& Notes() const { return notes_; }
@@ -147,6 +154,7 @@ private:
     int drawCount_ = 0;
     QString name_;
     QString notes_;
+    QString path_;
 };
 
 }  // namespace screens
