@@ -4,6 +4,10 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>&quot;%1&quot; is no figure a norm can hold</source>
+        <translation>&quot;%1&quot; is geen kengetal waarvoor een norm kan gelden</translation>
+    </message>
+    <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
@@ -16,12 +20,44 @@
         <translation>%1 kon niet worden opgeslagen: %2.</translation>
     </message>
     <message>
+        <source>%1 has an unknown entry &quot;%2&quot;</source>
+        <translation>%1 heeft een onbekend item &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %2, beyond any size a block can have</source>
+        <translation>%1 is %2, buiten elke maat die een blok kan hebben</translation>
+    </message>
+    <message>
         <source>%1 is locked and takes no typing.</source>
         <translation>%1 is vergrendeld en neemt geen invoer aan.</translation>
     </message>
     <message>
+        <source>%1 lacks &quot;%2&quot;</source>
+        <translation>%1 mist &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be a finite number</source>
+        <translation>%1 moet een eindig getal zijn</translation>
+    </message>
+    <message>
+        <source>%1 must be a number or null</source>
+        <translation>%1 moet een getal of null zijn</translation>
+    </message>
+    <message>
+        <source>%1 saved in %2.</source>
+        <translation>%1 is opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>%1 saved in current directory.</source>
+        <translation>%1 is opgeslagen in de huidige map.</translation>
+    </message>
+    <message>
         <source>%1: &quot;%2&quot; %3. Nothing was changed.</source>
         <translation>%1: &quot;%2&quot; %3. Er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1Gridvale.BMP saved in current directory. </source>
@@ -40,6 +76,62 @@
         <translation>%1island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.</translation>
     </message>
     <message>
+        <source>'%1': %2 is no summary or density figure</source>
+        <translation>'%1': %2 is geen samenvattend kengetal of dichtheidskengetal</translation>
+    </message>
+    <message>
+        <source>'%1': expected KEY=MIN:MAX</source>
+        <translation>'%1': verwacht KEY=MIN:MAX</translation>
+    </message>
+    <message>
+        <source>'%1': give a minimum, a maximum or both</source>
+        <translation>'%1': geef een minimum, een maximum of beide</translation>
+    </message>
+    <message>
+        <source>'%1': the maximum '%2' is not a number</source>
+        <translation>'%1': het maximum '%2' is geen getal</translation>
+    </message>
+    <message>
+        <source>'%1': the minimum '%2' is not a number</source>
+        <translation>'%1': het minimum '%2' is geen getal</translation>
+    </message>
+    <message>
+        <source>'%1': the minimum is larger than the maximum</source>
+        <translation>'%1': het minimum is groter dan het maximum</translation>
+    </message>
+    <message>
+        <source>--vary '%1': %2 '%3' is not a finite number</source>
+        <translation>--vary '%1': %2 '%3' is geen eindig getal</translation>
+    </message>
+    <message>
+        <source>--vary '%1': %2 is locked and takes no typing</source>
+        <translation>--vary '%1': %2 is vergrendeld en neemt geen invoer aan</translation>
+    </message>
+    <message>
+        <source>--vary '%1': STEP leads away from TO</source>
+        <translation>--vary '%1': STEP leidt van TO af</translation>
+    </message>
+    <message>
+        <source>--vary '%1': STEP must not be 0</source>
+        <translation>--vary '%1': STEP mag niet 0 zijn</translation>
+    </message>
+    <message>
+        <source>--vary '%1': expected CELL=FROM:TO:STEP</source>
+        <translation>--vary '%1': verwacht CELL=FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>--vary '%1': more than %2 values</source>
+        <translation>--vary '%1': meer dan %2 waarden</translation>
+    </message>
+    <message>
+        <source>--vary '%1': the cell is W, O, N or Z followed by a row 1 to 30</source>
+        <translation>--vary '%1': de cel is W, O, N of Z gevolgd door een rij van 1 tot en met 30</translation>
+    </message>
+    <message>
+        <source>--vary '%1': there is no cell %2; the cells are W, O, N or Z followed by a row 1 to 30</source>
+        <translation>--vary '%1': er is geen cel %2; de cellen zijn W, O, N of Z gevolgd door een rij van 1 tot en met 30</translation>
+    </message>
+    <message>
         <source>Could not add the report to %1: %2.</source>
         <translation>Het verslag kon niet worden toegevoegd aan %1: %2.</translation>
     </message>
@@ -54,6 +146,18 @@
     <message>
         <source>Nothing was added to %1.</source>
         <translation>Er is niets toegevoegd aan %1.</translation>
+    </message>
+    <message>
+        <source>a text holds a control character that is not escaped (byte %1)</source>
+        <translation>een tekst bevat een stuurteken dat niet is omgezet (byte %1)</translation>
+    </message>
+    <message>
+        <source>column %1 must hold %2 cells</source>
+        <translation>kolom %1 moet %2 cellen bevatten</translation>
+    </message>
+    <message>
+        <source>figure &quot;%1&quot; must be a number or null</source>
+        <translation>kengetal &quot;%1&quot; moet een getal of null zijn</translation>
     </message>
     <message>
         <source>is too small; values down to %1 are accepted, and 0</source>
@@ -72,6 +176,18 @@
         <translation>het is geschreven in formaatversie %1, nieuwer dan deze Gridvale leest (%2)</translation>
     </message>
     <message>
+        <source>norm &quot;%1&quot; has neither a minimum nor a maximum</source>
+        <translation>norm &quot;%1&quot; heeft geen minimum en geen maximum</translation>
+    </message>
+    <message>
+        <source>norm &quot;%1&quot; is given twice</source>
+        <translation>norm &quot;%1&quot; staat er twee keer in</translation>
+    </message>
+    <message>
+        <source>summary figure &quot;%1&quot; must be a number or null</source>
+        <translation>samenvattend kengetal &quot;%1&quot; moet een getal of null zijn</translation>
+    </message>
+    <message>
         <source>target %1 to %2</source>
         <translation>doel %1 tot %2</translation>
     </message>
@@ -84,12 +200,52 @@
         <translation>doel hoogstens %1</translation>
     </message>
     <message>
+        <source>the %1 of norm &quot;%2&quot; is not a finite number</source>
+        <translation>de %1 van norm &quot;%2&quot; is geen eindig getal</translation>
+    </message>
+    <message>
+        <source>the %1 of norm &quot;%2&quot; must be a number or null</source>
+        <translation>de %1 van norm &quot;%2&quot; moet een getal of null zijn</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; appears twice in one object</source>
+        <translation>het item &quot;%1&quot; staat twee keer in één object</translation>
+    </message>
+    <message>
+        <source>the minimum of norm &quot;%1&quot; is larger than its maximum</source>
+        <translation>het minimum van norm &quot;%1&quot; is groter dan het maximum</translation>
+    </message>
+    <message>
         <source>the name must end in %1</source>
         <translation>de naam moet eindigen op %1</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>&quot;cells&quot; and &quot;figures&quot; must be objects</source>
+        <translation>&quot;cells&quot; en &quot;figures&quot; moeten objecten zijn</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; and &quot;notes&quot; must be texts</source>
+        <translation>&quot;name&quot; en &quot;notes&quot; moeten teksten zijn</translation>
+    </message>
+    <message>
+        <source>&quot;norms&quot; must be a list</source>
+        <translation>&quot;norms&quot; moet een lijst zijn</translation>
+    </message>
+    <message>
+        <source>&quot;perHouseValid&quot; must be true or false</source>
+        <translation>&quot;perHouseValid&quot; moet true of false zijn</translation>
+    </message>
+    <message>
+        <source>&quot;scale&quot; must be 1000 or 2500</source>
+        <translation>&quot;scale&quot; moet 1000 of 2500 zijn</translation>
+    </message>
+    <message>
+        <source>&quot;summary&quot; must be an object</source>
+        <translation>&quot;summary&quot; moet een object zijn</translation>
+    </message>
     <message>
         <source>% sale/pavement/green</source>
         <translation>% uitgeefbaar/verharding/groen</translation>
@@ -675,6 +831,10 @@
         <translation>dichth.</translation>
     </message>
     <message>
+        <source>each norm must hold &quot;key&quot;, &quot;min&quot; and &quot;max&quot;</source>
+        <translation>elke norm moet &quot;key&quot;, &quot;min&quot; en &quot;max&quot; bevatten</translation>
+    </message>
+    <message>
         <source>ha surface</source>
         <translation>ha oppervlak</translation>
     </message>
@@ -721,6 +881,10 @@
     <message>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is not a table of variants with gsi and fsi columns</source>
+        <translation>het is geen tabel van varianten met de kolommen gsi en fsi</translation>
     </message>
     <message>
         <source>its format version is missing or not a whole number</source>
@@ -791,6 +955,10 @@
         <translation>parkeerpl.;</translation>
     </message>
     <message>
+        <source>part of the report may have been added</source>
+        <translation>een deel van het verslag is mogelijk toegevoegd</translation>
+    </message>
+    <message>
         <source>right</source>
         <translation>rechts</translation>
     </message>
@@ -799,8 +967,16 @@
         <translation>de PDF kon niet worden begonnen</translation>
     </message>
     <message>
+        <source>the design</source>
+        <translation>het ontwerp</translation>
+    </message>
+    <message>
         <source>the drawing has no scale in metres</source>
         <translation>de tekening heeft geen schaal in meters</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale to draw it at</source>
+        <translation>de tekening heeft geen schaal om haar op te tekenen</translation>
     </message>
     <message>
         <source>the drawing has no scale to print it at</source>
@@ -821,6 +997,10 @@
     <message>
         <source>the file is empty</source>
         <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>the new file could not be removed</source>
+        <translation>het nieuwe bestand kon niet worden verwijderd</translation>
     </message>
     <message>
         <source>unknown error</source>

@@ -129,9 +129,8 @@ bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, Q
         out.flush();
         return true;
     }
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) {
-        err << "gridvale: " << path << " could not be written: " << reason << '\n';
+    if (const screens::Status written = screens::WriteWholeFile(path, bytes); !written.ok()) {
+        err << "gridvale: " << path << " could not be written: " << QString::fromStdString(written.message()) << '\n';
         err.flush();
         return false;
     }
@@ -180,8 +179,8 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
     }
     if (option == QLatin1String("--norm")) {
         block::Norm norm;
-        if (const auto error = block::ParseNorm(action.value.toStdString(), norm))
-            return Refuse(err, QStringLiteral("--norm %1").arg(QString::fromStdString(*error)));
+        if (const status::Status parsed = block::ParseNorm(action.value.toStdString(), norm); !parsed.ok())
+            return Refuse(err, QStringLiteral("--norm %1").arg(QString::fromStdString(parsed.message())));
         screen.SetNorm(norm);
         return 0;
     }
@@ -212,12 +211,12 @@ void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& e
 
 int ReportSave(const screens::SaveOutcome& outcome, const Streams& streams) {
     if (outcome.ok) {
-        streams.messages() << outcome.message << '\n';
+        streams.messages() << outcome.Text() << '\n';
         streams.messages().flush();
         return 0;
     }
     // Each line a statement of its own, each found by a search for the prefix.
-    for (const QString& line : outcome.message.split(QLatin1Char('\n'))) streams.err << "gridvale: " << line << '\n';
+    for (const QString& line : outcome.Text().split(QLatin1Char('\n'))) streams.err << "gridvale: " << line << '\n';
     streams.err.flush();
     return 1;
 }

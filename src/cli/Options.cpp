@@ -61,8 +61,8 @@ std::optional<QString> CheckRepeats(const Syntax& syntax, const QList<Action>& a
             if (Is(action, "--norm")) {
                 // A norm that does not read is refused with its reason later.
                 block::Norm first, second;
-                if (block::ParseNorm(earlier.value.toStdString(), first) ||
-                    block::ParseNorm(action.value.toStdString(), second) || first.key != second.key)
+                if (!block::ParseNorm(earlier.value.toStdString(), first).ok() ||
+                    !block::ParseNorm(action.value.toStdString(), second).ok() || first.key != second.key)
                     continue;
                 return QStringLiteral("--norm %1 is given twice (%2, then %3); give one target for each figure")
                     .arg(QString::fromStdString(first.key), earlier.value, action.value);

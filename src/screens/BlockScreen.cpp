@@ -79,9 +79,9 @@ QString BlockScreen::RowCaption(int row) {
     return QString::fromLatin1(kRowCaptions[row]);
 }
 
-QString BlockScreen::CellTitle(int side, int row) {
-    return QStringLiteral("%1 (%2, %3)")
-        .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kSideNames[side]));
+Message BlockScreen::CellTitleOf(int side, int row) {
+    return Message::Of(Code::kCellTitle, {VerbatimPart(CellName(side, row)), TextPart(RowCaption(row).trimmed()),
+                                          Message::Text(block::kSideNames[side])});
 }
 
 void BlockScreen::Load() {
@@ -106,7 +106,7 @@ void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
 
 Status BlockScreen::Store(int side, int row) {
     double value = 0;
-    Status status = numbers_.ReadCell(CellTitle(side, row), cells_[side][row], value);
+    Status status = numbers_.ReadCell(CellTitleOf(side, row), cells_[side][row], value);
     if (status.ok())
         model_.grid(side, row) = value;
     else
@@ -134,7 +134,7 @@ Status BlockScreen::DblClick(int side, int row) {
     if (row == 0) return Status::Ok();
     Status stored = Store(side, row);
     if (!stored.ok()) return stored;
-    if (side == block::kLeft && model_.ApplyLeftColumnRules()) messages_.ShowMessage(block::kZeroLotSurfaceMessage);
+    if (side == block::kLeft && model_.ApplyLeftColumnRules()) messages_.ShowMessage(Message::TextLines(block::kZeroLotSurfaceMessage));
     Cycle();
     return Status::Ok();
 }
@@ -202,15 +202,14 @@ std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {
     return value && target->HeldBy(*value);
 }
 
-QString BlockScreen::NormText(std::string_view key) const {
+Message BlockScreen::NormTarget(std::string_view key) const {
     const block::Target* target = norms_.Find(key);
     if (!target) return {};
     // As many decimals as the bound needs, up to six.
-    auto bound = [this](double value) { return numbers_.locale().toString(value, 'g', 6); };
-    if (target->min && target->max)
-        return QStringLiteral("target %1 to %2").arg(bound(*target->min), bound(*target->max));
-    if (target->min) return QStringLiteral("target at least %1").arg(bound(*target->min));
-    return QStringLiteral("target at most %1").arg(bound(*target->max));
+    auto bound = [this](double value) { return VerbatimPart(numbers_.locale().toString(value, 'g', 6)); };
+    if (target->min && target->max) return Message::Of(Code::kTargetBetween, {bound(*target->min), bound(*target->max)});
+    if (target->min) return Message::Of(Code::kTargetAtLeast, {bound(*target->min)});
+    return Message::Of(Code::kTargetAtMost, {bound(*target->max)});
 }
 
 void BlockScreen::ShowCell(int side, int row) {

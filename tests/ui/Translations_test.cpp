@@ -121,6 +121,12 @@ public:
             for (const std::string& message : sink->messages) all << QString::fromStdString(message);
         return all;
     }
+    std::vector<status::Message> Coded() const {
+        std::vector<status::Message> all;
+        for (const auto* sink : {&blockMessages, &networksMessages})
+            all.insert(all.end(), sink->coded.begin(), sink->coded.end());
+        return all;
+    }
 
     QTemporaryDir dir;
     // Not in dir, whose files are the program's.
@@ -188,7 +194,7 @@ TEST_P(TranslationsTest, EveryTextShownHasATranslation) {
     Session session(QString::fromLatin1(GetParam()));
     session.RefuseNumbers();
     session.ZeroLot();
-    for (const QString& message : session.Messages()) ui::ShownMessage(message);
+    for (const status::Message& message : session.Coded()) ui::ShownMessage(message);
     QTranslator translations;
     ASSERT_TRUE(translations.load(QStringLiteral(":/i18n/gridvale_%1.qm").arg(GetParam())));
     ASSERT_GT(session.recorder.seen.size(), 200);
@@ -243,7 +249,7 @@ TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
               "W(2) (02 Opp. begane grond (m2), links): \"fifty\" is geen getal. Er is niets veranderd.");
     EXPECT_EQ(session.networks()->statusLine()->text().toStdString(),
               "W(2): \"abc\" is geen getal. Er is niets veranderd.");
-    const QStringList messages = session.Messages();
+    const std::vector<status::Message> messages = session.Coded();
     ASSERT_EQ(messages.size(), 2);
     // The session saves into a folder of its own, which the messages name.
     const QString folder = QDir::toNativeSeparators(session.dir.path());
@@ -252,14 +258,17 @@ TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
                   ".\n"
                   "Voor een volledig formulier: druk op Alt + PrtSc, open Word, druk op Ctrl + v.");
     EXPECT_EQ(ui::ShownMessage(messages[1]).section('\n', 0, 0), "02Gridvale.BMP is opgeslagen in " + folder + ".");
-    EXPECT_EQ(ui::ShownMessage("01island.BMP and cumulative Allotments.xls saved in current directory."),
+    using status::Code;
+    using status::Message;
+    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kBlockSavedHere, {Message::Verbatim("01")})),
               "01island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.");
-    EXPECT_EQ(ui::ShownMessage("02Gridvale.BMP saved in current directory. "),
+    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kNetworksSavedHere, {Message::Verbatim("02")})),
               "02Gridvale.BMP is opgeslagen in de huidige map.");
     // Parts that hold what looks like a place for a part stay as they are.
-    EXPECT_EQ(ui::ShownMessage("Could not write %2.png: it is not a plain file."),
+    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kNotWritten, {Message::Verbatim("%2.png"),
+                                                               Message::Text("it is not a plain file")})),
               "%2.png kon niet worden geschreven: het is geen gewoon bestand.");
-    EXPECT_EQ(ui::ShownMessage("Something else %1"), "Something else %1");
+    EXPECT_EQ(ui::ShownMessage(Message::Verbatim("Something else %1")), "Something else %1");
 }
 
 TEST(Translations, FilesAreTheSameInEveryLanguage) {

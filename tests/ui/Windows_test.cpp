@@ -550,7 +550,7 @@ TEST_F(BlockWindowTest, ExportMenuWritesEveryFormatAndSaysOnlyFailures) {
             ++paperAsked;
             return std::optional<render::ExportOptions>(render::ExportOptions{render::Paper::A3, true});
         },
-        [&](const QString& message) { failures.append(message); });
+        [&](const status::Message& message) { failures.append(QString::fromStdString(message.English())); });
 
     // The menu bar's entries are the button's.
     for (const char* ending : {"pdf", "svg", "png", "dxf"}) {
