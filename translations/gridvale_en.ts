@@ -56,6 +56,14 @@
         <translation>%1: &quot;%2&quot; %3. Nothing was changed.</translation>
     </message>
     <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: the minimum is above the maximum.</source>
+        <translation>%1: the minimum is above the maximum.</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
@@ -1412,14 +1420,6 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation>%1: &quot;%2&quot; is not a number.</translation>
-    </message>
-    <message>
-        <source>%1: the minimum is above the maximum.</source>
-        <translation>%1: the minimum is above the maximum.</translation>
     </message>
     <message>
         <source>&lt;b&gt;At least&lt;/b&gt;</source>

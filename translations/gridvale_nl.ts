@@ -56,6 +56,14 @@
         <translation>%1: &quot;%2&quot; %3. Er is niets veranderd.</translation>
     </message>
     <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is geen getal.</translation>
+    </message>
+    <message>
+        <source>%1: the minimum is above the maximum.</source>
+        <translation>%1: het minimum ligt boven het maximum.</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
@@ -1412,14 +1420,6 @@ Zijde %4 van het blok; %5.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation>%1: &quot;%2&quot; is geen getal.</translation>
-    </message>
-    <message>
-        <source>%1: the minimum is above the maximum.</source>
-        <translation>%1: het minimum ligt boven het maximum.</translation>
     </message>
     <message>
         <source>&lt;b&gt;At least&lt;/b&gt;</source>

@@ -67,6 +67,8 @@ enum class Code {
     kTargetBetween,
     kTargetAtLeast,
     kTargetAtMost,
+    kNormFieldNotNumber,
+    kNormFieldMinAboveMax,
 
     // A norm given as KEY=MIN:MAX.
     kNormExpected,

@@ -90,6 +90,8 @@ std::vector<Case> Cases() {
         {Code::kTargetBetween, {V("0,5"), V("1,5")}, "target 0,5 to 1,5"},
         {Code::kTargetAtLeast, {V("2")}, "target at least 2"},
         {Code::kTargetAtMost, {V("0.25")}, "target at most 0.25"},
+        {Code::kNormFieldNotNumber, {V("gsi"), V("much")}, "gsi: \"much\" is not a number."},
+        {Code::kNormFieldMinAboveMax, {V("gsi")}, "gsi: the minimum is above the maximum."},
         {Code::kNormExpected, {V("fsi")}, "'fsi': expected KEY=MIN:MAX"},
         {Code::kNormNoFigure, {V("VA=1:2"), V("VA")}, "'VA=1:2': VA is no summary or density figure"},
         {Code::kNormNoBounds, {V("fsi=:")}, "'fsi=:': give a minimum, a maximum or both"},
