@@ -8,8 +8,28 @@
         <translation>&quot;%1&quot; is no figure a norm can hold</translation>
     </message>
     <message>
+        <source>%1 %2: the name must end in %3, or --format must name the format</source>
+        <translation>%1 %2: the name must end in %3, or --format must name the format</translation>
+    </message>
+    <message>
+        <source>%1 %2: the name says %3 but --format says %4; give a name of the format or leave --format out</source>
+        <translation>%1 %2: the name says %3 but --format says %4; give a name of the format or leave --format out</translation>
+    </message>
+    <message>
+        <source>%1 '': the file name is empty</source>
+        <translation>%1 '': the file name is empty</translation>
+    </message>
+    <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 -: a drawing is not written to standard output; give a file name</source>
+        <translation>%1 -: a drawing is not written to standard output; give a file name</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to standard output; send one of them to a file</source>
+        <translation>%1 and %2 both write to standard output; send one of them to a file</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
@@ -28,6 +48,14 @@
         <translation>%1 is %2, beyond any size a block can have</translation>
     </message>
     <message>
+        <source>%1 is given twice (%2, then %3); give it once</source>
+        <translation>%1 is given twice (%2, then %3); give it once</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <translation>%1 is given twice; give it once</translation>
+    </message>
+    <message>
         <source>%1 is locked and takes no typing.</source>
         <translation>%1 is locked and takes no typing.</translation>
     </message>
@@ -44,12 +72,24 @@
         <translation>%1 must be a number or null</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
         <source>%1 saved in %2.</source>
         <translation>%1 saved in %2.</translation>
     </message>
     <message>
         <source>%1 saved in current directory.</source>
         <translation>%1 saved in current directory.</translation>
+    </message>
+    <message>
+        <source>%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 out</source>
+        <translation>%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 out</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; %3. Nothing was changed.</source>
@@ -106,6 +146,26 @@
     <message>
         <source>'%1': the minimum is larger than the maximum</source>
         <translation>'%1': the minimum is larger than the maximum</translation>
+    </message>
+    <message>
+        <source>--cloud shows variants on --chart; give --chart FILE too</source>
+        <translation>--cloud shows variants on --chart; give --chart FILE too</translation>
+    </message>
+    <message>
+        <source>--format %1: the format is %2</source>
+        <translation>--format %1: the format is %2</translation>
+    </message>
+    <message>
+        <source>--format %1: there is no --plan or --chart to write in it</source>
+        <translation>--format %1: there is no --plan or --chart to write in it</translation>
+    </message>
+    <message>
+        <source>--norm %1 is given twice (%2, then %3); give one target for each figure</source>
+        <translation>--norm %1 is given twice (%2, then %3); give one target for each figure</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is A4 or A3</source>
+        <translation>--paper %1: the paper is A4 or A3</translation>
     </message>
     <message>
         <source>--vary '%1': %2 '%3' is not a finite number</source>
@@ -226,6 +286,10 @@
     <message>
         <source>the name must end in %1</source>
         <translation>the name must end in %1</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>unknown option '%1'</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,28 @@
         <translation>&quot;%1&quot; is geen kengetal waarvoor een norm kan gelden</translation>
     </message>
     <message>
+        <source>%1 %2: the name must end in %3, or --format must name the format</source>
+        <translation>%1 %2: de naam moet eindigen op %3, of --format moet het formaat noemen</translation>
+    </message>
+    <message>
+        <source>%1 %2: the name says %3 but --format says %4; give a name of the format or leave --format out</source>
+        <translation>%1 %2: de naam zegt %3 maar --format zegt %4; geef een naam van het formaat of laat --format weg</translation>
+    </message>
+    <message>
+        <source>%1 '': the file name is empty</source>
+        <translation>%1 '': de bestandsnaam is leeg</translation>
+    </message>
+    <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 -: a drawing is not written to standard output; give a file name</source>
+        <translation>%1 -: een tekening wordt niet naar de standaarduitvoer geschreven; geef een bestandsnaam</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to standard output; send one of them to a file</source>
+        <translation>%1 en %2 schrijven allebei naar de standaarduitvoer; stuur een van beide naar een bestand</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
@@ -28,6 +48,14 @@
         <translation>%1 is %2, buiten elke maat die een blok kan hebben</translation>
     </message>
     <message>
+        <source>%1 is given twice (%2, then %3); give it once</source>
+        <translation>%1 is twee keer gegeven (%2, daarna %3); geef het één keer</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <translation>%1 is twee keer gegeven; geef het één keer</translation>
+    </message>
+    <message>
         <source>%1 is locked and takes no typing.</source>
         <translation>%1 is vergrendeld en neemt geen invoer aan.</translation>
     </message>
@@ -44,12 +72,24 @@
         <translation>%1 moet een getal of null zijn</translation>
     </message>
     <message>
+        <source>%1 needs a value</source>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
         <source>%1 saved in %2.</source>
         <translation>%1 is opgeslagen in %2.</translation>
     </message>
     <message>
         <source>%1 saved in current directory.</source>
         <translation>%1 is opgeslagen in de huidige map.</translation>
+    </message>
+    <message>
+        <source>%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 out</source>
+        <translation>%1 stelt het papier van een PDF-plan in, en er is er geen; voeg --plan BESTAND.pdf toe of laat %1 weg</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 neemt geen waarde</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; %3. Nothing was changed.</source>
@@ -106,6 +146,26 @@
     <message>
         <source>'%1': the minimum is larger than the maximum</source>
         <translation>'%1': het minimum is groter dan het maximum</translation>
+    </message>
+    <message>
+        <source>--cloud shows variants on --chart; give --chart FILE too</source>
+        <translation>--cloud toont varianten op --chart; geef ook --chart BESTAND</translation>
+    </message>
+    <message>
+        <source>--format %1: the format is %2</source>
+        <translation>--format %1: het formaat is %2</translation>
+    </message>
+    <message>
+        <source>--format %1: there is no --plan or --chart to write in it</source>
+        <translation>--format %1: er is geen --plan of --chart om in dat formaat te schrijven</translation>
+    </message>
+    <message>
+        <source>--norm %1 is given twice (%2, then %3); give one target for each figure</source>
+        <translation>--norm %1 is twee keer gegeven (%2, daarna %3); geef één doel per kengetal</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is A4 or A3</source>
+        <translation>--paper %1: het papier is A4 of A3</translation>
     </message>
     <message>
         <source>--vary '%1': %2 '%3' is not a finite number</source>
@@ -226,6 +286,10 @@
     <message>
         <source>the name must end in %1</source>
         <translation>de naam moet eindigen op %1</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>onbekende optie '%1'</translation>
     </message>
 </context>
 <context>

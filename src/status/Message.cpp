@@ -99,6 +99,35 @@ constexpr std::array kTemplates = {
     Template{Code::kRangeZeroStep, QT_TRANSLATE_NOOP("Messages", "--vary '%1': STEP must not be 0")},
     Template{Code::kRangeStepAway, QT_TRANSLATE_NOOP("Messages", "--vary '%1': STEP leads away from TO")},
     Template{Code::kRangeTooMany, QT_TRANSLATE_NOOP("Messages", "--vary '%1': more than %2 values")},
+
+    Template{Code::kNeedsValue, QT_TRANSLATE_NOOP("Messages", "%1 needs a value")},
+    Template{Code::kTakesNoValue, QT_TRANSLATE_NOOP("Messages", "%1 takes no value")},
+    Template{Code::kUnknownOption, QT_TRANSLATE_NOOP("Messages", "unknown option '%1'")},
+    Template{Code::kEmptyFileName, QT_TRANSLATE_NOOP("Messages", "%1 '': the file name is empty")},
+    Template{Code::kGivenTwice, QT_TRANSLATE_NOOP("Messages", "%1 is given twice; give it once")},
+    Template{Code::kGivenTwiceWith, QT_TRANSLATE_NOOP("Messages", "%1 is given twice (%2, then %3); give it once")},
+    Template{Code::kNormGivenTwice,
+             QT_TRANSLATE_NOOP("Messages", "--norm %1 is given twice (%2, then %3); give one target for each figure")},
+    Template{Code::kBothToStandardOutput,
+             QT_TRANSLATE_NOOP("Messages", "%1 and %2 both write to standard output; send one of them to a file")},
+    Template{Code::kUnknownFormat, QT_TRANSLATE_NOOP("Messages", "--format %1: the format is %2")},
+    Template{Code::kDrawingToStandardOutput,
+             QT_TRANSLATE_NOOP("Messages", "%1 -: a drawing is not written to standard output; give a file name")},
+    Template{Code::kDrawingNameMustEnd,
+             QT_TRANSLATE_NOOP("Messages", "%1 %2: the name must end in %3, or --format must name the format")},
+    Template{Code::kFormatsDisagree,
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 %2: the name says %3 but --format says %4; give a name of the format or leave "
+                               "--format out")},
+    Template{Code::kFormatWithoutDrawing,
+             QT_TRANSLATE_NOOP("Messages", "--format %1: there is no --plan or --chart to write in it")},
+    Template{Code::kUnknownPaper, QT_TRANSLATE_NOOP("Messages", "--paper %1: the paper is A4 or A3")},
+    Template{Code::kPaperWithoutPdf,
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 "
+                               "out")},
+    Template{Code::kCloudWithoutChart,
+             QT_TRANSLATE_NOOP("Messages", "--cloud shows variants on --chart; give --chart FILE too")},
 };
 
 // The table in the order of the codes, so a lookup is an index.

@@ -88,6 +88,24 @@ enum class Code {
     kRangeStepAway,
     kRangeTooMany,
 
+    // The command line, refused before anything runs.
+    kNeedsValue,
+    kTakesNoValue,
+    kUnknownOption,
+    kEmptyFileName,
+    kGivenTwice,
+    kGivenTwiceWith,
+    kNormGivenTwice,
+    kBothToStandardOutput,
+    kUnknownFormat,
+    kDrawingToStandardOutput,
+    kDrawingNameMustEnd,
+    kFormatsDisagree,
+    kFormatWithoutDrawing,
+    kUnknownPaper,
+    kPaperWithoutPdf,
+    kCloudWithoutChart,
+
     kEnd
 };
 
