@@ -14,7 +14,7 @@ namespace {
 
 using screens::Code;
 using screens::Status;
-using screens::VerbatimPart;
+using screens::Verbatim;
 
 const Syntax kBlock = {
     {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--chart", "--paper",
@@ -59,9 +59,9 @@ Status CheckRepeats(const Syntax& syntax, const QList<Action>& actions) {
             if (earlier.option != action.option) continue;
             if (syntax.once.contains(action.option)) {
                 if (action.value.isEmpty() && earlier.value.isEmpty())
-                    return Status::Error(Code::kGivenTwice, {VerbatimPart(action.option)});
-                return Status::Error(Code::kGivenTwiceWith, {VerbatimPart(action.option), VerbatimPart(earlier.value),
-                                                             VerbatimPart(action.value)});
+                    return Status::Error(Code::kGivenTwice, {Verbatim(action.option)});
+                return Status::Error(Code::kGivenTwiceWith,
+                                     {Verbatim(action.option), Verbatim(earlier.value), Verbatim(action.value)});
             }
             if (Is(action, "--norm")) {
                 // A norm that does not read is refused with its reason later.
@@ -70,7 +70,7 @@ Status CheckRepeats(const Syntax& syntax, const QList<Action>& actions) {
                     !block::ParseNorm(action.value.toStdString(), second).ok() || first.key != second.key)
                     continue;
                 return Status::Error(Code::kNormGivenTwice, {status::Message::Verbatim(first.key),
-                                                             VerbatimPart(earlier.value), VerbatimPart(action.value)});
+                                                             Verbatim(earlier.value), Verbatim(action.value)});
             }
         }
     }
@@ -90,7 +90,7 @@ Status CheckStandardOutput(const QList<Action>& actions) {
         writers.append(writer);
     }
     if (writers.size() < 2) return Status::Ok();
-    return Status::Error(Code::kBothToStandardOutput, {VerbatimPart(writers[0]), VerbatimPart(writers[1])});
+    return Status::Error(Code::kBothToStandardOutput, {Verbatim(writers[0]), Verbatim(writers[1])});
 }
 
 Status CheckDrawings(const QList<Action>& actions) {
@@ -99,35 +99,34 @@ Status CheckDrawings(const QList<Action>& actions) {
         if (!Is(action, "--format")) continue;
         format = render::FormatNamed(action.value.trimmed());
         if (!format)
-            return Status::Error(Code::kUnknownFormat,
-                                 {VerbatimPart(action.value), VerbatimPart(render::FormatNamesText())});
+            return Status::Error(Code::kUnknownFormat, {Verbatim(action.value), Verbatim(render::FormatNamesText())});
     }
     bool drawing = false, pdfPlan = false;
     for (const Action& action : actions) {
         if (!IsDrawing(action)) continue;
         drawing = true;
         if (action.value == QLatin1String("-"))
-            return Status::Error(Code::kDrawingToStandardOutput, {VerbatimPart(action.option)});
+            return Status::Error(Code::kDrawingToStandardOutput, {Verbatim(action.option)});
         const std::optional<render::DrawingFormat> named = render::FormatOfName(action.value);
         if (!format && !named)
-            return Status::Error(Code::kDrawingNameMustEnd, {VerbatimPart(action.option), VerbatimPart(action.value),
-                                                             VerbatimPart(render::ExportFormatsText())});
+            return Status::Error(Code::kDrawingNameMustEnd, {Verbatim(action.option), Verbatim(action.value),
+                                                             Verbatim(render::ExportFormatsText())});
         if (format && named && *named != *format)
             return Status::Error(Code::kFormatsDisagree,
-                                 {VerbatimPart(action.option), VerbatimPart(action.value),
-                                  VerbatimPart(render::FormatName(*named)), VerbatimPart(render::FormatName(*format))});
+                                 {Verbatim(action.option), Verbatim(action.value), Verbatim(render::FormatName(*named)),
+                                  Verbatim(render::FormatName(*format))});
         const render::DrawingFormat written = format ? *format : *named;
         pdfPlan = pdfPlan || (Is(action, "--plan") && written == render::DrawingFormat::Pdf);
     }
     for (const Action& action : actions) {
         if (Is(action, "--format") && !drawing)
-            return Status::Error(Code::kFormatWithoutDrawing, {VerbatimPart(action.value)});
+            return Status::Error(Code::kFormatWithoutDrawing, {Verbatim(action.value)});
         if (Is(action, "--paper") && action.value.toUpper() != QLatin1String("A4") &&
             action.value.toUpper() != QLatin1String("A3"))
-            return Status::Error(Code::kUnknownPaper, {VerbatimPart(action.value)});
+            return Status::Error(Code::kUnknownPaper, {Verbatim(action.value)});
         // Only a PDF plan is printed on paper of a choice; a chart keeps A4 upright.
         if ((Is(action, "--paper") || Is(action, "--landscape")) && !pdfPlan)
-            return Status::Error(Code::kPaperWithoutPdf, {VerbatimPart(action.option)});
+            return Status::Error(Code::kPaperWithoutPdf, {Verbatim(action.option)});
     }
     return Status::Ok();
 }
@@ -163,13 +162,13 @@ Status ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>
         }
         if (syntax.values.contains(option)) {
             if (!inlineValue) {
-                if (i + 1 >= args.size()) return Status::Error(Code::kNeedsValue, {VerbatimPart(option)});
+                if (i + 1 >= args.size()) return Status::Error(Code::kNeedsValue, {Verbatim(option)});
                 value = args[++i];
             }
         } else if (syntax.flags.contains(option)) {
-            if (inlineValue) return Status::Error(Code::kTakesNoValue, {VerbatimPart(option)});
+            if (inlineValue) return Status::Error(Code::kTakesNoValue, {Verbatim(option)});
         } else {
-            return Status::Error(Code::kUnknownOption, {VerbatimPart(args[i])});
+            return Status::Error(Code::kUnknownOption, {Verbatim(args[i])});
         }
         actions.append({option, value});
     }
@@ -177,7 +176,7 @@ Status ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>
 }
 
 Status CheckFileName(const QString& option, const QString& name) {
-    if (name.isEmpty()) return Status::Error(Code::kEmptyFileName, {VerbatimPart(option)});
+    if (name.isEmpty()) return Status::Error(Code::kEmptyFileName, {Verbatim(option)});
     return Status::Ok();
 }
 

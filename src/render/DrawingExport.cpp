@@ -38,13 +38,13 @@ screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, 
 screens::Status WriteThroughStage(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
                                   const QString& path) {
     QTemporaryDir stage;
-    if (!stage.isValid()) return ExportFailure(path, screens::VerbatimPart(stage.errorString()));
+    if (!stage.isValid()) return ExportFailure(path, screens::Verbatim(stage.errorString()));
     const QString staged = stage.filePath(QStringLiteral("drawing.") + FormatName(format));
     if (const screens::Status written = WriteByName(format, canvas, info, staged); !written.ok()) return written;
     QFile file(staged);
-    if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, screens::VerbatimPart(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, screens::Verbatim(file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return ExportFailure(staged, screens::VerbatimPart(file.errorString()));
+    if (file.error() != QFileDevice::NoError) return ExportFailure(staged, screens::Verbatim(file.errorString()));
     if (const screens::Status written = screens::WriteWholeFile(path, bytes); !written.ok())
         return ExportFailure(path, written.error());
     return screens::Status::Ok();
@@ -84,7 +84,7 @@ QString FormatNamesText() {
 
 screens::Status ExportFailure(const QString& path, status::Message reason) {
     return screens::Status::Error(status::Code::kNotWritten,
-                                  {screens::VerbatimPart(QDir::toNativeSeparators(path)), std::move(reason)});
+                                  {screens::Verbatim(QDir::toNativeSeparators(path)), std::move(reason)});
 }
 
 double PaperPerCanvas(const screens::DrawingInfo& info) {
@@ -102,7 +102,9 @@ screens::Status CheckTarget(const QString& path) {
 screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options) {
     const std::optional<DrawingFormat> format = options.format ? options.format : FormatOfName(path);
-    if (!format) return ExportFailure(path, status::Message::Of(status::Code::kNameMustEnd, {screens::VerbatimPart(ExportFormatsText())}));
+    if (!format)
+        return ExportFailure(path,
+                             status::Message::Of(status::Code::kNameMustEnd, {screens::Verbatim(ExportFormatsText())}));
     const bool vector = *format != DrawingFormat::Bmp && *format != DrawingFormat::Png;
     canvas::Canvas fine(shown.ScaleWidth(), shown.ScaleHeight());
     if (vector && options.redraw) options.redraw(fine);

@@ -709,7 +709,7 @@ status::Message WhyCutShort(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) &&
         !screens::WriteAllOf(file, QByteArray(1 << 16, '\n')))
-        return screens::VerbatimPart(file.errorString());
+        return screens::Verbatim(file.errorString());
     return status::Message::Text("the file could not be written whole");
 }
 
@@ -729,7 +729,7 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
     const QFileInfo target(path);
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) return ExportFailure(path, screens::VerbatimPart(temporary.errorString()));
+    if (!temporary.open()) return ExportFailure(path, screens::Verbatim(temporary.errorString()));
     temporary.close();
     const QString temporaryName = temporary.fileName();
 
@@ -746,7 +746,7 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temporaryName, target.exists() ? QFile::permissions(path) : readable);
     if (std::rename(QFile::encodeName(temporaryName).constData(), QFile::encodeName(path).constData()) != 0)
-        return ExportFailure(path, screens::VerbatimPart(QString::fromLocal8Bit(std::strerror(errno))));
+        return ExportFailure(path, screens::Verbatim(QString::fromLocal8Bit(std::strerror(errno))));
     temporary.setAutoRemove(false);
     return screens::Status::Ok();
 }

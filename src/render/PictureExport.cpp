@@ -97,7 +97,7 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     if (image.isNull()) return ExportFailure(path, status::Message::Text("not enough memory for the picture"));
     // A 32-bit image without alpha goes out as a 24-bit bitmap.
     QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
-    if (!writer.write(image)) return ExportFailure(path, screens::VerbatimPart(writer.errorString()));
+    if (!writer.write(image)) return ExportFailure(path, screens::Verbatim(writer.errorString()));
     buffer.close();
     return Write(path, bytes);
 }

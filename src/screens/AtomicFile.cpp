@@ -43,7 +43,7 @@ Status WriteWholeFile(const QString& path, const QByteArray& bytes) {
             // A device is written in place; there is no file to replace.
             QFile device(path);
             if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, bytes)) return Status::Ok();
-            return Status::Error(VerbatimPart(device.errorString()));
+            return Status::Error(Verbatim(device.errorString()));
         }
         case OutputTarget::Missing:
         case OutputTarget::PlainFile: break;
@@ -52,15 +52,15 @@ Status WriteWholeFile(const QString& path, const QByteArray& bytes) {
     // seen there and then, with its reason.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Status::Error(VerbatimPart(file.errorString()));
+        return Status::Error(Verbatim(file.errorString()));
     }
     if (!WriteAllOf(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return Status::Error(VerbatimPart(reason));
+        return Status::Error(Verbatim(reason));
     }
     if (!file.commit()) {
-        return Status::Error(VerbatimPart(file.errorString()));
+        return Status::Error(Verbatim(file.errorString()));
     }
     return Status::Ok();
 }
@@ -71,7 +71,7 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     // Qt may give no reason at all.
     const Message reason =
         written.error() == Message() ? Message::Text("the file could not be written") : written.error();
-    return Status::Error(Code::kNotSaved, {VerbatimPart(QDir::toNativeSeparators(path)), reason});
+    return Status::Error(Code::kNotSaved, {Verbatim(QDir::toNativeSeparators(path)), reason});
 }
 
 }  // namespace screens

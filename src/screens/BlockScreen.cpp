@@ -80,7 +80,7 @@ QString BlockScreen::RowCaption(int row) {
 }
 
 Message BlockScreen::CellTitleOf(int side, int row) {
-    return Message::Of(Code::kCellTitle, {VerbatimPart(CellName(side, row)), TextPart(RowCaption(row).trimmed()),
+    return Message::Of(Code::kCellTitle, {Verbatim(CellName(side, row)), ProgramText(RowCaption(row).trimmed()),
                                           Message::Text(block::kSideNames[side])});
 }
 
@@ -206,7 +206,7 @@ Message BlockScreen::NormTarget(std::string_view key) const {
     const block::Target* target = norms_.Find(key);
     if (!target) return {};
     // As many decimals as the bound needs, up to six.
-    auto bound = [this](double value) { return VerbatimPart(numbers_.locale().toString(value, 'g', 6)); };
+    auto bound = [this](double value) { return Verbatim(numbers_.locale().toString(value, 'g', 6)); };
     if (target->min && target->max) return Message::Of(Code::kTargetBetween, {bound(*target->min), bound(*target->max)});
     if (target->min) return Message::Of(Code::kTargetAtLeast, {bound(*target->min)});
     return Message::Of(Code::kTargetAtMost, {bound(*target->max)});

@@ -40,7 +40,7 @@ QList<QByteArray> Fields(const QByteArray& line) {
 }
 
 Status Refused(const QString& path, Message reason) {
-    return Status::Error(Code::kNotRead, {VerbatimPart(path), std::move(reason)});
+    return Status::Error(Code::kNotRead, {Verbatim(path), std::move(reason)});
 }
 
 // Same spot as the sweep's own chart: 1/400 of GSI, 1/100 of FSI.
@@ -78,7 +78,7 @@ Status ReadSweepCloud(const QString& path, chart::DensityChartData& data) {
     if (info.isDir()) return Refused(path, Message::Text("it is a folder"));
     if (info.exists() && !info.isFile()) return Refused(path, Message::Text("it is not a regular file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Refused(path, VerbatimPart(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) return Refused(path, Verbatim(file.errorString()));
     const QList<QByteArray> header = Fields(file.readLine());
     const qsizetype gsiColumn = header.indexOf("gsi");
     const qsizetype fsiColumn = header.indexOf("fsi");
@@ -111,7 +111,7 @@ Status ReadSweepCloud(const QString& path, chart::DensityChartData& data) {
         const auto spot = std::make_tuple(std::floor(gsi * kGsiSpots), std::floor(fsi * kFsiSpots), meets);
         if (spots.insert(spot).second) cloud.push_back({gsi, fsi, meets});
     }
-    if (file.error() != QFileDevice::NoError) return Refused(path, VerbatimPart(file.errorString()));
+    if (file.error() != QFileDevice::NoError) return Refused(path, Verbatim(file.errorString()));
     data.cloud.insert(data.cloud.end(), cloud.begin(), cloud.end());
     data.hasNorms = data.hasNorms || !normColumns.empty();
     return Status::Ok();

@@ -91,9 +91,9 @@ Status Refuse(Code code, std::vector<Message> parts) {
 // Checks that object, which where names, has exactly the keys given.
 Status ExactKeys(const QJsonObject& object, const QStringList& keys, const Message& where) {
     for (const QString& key : keys)
-        if (!object.contains(key)) return Refuse(Code::kEntryMissing, {where, VerbatimPart(key)});
+        if (!object.contains(key)) return Refuse(Code::kEntryMissing, {where, Verbatim(key)});
     for (const QString& key : object.keys())
-        if (!keys.contains(key)) return Refuse(Code::kEntryUnknown, {where, VerbatimPart(key)});
+        if (!keys.contains(key)) return Refuse(Code::kEntryUnknown, {where, Verbatim(key)});
     return Status::Ok();
 }
 
@@ -125,15 +125,14 @@ Status StrictJsonFault(const QByteArray& json) {
                 const qsizetype start = i;
                 for (++i; i < json.size() && json[i] != '"'; ++i) {
                     if (static_cast<unsigned char>(json[i]) < 0x20)
-                        return Refuse(Code::kControlCharacter, {VerbatimPart(QString::number(i))});
+                        return Refuse(Code::kControlCharacter, {Verbatim(QString::number(i))});
                     if (json[i] == '\\') ++i;
                 }
                 if (expectKey && !open.empty()) {
                     // Compared as read, so an escaped spelling of a key is the same key.
                     const QString key =
                         QJsonDocument::fromJson("[" + json.mid(start, i - start + 1) + "]").array().at(0).toString();
-                    if (open.back().second.contains(key))
-                        return Refuse(Code::kEntryTwice, {VerbatimPart(key)});
+                    if (open.back().second.contains(key)) return Refuse(Code::kEntryTwice, {Verbatim(key)});
                     open.back().second.insert(key);
                 }
                 expectKey = false;
@@ -194,8 +193,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return Refuse(Code::kInvalidJson,
-                      {VerbatimPart(error.errorString()), VerbatimPart(QString::number(error.offset))});
+        return Refuse(Code::kInvalidJson, {Verbatim(error.errorString()), Verbatim(QString::number(error.offset))});
     if (!document.isObject()) return Refuse("it is JSON, but not a Gridvale design");
     if (Status wrong = StrictJsonFault(json); !wrong.ok()) return wrong;
     const QJsonObject root = document.object();
@@ -205,8 +203,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
         return Refuse("its format version is missing or not a whole number");
     if (version.toDouble() > kDesignFormatVersion)
-        return Refuse(Code::kNewerVersion, {VerbatimPart(QStringLiteral("%1").arg(version.toDouble())),
-                                            VerbatimPart(QString::number(kDesignFormatVersion))});
+        return Refuse(Code::kNewerVersion, {Verbatim(QStringLiteral("%1").arg(version.toDouble())),
+                                            Verbatim(QString::number(kDesignFormatVersion))});
     QStringList rootKeys{"format", "version", "name", "notes", "scale", "cells", "figures"};
     // Norms came later in version 1; a file without them holds none.
     if (root.contains("norms")) rootKeys << "norms";
@@ -219,25 +217,23 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
             if (!entry.isObject() || !ExactKeys(norm, {"key", "min", "max"}, {}).ok() || !norm.value("key").isString())
                 return Refuse("each norm must hold \"key\", \"min\" and \"max\"");
             const std::string key = norm.value("key").toString().toStdString();
-            if (!block::IsNormKey(key))
-                return Refuse(Code::kNoNormFigure, {VerbatimPart(norm.value("key").toString())});
+            if (!block::IsNormKey(key)) return Refuse(Code::kNoNormFigure, {Verbatim(norm.value("key").toString())});
             block::Target target;
             for (const auto& [name, bound] : {std::pair{"min", &target.min}, std::pair{"max", &target.max}}) {
                 const QJsonValue value = norm.value(name);
                 if (!value.isNull() && !value.isDouble())
                     return Refuse(Code::kNormBoundNotNumber,
-                                  {Message::Verbatim(name), VerbatimPart(norm.value("key").toString())});
+                                  {Message::Verbatim(name), Verbatim(norm.value("key").toString())});
                 if (value.isDouble() && !std::isfinite(value.toDouble()))
                     return Refuse(Code::kNormBoundNotFinite,
-                                  {Message::Verbatim(name), VerbatimPart(norm.value("key").toString())});
+                                  {Message::Verbatim(name), Verbatim(norm.value("key").toString())});
                 if (value.isDouble()) *bound = value.toDouble();
             }
             if (!target.min && !target.max)
-                return Refuse(Code::kNormWithoutBounds, {VerbatimPart(norm.value("key").toString())});
+                return Refuse(Code::kNormWithoutBounds, {Verbatim(norm.value("key").toString())});
             if (target.min && target.max && *target.min > *target.max)
-                return Refuse(Code::kNormMinAboveMax, {VerbatimPart(norm.value("key").toString())});
-            if (norms.Find(key))
-                return Refuse(Code::kNormTwice, {VerbatimPart(norm.value("key").toString())});
+                return Refuse(Code::kNormMinAboveMax, {Verbatim(norm.value("key").toString())});
+            if (norms.Find(key)) return Refuse(Code::kNormTwice, {Verbatim(norm.value("key").toString())});
             norms.Set(key, target);
         }
     }
@@ -257,7 +253,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
         const QString name(QChar::fromLatin1(kColumns[side - 1]));
         const QJsonValue column = cells.value(name);
         if (!column.isArray() || column.toArray().size() != block::kRows)
-            return Refuse(Code::kColumnSize, {VerbatimPart(name), VerbatimPart(QString::number(block::kRows))});
+            return Refuse(Code::kColumnSize, {Verbatim(name), Verbatim(QString::number(block::kRows))});
         const QJsonArray values = column.toArray();
         for (int row = 1; row <= block::kRows; ++row) {
             const QJsonValue cell = values.at(row - 1);
@@ -267,13 +263,13 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
             // limits. Calculated ones may be a figure that could not be computed.
             if (block::IsInputCell(side, row)) {
                 if (!cell.isDouble() || !std::isfinite(cell.toDouble()))
-                    return Refuse(Code::kCellNotFinite, {VerbatimPart(cellName)});
+                    return Refuse(Code::kCellNotFinite, {Verbatim(cellName)});
                 const double size = std::fabs(cell.toDouble());
                 if (size > kLargestKept || (size != 0 && size < kSmallestKept))
                     return Refuse(Code::kCellBeyondSize,
-                                  {VerbatimPart(cellName), VerbatimPart(QStringLiteral("%1").arg(cell.toDouble()))});
+                                  {Verbatim(cellName), Verbatim(QStringLiteral("%1").arg(cell.toDouble()))});
             } else if (!cell.isDouble() && !cell.isNull()) {
-                return Refuse(Code::kCellNotNumberOrNull, {VerbatimPart(cellName)});
+                return Refuse(Code::kCellNotNumberOrNull, {Verbatim(cellName)});
             }
             model.grid(side, row) = cell.isDouble() ? cell.toDouble() : std::nan("");
         }
@@ -315,16 +311,16 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
 }
 
 Status ReadDesignFile(const QString& path, Design& design) {
-    auto refuse = [&path](Message why) { return Status::Error(Code::kNotOpened, {VerbatimPart(path), std::move(why)}); };
+    auto refuse = [&path](Message why) { return Status::Error(Code::kNotOpened, {Verbatim(path), std::move(why)}); };
     const QFileInfo info(path);
     if (info.isDir()) return refuse(Message::Text("it is a folder"));
     if (info.exists() && !info.isFile()) return refuse(Message::Text("it is not a regular file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(VerbatimPart(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) return refuse(Verbatim(file.errorString()));
     if (file.size() > kLargestDesignBytes)
-        return refuse(Message::Of(Code::kTooManyBytes, {VerbatimPart(QString::number(file.size()))}));
+        return refuse(Message::Of(Code::kTooManyBytes, {Verbatim(QString::number(file.size()))}));
     const QByteArray bytes = file.read(kLargestDesignBytes + 1);
-    if (file.error() != QFileDevice::NoError) return refuse(VerbatimPart(file.errorString()));
+    if (file.error() != QFileDevice::NoError) return refuse(Verbatim(file.errorString()));
     if (bytes.size() > kLargestDesignBytes) return refuse(Message::Text("it is far larger than any design"));
     const Status status = DesignFromJson(bytes, design);
     if (!status.ok()) return refuse(status.error());

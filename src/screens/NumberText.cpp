@@ -53,7 +53,7 @@ std::optional<double> NumberText::Read(const QString& text) const {
 }
 
 Status NumberText::ReadCell(const QString& cellName, const QString& text, double& value) const {
-    return ReadCell(VerbatimPart(cellName), text, value);
+    return ReadCell(Verbatim(cellName), text, value);
 }
 
 Status NumberText::ReadCell(const Message& cell, const QString& text, double& value) const {
@@ -63,13 +63,12 @@ Status NumberText::ReadCell(const Message& cell, const QString& text, double& va
         value = *read;
         return Status::Ok();
     }
-    const Message why =
-        !read ? Message::Text("is not a number")
-        : size > kLargestAccepted
-            ? Message::Text("is too large; values up to 1000000000 are accepted")
-            // In the locale's digits, so it can be typed as shown.
-            : Message::Of(Code::kTooSmall, {VerbatimPart(Format(kSmallestAccepted, 6))});
-    return Status::Error(Code::kCellRefused, {cell, VerbatimPart(text), why});
+    const Message why = !read ? Message::Text("is not a number")
+                        : size > kLargestAccepted
+                            ? Message::Text("is too large; values up to 1000000000 are accepted")
+                            // In the locale's digits, so it can be typed as shown.
+                            : Message::Of(Code::kTooSmall, {Verbatim(Format(kSmallestAccepted, 6))});
+    return Status::Error(Code::kCellRefused, {cell, Verbatim(text), why});
 }
 
 }  // namespace screens

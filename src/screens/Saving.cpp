@@ -67,11 +67,11 @@ QString PathIn(const QString& directory, const QString& name) {
 
 // The system's reason, which Qt sometimes leaves empty.
 Message Reason(const QString& text) {
-    return text.isEmpty() ? Message::Text("unknown error") : VerbatimPart(text);
+    return text.isEmpty() ? Message::Text("unknown error") : Verbatim(text);
 }
 
 Status AppendFailure(const QString& path, Message reason) {
-    return Status::Error(Code::kReportNotAdded, {VerbatimPart(QDir::toNativeSeparators(path)), std::move(reason)});
+    return Status::Error(Code::kReportNotAdded, {Verbatim(QDir::toNativeSeparators(path)), std::move(reason)});
 }
 
 }  // namespace
@@ -204,8 +204,8 @@ bool IsCurrentDirectory(const QString& directory) {
 // "NAME saved in FOLDER" in the form for the folder: here is one code,
 // anywhere else another with the folder's path.
 Message SavedIn(Code here, Code elsewhere, const QString& name, const QString& directory) {
-    if (IsCurrentDirectory(directory)) return Message::Of(here, {VerbatimPart(name)});
-    return Message::Of(elsewhere, {VerbatimPart(name), VerbatimPart(QDir::toNativeSeparators(QDir::cleanPath(directory)))});
+    if (IsCurrentDirectory(directory)) return Message::Of(here, {Verbatim(name)});
+    return Message::Of(elsewhere, {Verbatim(name), Verbatim(QDir::toNativeSeparators(QDir::cleanPath(directory)))});
 }
 
 }  // namespace
@@ -222,8 +222,7 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
 
     const Status picture = writeBitmap(canvas, bitmapPath);
     if (!picture.ok()) {
-        outcome.message =
-            Message::Lines({picture.error(), Message::Of(Code::kNothingAdded, {VerbatimPart(reportName)})});
+        outcome.message = Message::Lines({picture.error(), Message::Of(Code::kNothingAdded, {Verbatim(reportName)})});
         return outcome;
     }
     numbering = next;

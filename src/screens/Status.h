@@ -10,12 +10,12 @@ using status::Code;
 using status::Message;
 using status::Status;
 
-// A part shown as it is: a path, a cell's name, a number, the system's words.
-inline Message VerbatimPart(const QString& text) {
+// An argument shown as it is: a path, a cell's name, a number, the system's words.
+inline Message Verbatim(const QString& text) {
     return Message::Verbatim(text.toStdString());
 }
 // One of the program's own texts, shown in the windows' language.
-inline Message TextPart(const QString& text) {
+inline Message ProgramText(const QString& text) {
     return Message::Text(text.toStdString());
 }
 

@@ -155,14 +155,14 @@ int PlacesIn(std::string_view templ) {
     return places;
 }
 
-std::string Fill(std::string_view templ, const std::vector<std::string>& parts) {
+std::string Fill(std::string_view templ, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(templ.size());
     for (std::size_t i = 0; i < templ.size(); ++i) {
         if (templ[i] == '%' && i + 1 < templ.size() && templ[i + 1] >= '1' && templ[i + 1] <= '9') {
             const std::size_t index = static_cast<std::size_t>(templ[i + 1] - '1');
-            if (index < parts.size()) {
-                out += parts[index];
+            if (index < args.size()) {
+                out += args[index];
                 ++i;
                 continue;
             }
@@ -199,15 +199,15 @@ Message Message::TextLines(std::string_view text) {
 Message Message::Lines(std::vector<Message> lines) {
     Message message;
     message.code_ = Code::kLines;
-    message.parts_ = std::move(lines);
+    message.args_ = std::move(lines);
     return message;
 }
 
-Message Message::Of(Code code, std::vector<Message> parts) {
-    assert(TemplateOf(code) != nullptr && PlacesIn(TemplateOf(code)) == static_cast<int>(parts.size()));
+Message Message::Of(Code code, std::vector<Message> args) {
+    assert(TemplateOf(code) != nullptr && PlacesIn(TemplateOf(code)) == static_cast<int>(args.size()));
     Message message;
     message.code_ = code;
-    message.parts_ = std::move(parts);
+    message.args_ = std::move(args);
     return message;
 }
 
@@ -217,18 +217,18 @@ std::string Message::English() const {
         case Code::kText: return text_;
         case Code::kLines: {
             std::string out;
-            for (std::size_t i = 0; i < parts_.size(); ++i) {
+            for (std::size_t i = 0; i < args_.size(); ++i) {
                 if (i > 0) out += '\n';
-                out += parts_[i].English();
+                out += args_[i].English();
             }
             return out;
         }
         default: break;
     }
-    std::vector<std::string> parts;
-    parts.reserve(parts_.size());
-    for (const Message& part : parts_) parts.push_back(part.English());
-    return Fill(TemplateOf(code_), parts);
+    std::vector<std::string> args;
+    args.reserve(args_.size());
+    for (const Message& arg : args_) args.push_back(arg.English());
+    return Fill(TemplateOf(code_), args);
 }
 
 }  // namespace status

@@ -6,10 +6,10 @@
 
 namespace status {
 
-// What a message says, apart from its parts. Each code but the first three
-// has one English template in Message.cpp, with %1, %2, ... for its parts.
+// What a message says, apart from its arguments. Each code but the first three
+// has one English template in Message.cpp, with %1, %2, ... for its arguments.
 enum class Code {
-    // A part shown as it is: a file or cell name, a number as the program
+    // An argument shown as it is: a file or cell name, a number as the program
     // wrote it, a typed text, the system's own words.
     kVerbatim,
     // One of the program's own texts, which the windows show in their
@@ -109,7 +109,7 @@ enum class Code {
     kEnd
 };
 
-// A message for a person: a code and its parts, each a message itself.
+// A message for a person: a code and its arguments, each a message itself.
 // Nothing reads a message back; its text is made for showing only, in
 // English by English() or in the windows' language by the windows.
 class Message {
@@ -122,11 +122,11 @@ public:
     // final line break stays one.
     static Message TextLines(std::string_view text);
     static Message Lines(std::vector<Message> lines);
-    // parts must be as many as the template has places.
-    static Message Of(Code code, std::vector<Message> parts = {});
+    // arguments must be as many as the template has places.
+    static Message Of(Code code, std::vector<Message> args = {});
 
     Code code() const { return code_; }
-    const std::vector<Message>& parts() const { return parts_; }
+    const std::vector<Message>& args() const { return args_; }
     // The text of a kVerbatim or kText message.
     const std::string& text() const { return text_; }
 
@@ -138,7 +138,7 @@ public:
 private:
     Code code_ = Code::kVerbatim;
     std::string text_;
-    std::vector<Message> parts_;
+    std::vector<Message> args_;
 };
 
 // The English template of code; nullptr for kVerbatim, kText and kLines,
@@ -148,8 +148,8 @@ const char* TemplateOf(Code code);
 // How many places (%1, %2, ...) a template has.
 int PlacesIn(std::string_view templ);
 
-// templ with %1..%9 replaced by parts, in one pass, so a part that holds
-// "%1" is not taken for a place. A place without a part stays as it is.
-std::string Fill(std::string_view templ, const std::vector<std::string>& parts);
+// templ with %1..%9 replaced by arguments, in one pass, so an argument that holds
+// "%1" is not taken for a place. A place without an argument stays as it is.
+std::string Fill(std::string_view templ, const std::vector<std::string>& args);
 
 }  // namespace status

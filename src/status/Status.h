@@ -14,7 +14,7 @@ class Status {
 public:
     static Status Ok() { return Status(); }
     static Status Error(Message message) { return Status(std::move(message)); }
-    static Status Error(Code code, std::vector<Message> parts) { return Error(Message::Of(code, std::move(parts))); }
+    static Status Error(Code code, std::vector<Message> args) { return Error(Message::Of(code, std::move(args))); }
 
     bool ok() const { return ok_; }
     // Why it failed; empty on success.

@@ -77,8 +77,8 @@ status::Status NormsDialog::Read() {
             const std::optional<double> value = numbers_.Read(field->text());
             if (!value) {
                 field->setFocus();
-                return status::Status::Error(Code::kNormFieldNotNumber, {status::Message::Verbatim(row.key),
-                                                                         screens::VerbatimPart(field->text())});
+                return status::Status::Error(Code::kNormFieldNotNumber,
+                                             {status::Message::Verbatim(row.key), screens::Verbatim(field->text())});
             }
             *bound = *value;
         }

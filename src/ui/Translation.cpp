@@ -86,17 +86,17 @@ QString ShownMessage(const status::Message& message) {
         case status::Code::kText: return Shown(message.text().c_str());
         case status::Code::kLines: {
             QStringList lines;
-            for (const status::Message& line : message.parts()) lines << ShownMessage(line);
+            for (const status::Message& line : message.args()) lines << ShownMessage(line);
             return lines.join(QLatin1Char('\n'));
         }
         default: break;
     }
     // The same template the English comes from, as the translations have
-    // it; its parts go in by the one filling, in UTF-8.
-    std::vector<std::string> parts;
-    for (const status::Message& part : message.parts()) parts.push_back(ShownMessage(part).toStdString());
+    // it; its arguments go in by the one filling, in UTF-8.
+    std::vector<std::string> args;
+    for (const status::Message& arg : message.args()) args.push_back(ShownMessage(arg).toStdString());
     const QString templ = QCoreApplication::translate(kMessagesContext, status::TemplateOf(message.code()));
-    return QString::fromStdString(status::Fill(templ.toStdString(), parts));
+    return QString::fromStdString(status::Fill(templ.toStdString(), args));
 }
 
 QString ShownStatus(const status::Status& status) {

@@ -37,7 +37,7 @@ QString Shown(const QString& text);
 QString Shown(const char* text);
 
 // A message from the lower layers in the language shown: its template
-// looked up in the "Messages" context, its parts filled in, each shown in
+// looked up in the "Messages" context, its arguments filled in, each shown in
 // turn (a program text as Shown shows it, a name or number as it is).
 QString ShownMessage(const status::Message& message);
 // The failure's message as ShownMessage shows it; empty on success.

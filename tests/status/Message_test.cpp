@@ -17,17 +17,17 @@ Message V(const char* text) {
 Message T(const char* text) {
     return Message::Text(text);
 }
-Message Of(Code code, std::vector<Message> parts = {}) {
-    return Message::Of(code, std::move(parts));
+Message Of(Code code, std::vector<Message> args = {}) {
+    return Message::Of(code, std::move(args));
 }
 
 constexpr Code kFirstTemplated = Code::kCellTitle;
 
-// Each code with sample parts, and the English the command line said for
+// Each code with sample arguments, and the English the command line said for
 // them before messages had codes, as its format strings built it.
 struct Case {
     Code code;
-    std::vector<Message> parts;
+    std::vector<Message> args;
     const char* english;
 };
 
@@ -62,8 +62,8 @@ std::vector<Case> Cases() {
         {Code::kNotRead, {V("t.csv"), V("Permission denied")}, "Could not read t.csv: Permission denied."},
         {Code::kNameMustEnd, {V(".bmp, .png or .svg")}, "the name must end in .bmp, .png or .svg"},
         {Code::kReasonAndUndo,
-         {V("Disk quota exceeded"), T("part of the report may have been added")},
-         "Disk quota exceeded; part of the report may have been added"},
+         {V("Disk quota exceeded"), T("arg of the report may have been added")},
+         "Disk quota exceeded; arg of the report may have been added"},
         {Code::kTooManyBytes, {V("5000000")}, "it is 5000000 bytes, far larger than any design"},
         {Code::kInvalidJson,
          {V("unterminated object"), V("12")},
@@ -145,12 +145,12 @@ std::vector<Case> Cases() {
     };
 }
 
-TEST(Message, EveryCodeHasATemplateWithAPlaceForEachPart) {
+TEST(Message, EveryCodeHasATemplateWithAPlaceForEachArgument) {
     std::set<Code> covered;
     for (const Case& c : Cases()) {
         const char* templ = status::TemplateOf(c.code);
         ASSERT_NE(templ, nullptr) << static_cast<int>(c.code);
-        EXPECT_EQ(status::PlacesIn(templ), static_cast<int>(c.parts.size())) << templ;
+        EXPECT_EQ(status::PlacesIn(templ), static_cast<int>(c.args.size())) << templ;
         EXPECT_TRUE(covered.insert(c.code).second) << templ << " has two rows";
     }
     for (int code = static_cast<int>(kFirstTemplated); code < static_cast<int>(Code::kEnd); ++code)
@@ -162,23 +162,23 @@ TEST(Message, EveryCodeHasATemplateWithAPlaceForEachPart) {
 
 TEST(Message, EnglishIsWhatTheCommandLineSaid) {
     for (const Case& c : Cases()) {
-        const Message message = Message::Of(c.code, c.parts);
+        const Message message = Message::Of(c.code, c.args);
         EXPECT_EQ(message.English(), c.english);
-        const status::Status failed = status::Status::Error(c.code, c.parts);
+        const status::Status failed = status::Status::Error(c.code, c.args);
         EXPECT_FALSE(failed.ok());
         EXPECT_EQ(failed.message(), c.english);
         EXPECT_EQ(failed.error(), message);
     }
 }
 
-TEST(Message, PartsGoInOnceEvenWhenTheyLookLikePlaces) {
+TEST(Message, ArgumentsGoInOnceEvenWhenTheyLookLikePlaces) {
     const Message written = Of(Code::kNotWritten, {V("%2.png"), V("100%1 full")});
     EXPECT_EQ(written.English(), "Could not write %2.png: 100%1 full.");
     EXPECT_EQ(status::Fill("%1 and %3", {"a"}), "a and %3");
     EXPECT_EQ(status::Fill("50% of %1%", {"x"}), "50% of x%");
 }
 
-TEST(Message, NestedPartsAreComposedInTurn) {
+TEST(Message, NestedArgumentsAreComposedInTurn) {
     const Message saved = Message::Lines(
         {Of(Code::kBitmapSavedIn, {V("01island.BMP"), V("/d")}),
          Of(Code::kReportNotAdded,
@@ -188,8 +188,8 @@ TEST(Message, NestedPartsAreComposedInTurn) {
               "01island.BMP saved in /d.\n"
               "Could not add the report to /d/Allotments.xls: No space left on device; the new file could not be "
               "removed.");
-    ASSERT_EQ(saved.parts().size(), 2u);
-    EXPECT_EQ(saved.parts()[1].parts()[1].code(), Code::kReasonAndUndo);
+    ASSERT_EQ(saved.args().size(), 2u);
+    EXPECT_EQ(saved.args()[1].args()[1].code(), Code::kReasonAndUndo);
 }
 
 TEST(Message, TextLinesKeepEveryLineAndTheLastBreak) {
@@ -199,12 +199,12 @@ TEST(Message, TextLinesKeepEveryLineAndTheLastBreak) {
         const Message lines = Message::TextLines(text);
         EXPECT_EQ(lines.code(), Code::kLines);
         EXPECT_EQ(lines.English(), text);
-        for (const Message& line : lines.parts()) {
+        for (const Message& line : lines.args()) {
             EXPECT_EQ(line.code(), Code::kText);
             EXPECT_EQ(line.text().find('\n'), std::string::npos);
         }
     }
-    EXPECT_EQ(Message::TextLines("a\nb\n").parts().size(), 3u);
+    EXPECT_EQ(Message::TextLines("a\nb\n").args().size(), 3u);
 }
 
 TEST(Message, SuccessSaysNothing) {

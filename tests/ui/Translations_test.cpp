@@ -275,8 +275,8 @@ TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
 }
 
 // Every template the lower layers word their messages with is translated,
-// with a place for each of its parts.
-TEST(Translations, EveryMessageTemplateIsTranslatedWithAllItsParts) {
+// with a place for each of its arguments.
+TEST(Translations, EveryMessageTemplateIsTranslatedWithAllItsArguments) {
     for (const char* language : {"en", "nl"}) {
         QTranslator translations;
         ASSERT_TRUE(translations.load(QStringLiteral(":/i18n/gridvale_%1.qm").arg(language)));
@@ -306,9 +306,9 @@ QString MessageBoxText(const std::function<void()>& action) {
 }
 
 // Failures as the windows show them, in each language: the template
-// translated, the parts filled in, the program's own words among them
+// translated, the arguments filled in, the program's own words among them
 // translated too, names and numbers as they are.
-TEST(Translations, FailuresShowInTheWindowsLanguageWithTheirParts) {
+TEST(Translations, FailuresShowInTheWindowsLanguageWithTheirArguments) {
     struct Case {
         const char* language;
         const char* refusedCell;    // then the typed text, then the lowest size
