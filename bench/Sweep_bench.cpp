@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "block/BlockValues.h"
+#include "screens/BlockScreen.h"
 #include "sweep/SweepRun.h"
 
 namespace {
@@ -12,8 +13,8 @@ sweep::VariantEvaluator Evaluator() {
     block::BlockModel base;
     base.LoadBlockDefaults();
     std::vector<sweep::VaryRange> ranges(2);
-    sweep::ParseVaryRange("W5=4:8:0.01", ranges[0]);
-    sweep::ParseVaryRange("W2=40:139:1", ranges[1]);
+    sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], screens::BlockScreen::IsInputCell);
+    sweep::ParseVaryRange("W2=40:139:1", ranges[1], screens::BlockScreen::IsInputCell);
     return sweep::VariantEvaluator(base, std::move(ranges), {});
 }
 

@@ -60,6 +60,10 @@
         <translation>%1 is locked and takes no typing.</translation>
     </message>
     <message>
+        <source>%1 is locked and takes no typing; nothing was pasted.</source>
+        <translation>%1 is locked and takes no typing; nothing was pasted.</translation>
+    </message>
+    <message>
         <source>%1 lacks &quot;%2&quot;</source>
         <translation>%1 lacks &quot;%2&quot;</translation>
     </message>
@@ -214,6 +218,10 @@
     <message>
         <source>Nothing was added to %1.</source>
         <translation>Nothing was added to %1.</translation>
+    </message>
+    <message>
+        <source>The pasted values reach past the grid's last row or column; nothing was pasted.</source>
+        <translation>The pasted values reach past the grid's last row or column; nothing was pasted.</translation>
     </message>
     <message>
         <source>a text holds a control character that is not escaped (byte %1)</source>

@@ -33,15 +33,6 @@ Parking ParkingAlong(double usableLength, double stripWidth) {
 
 }  // namespace
 
-double& BlockModel::housesPerLot(int side) {
-    switch (side) {
-        case kLeft: return housesPerLotLeft;
-        case kRight: return housesPerLotRight;
-        case kAbove: return housesPerLotAbove;
-        default: return housesPerLotBelow;
-    }
-}
-
 void BlockModel::LoadBlockDefaults() {
     SetBlockDefaults();
     RecalculateBlock();
@@ -110,7 +101,7 @@ void BlockModel::DeriveSide(int side) {
     if (X(kFrontGarden) < 0) X(kFrontGarden) = 0;
     double h = X(kStoreys) > 2 ? Int(X(kHouseVolume) / 200) : 1;
     if (X(kGroundFloorSurface) == 0) h = 0;
-    housesPerLot(side) = h;
+    housesPerLot[side] = h;
     X(kHouses) = h * X(kLots);
 }
 
@@ -121,7 +112,7 @@ void BlockModel::SideTotals(int side) {
     auto N = [&](int row) { return g(kAbove, row); };
     auto Z = [&](int row) { return g(kBelow, row); };
     auto X = [&](int row) -> double& { return g(side, row); };
-    const double h = housesPerLot(side);
+    const double h = housesPerLot[side];
 
     auto density = [&] { X(kSideDensity) = X(kSideSurface) > 0 ? h * X(kLots) / X(kSideSurface) : 0; };
     auto perHouse = [&] {
@@ -162,7 +153,7 @@ void BlockModel::SideTotals(int side) {
             density();
             // The green is computed from this recalculation before the paved
             // area subtracts it, so one set of inputs always gives one result.
-            GreenAbove();
+            CrossGreen(kAbove);
             X(kPaved) = (X(kGreenVerge) + X(kPavement) + X(kPlotDepth) + X(kParkingWidth) + X(kStreetWidth) / 2) *
                             span(N(kRowLength)) -
                         (X(kLotLength) * X(kRowLength) + X(kGreen));
@@ -174,7 +165,7 @@ void BlockModel::SideTotals(int side) {
                             X(kStreetWidth) / 2;
             X(kSideSurface) = X(kPlotDepth) * VB / 10000;
             density();
-            GreenBelow();
+            CrossGreen(kBelow);
             X(kPaved) = (X(kPlotDepth) + X(kPavement) + X(kGreenVerge) + X(kParkingWidth) + X(kStreetWidth) / 2) *
                             span(Z(kRowLength)) -
                         (X(kLotLength) * X(kRowLength) + X(kGreen));
@@ -186,28 +177,16 @@ void BlockModel::SideTotals(int side) {
     }
 }
 
-void BlockModel::GreenAbove() {
+void BlockModel::CrossGreen(int side) {
     auto& g = grid;
     parkingLengthHorizontal = VB - (g(kRight, kStreetWidth) + g(kLeft, kStreetWidth)) / 2 - 2 * cornerClearance;
-    const Parking p = ParkingAlong(parkingLengthHorizontal, g(kAbove, kParkingWidth));
-    parkingAbove = p.spaces;
-    parkingRestAbove = p.rest;
-    g(kAbove, kGreen) = (g(kAbove, kPlotDepth) - g(kAbove, kStreetWidth) / 2 - g(kAbove, kParkingWidth)) *
-                            (g(kRight, kGreenVerge) + g(kLeft, kGreenVerge)) +
-                        (g(kLeft, kPavement) + g(kAbove, kRowLength)) * g(kAbove, kGreenVerge) +
-                        g(kAbove, kParkingWidth) * parkingRestAbove;
-}
-
-void BlockModel::GreenBelow() {
-    auto& g = grid;
-    parkingLengthHorizontal = VB - (g(kRight, kStreetWidth) + g(kLeft, kStreetWidth)) / 2 - 2 * cornerClearance;
-    const Parking p = ParkingAlong(parkingLengthHorizontal, g(kBelow, kParkingWidth));
-    parkingBelow = p.spaces;
-    parkingRestBelow = p.rest;
-    g(kBelow, kGreen) = (g(kBelow, kPlotDepth) - g(kBelow, kStreetWidth) / 2 - g(kBelow, kParkingWidth)) *
-                            (g(kRight, kGreenVerge) + g(kLeft, kGreenVerge)) +
-                        (g(kLeft, kPavement) + g(kBelow, kRowLength)) * g(kBelow, kGreenVerge) +
-                        g(kBelow, kParkingWidth) * parkingRestBelow;
+    const Parking p = ParkingAlong(parkingLengthHorizontal, g(side, kParkingWidth));
+    parking[side] = p.spaces;
+    parkingRest[side] = p.rest;
+    g(side, kGreen) = (g(side, kPlotDepth) - g(side, kStreetWidth) / 2 - g(side, kParkingWidth)) *
+                          (g(kRight, kGreenVerge) + g(kLeft, kGreenVerge)) +
+                      (g(kLeft, kPavement) + g(side, kRowLength)) * g(side, kGreenVerge) +
+                      g(side, kParkingWidth) * parkingRest[side];
 }
 
 void BlockModel::BlockTotals() {
@@ -217,22 +196,22 @@ void BlockModel::BlockTotals() {
     parkingLengthVertical = VA - (g(kBelow, kStreetWidth) + g(kAbove, kStreetWidth)) / 2 - 2 * cornerClearance;
 
     auto greenPerHouse = [&](int side) {
-        const double h = housesPerLot(side);
+        const double h = housesPerLot[side];
         g(side, kGreenPerHouse) = (h == 0 || g(side, kLots) == 0) ? 0 : g(side, kGreen) / (h * g(side, kLots));
     };
     for (int side : {kLeft, kRight}) {
         const Parking p = ParkingAlong(parkingLengthVertical, g(side, kParkingWidth));
-        (side == kLeft ? parkingLeft : parkingRight) = p.spaces;
-        (side == kLeft ? parkingRestLeft : parkingRestRight) = p.rest;
+        parking[side] = p.spaces;
+        parkingRest[side] = p.rest;
         g(side, kGreen) = g(side, kParkingWidth) * p.rest + g(side, kGreenVerge) * g(side, kRowLength);
         greenPerHouse(side);
     }
-    GreenAbove();
-    greenPerHouse(kAbove);
-    GreenBelow();
-    greenPerHouse(kBelow);
+    for (int side : {kAbove, kBelow}) {
+        CrossGreen(side);
+        greenPerHouse(side);
+    }
 
-    totalParking = parkingLeft + parkingRight + parkingAbove + parkingBelow;
+    totalParking = parking[kLeft] + parking[kRight] + parking[kAbove] + parking[kBelow];
     totalSurface = totalHouses = totalGreen = totalPaved = totalFloorSpace = totalLotSurface = 0;
     for (int side = kLeft; side <= kBelow; ++side) {
         totalSurface += g(side, kSideSurface);
@@ -247,7 +226,7 @@ void BlockModel::BlockTotals() {
         totalGreen += (g(kLeft, kBackPath) - 3) * g(kLeft, kLotLength);
         totalPaved -= (g(kLeft, kBackPath) - 3) * g(kLeft, kLotLength);
     }
-    scaleFactor = 861;
+    scaleFactor = kScaleFactor1000;
 
     Summary& s = summary;
     s.maaslengte = VA;
@@ -281,10 +260,15 @@ void BlockModel::RefreshGrid() {
             grid(side, kRearGarden) = grid(side, kGardenLength) - grid(side, kFrontGarden);
         }
     }
-    grid(kLeft, kRows) = parkingLeft;
-    grid(kRight, kRows) = parkingRight;
-    grid(kAbove, kRows) = parkingAbove;
-    grid(kBelow, kRows) = parkingBelow;
+    for (int side = kLeft; side <= kBelow; ++side) grid(side, kParkingSpaces) = parking[side];
+}
+
+bool BlockModel::EnterCell(int side, int row, double value, Entry entry) {
+    grid(side, row) = value;
+    const bool message = entry == Entry::DoubleClick && side == kLeft && ApplyLeftColumnRules();
+    RecalculateBlock();
+    RefreshGrid();
+    return message;
 }
 
 bool BlockModel::ApplyLeftColumnRules() {

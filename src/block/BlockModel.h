@@ -38,6 +38,19 @@ struct Summary {
     double prverharding = 0;
 };
 
+// The plan's scale is held as the factor that the drawing divides metres
+// by; the screen shows it as the scale it gives.
+inline constexpr double kScaleFactor1000 = 861;
+inline constexpr double kScaleFactor2500 = 2152.5;
+// 2500 for kScaleFactor2500, 1000 for any other factor.
+constexpr int ShownScale(double scaleFactor) {
+    return scaleFactor == kScaleFactor2500 ? 2500 : 1000;
+}
+// The factor of a shown scale, 1000 or 2500.
+constexpr double ScaleFactorOf(int shownScale) {
+    return shownScale == 2500 ? kScaleFactor2500 : kScaleFactor1000;
+}
+
 inline constexpr const char* kZeroLotSurfaceMessage =
     "The plot surface of the western block can not be 0 .\n"
     "It determines namely the rest of the caculation.\n"
@@ -52,24 +65,21 @@ class BlockModel {
 public:
     AllotmentGrid grid;
 
-    // Houses per lot are whole numbers held as doubles on every side, so an
-    // absurd house volume cannot overflow an integer.
-    double housesPerLotLeft = 0;
-    double housesPerLotRight = 0;
-    double housesPerLotAbove = 0;
-    double housesPerLotBelow = 0;
-    int cornerClearance = 5;
-
-    // Parking counts are whole numbers held as doubles for the same reason.
-    double parkingLeft = 0, parkingRight = 0, parkingAbove = 0, parkingBelow = 0;
-    double parkingRestLeft = 0, parkingRestRight = 0, parkingRestAbove = 0, parkingRestBelow = 0;
+    // Indexed by side, 1..4 (kLeft..kBelow); element 0 is unused, as in
+    // the grid. Houses per lot and parking counts are whole numbers held as
+    // doubles, so an absurd house volume cannot overflow an integer.
+    using PerSide = std::array<double, 5>;
+    PerSide housesPerLot{};
+    PerSide parking{};      // spaces along the side's street
+    PerSide parkingRest{};  // street length left over past the last space
+    double cornerClearance = 5;
     double parkingLengthVertical = 0, parkingLengthHorizontal = 0;
 
     double totalParking = 0, totalSurface = 0, totalHouses = 0, totalGreen = 0, totalPaved = 0, totalFloorSpace = 0,
            totalLotSurface = 0;
 
-    // 861 at 1 : 1000, 2152.5 at 1 : 2500.
-    double scaleFactor = 861;
+    // kScaleFactor1000 or kScaleFactor2500.
+    double scaleFactor = kScaleFactor1000;
 
     double VA = 0, VB = 0, oostbreedte = 0, noordbreedte = 0;
 
@@ -89,18 +99,23 @@ public:
     // The model half of the cell refresh: front-garden correction and row 30.
     void RefreshGrid();
 
+    // The edit cycle: store a cell's value, then what its handler runs -
+    // a double-click's left-column rules, the recalculation, the cell
+    // refresh. The screen, the sweep and the tests all edit through it, so
+    // a sweep's row is the block command's figures. Returns true when the
+    // zero-lot-surface rule applied and its message is due.
+    enum class Entry { Leave, DoubleClick };
+    bool EnterCell(int side, int row, double value, Entry entry);
+
     // Rules of a double-click in the left column, applied after the store.
     // Returns true when the zero-lot-surface rule applied and its message
     // is to be shown.
     bool ApplyLeftColumnRules();
 
-    double& housesPerLot(int side);
-
 private:
-    // Parking and green of the sides above and below; run by their side
-    // totals (before the paved area) and again by BlockTotals.
-    void GreenAbove();
-    void GreenBelow();
+    // Parking and green of the side above or below; run by its side totals
+    // (before the paved area) and again by BlockTotals.
+    void CrossGreen(int side);
 };
 
 // Largest whole number not greater than x.

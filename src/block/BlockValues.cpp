@@ -7,58 +7,17 @@
 
 namespace block {
 
-namespace {
-
-using ModelValue = double (*)(const BlockModel&);
-
-struct NamedModelValue {
-    const char* key;
-    ModelValue of;
-};
-
-#define GRIDVALE_MODEL_VALUE(name)                                  \
-    {                                                               \
-#name, [](const BlockModel& m) -> double { return m.name; } \
-    }
-const NamedModelValue kModelValues[] = {
-    GRIDVALE_MODEL_VALUE(VA),
-    GRIDVALE_MODEL_VALUE(VB),
-    GRIDVALE_MODEL_VALUE(oostbreedte),
-    GRIDVALE_MODEL_VALUE(noordbreedte),
-    GRIDVALE_MODEL_VALUE(scaleFactor),
-    GRIDVALE_MODEL_VALUE(cornerClearance),
-    GRIDVALE_MODEL_VALUE(housesPerLotLeft),
-    GRIDVALE_MODEL_VALUE(housesPerLotRight),
-    GRIDVALE_MODEL_VALUE(housesPerLotAbove),
-    GRIDVALE_MODEL_VALUE(housesPerLotBelow),
-    GRIDVALE_MODEL_VALUE(parkingLeft),
-    GRIDVALE_MODEL_VALUE(parkingRight),
-    GRIDVALE_MODEL_VALUE(parkingAbove),
-    GRIDVALE_MODEL_VALUE(parkingBelow),
-    GRIDVALE_MODEL_VALUE(parkingRestLeft),
-    GRIDVALE_MODEL_VALUE(parkingRestRight),
-    GRIDVALE_MODEL_VALUE(parkingRestAbove),
-    GRIDVALE_MODEL_VALUE(parkingRestBelow),
-    GRIDVALE_MODEL_VALUE(parkingLengthVertical),
-    GRIDVALE_MODEL_VALUE(parkingLengthHorizontal),
-    GRIDVALE_MODEL_VALUE(totalParking),
-    GRIDVALE_MODEL_VALUE(totalSurface),
-    GRIDVALE_MODEL_VALUE(totalHouses),
-    GRIDVALE_MODEL_VALUE(totalGreen),
-    GRIDVALE_MODEL_VALUE(totalPaved),
-    GRIDVALE_MODEL_VALUE(totalFloorSpace),
-    GRIDVALE_MODEL_VALUE(totalLotSurface),
-};
-#undef GRIDVALE_MODEL_VALUE
-
-constexpr size_t kModelValueCount = std::size(kModelValues);
-
-}  // namespace
+// A double of the model without a row would be neither saved nor written:
+// every one is in the grid, kModelValues (the side arrays' unused element 0
+// aside) or the summary.
+static_assert(sizeof(BlockModel) ==
+              sizeof(AllotmentGrid) + sizeof(double) * (kModelValues.size() + 3) + sizeof(Summary));
+static_assert(sizeof(Summary) == sizeof(double) * (kSummaryFigures.size() + 1));
 
 const std::vector<std::string>& BlockValueKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> k;
-        for (const NamedModelValue& v : kModelValues) k.emplace_back(v.key);
+        for (const ModelValue& v : kModelValues) k.emplace_back(v.key);
         for (const SummaryFigure& f : kSummaryFigures) k.emplace_back(f.key);
         for (const DensityFigure& f : kDensityFigures) k.emplace_back(f.key);
         return k;
@@ -68,13 +27,23 @@ const std::vector<std::string>& BlockValueKeys() {
 
 void BlockValuesOf(const BlockModel& m, std::vector<double>& values) {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    values.resize(kModelValueCount + kSummaryFigures.size() + kDensityFigures.size());
+    values.resize(kModelValues.size() + kSummaryFigures.size() + kDensityFigures.size());
     size_t i = 0;
-    for (const NamedModelValue& v : kModelValues) values[i++] = v.of(m);
+    for (const ModelValue& v : kModelValues) values[i++] = v.of(m);
     for (const SummaryFigure& f : kSummaryFigures)
         values[i++] = f.perHouse && !m.summary.perHouseValid ? kNone : m.summary.*f.value;
     const DensityFigures density = DensityFiguresOf(m);
-    for (const DensityFigure& f : kDensityFigures) values[i++] = density.*f.value;
+    for (const DensityFigure& f : kDensityFigures) values[i++] = f.of(m, density);
+}
+
+ValueName NameOf(std::string_view key) {
+    for (const ModelValue& v : kModelValues)
+        if (key == v.key) return {v.caption, v.unit};
+    for (const SummaryFigure& f : kSummaryFigures)
+        if (key == f.key) return {f.caption, f.unit};
+    for (const DensityFigure& f : kDensityFigures)
+        if (key == f.key) return {f.name, f.after};
+    return {};
 }
 
 std::optional<double> BlockValueOf(const BlockModel& model, std::string_view key) {

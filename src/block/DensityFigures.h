@@ -20,20 +20,27 @@ struct DensityFigures {
 DensityFigures DensityFiguresOf(const BlockModel& model);
 
 // The density figures shown beside the summary. FSI is a summary figure
-// already, so it is not repeated here.
+// already, so it is not repeated here. A new figure is one more row: its
+// label, --json value, sweep column, comparison row, norm and title-block
+// line all follow from the table.
 struct DensityFigure {
-    const char* key;  // the label's name and the figure's name in JSON
-    const char* caption;
-    const char* after;
+    const char* key;      // the label's name and the figure's name in JSON
+    const char* caption;  // the label's caption
+    const char* after;    // the unit, after the value
+    // How dialogs and comparisons name it.
+    const char* name;
     int decimals;
-    double DensityFigures::*value;
+    // From the block and its density figures, which are computed once for
+    // all rows.
+    double (*of)(const BlockModel& model, const DensityFigures& density);
 };
 
-inline constexpr std::array<DensityFigure, 4> kDensityFigures = {{
-    {"gsi", "GSI", "", 2, &DensityFigures::gsi},
-    {"osr", "OSR", "", 2, &DensityFigures::osr},
-    {"layers", "L", "", 2, &DensityFigures::layers},
-    {"networkDensity", "N", "km/km2", 2, &DensityFigures::networkDensity},
-}};
+inline constexpr auto kDensityFigures = std::to_array<DensityFigure>({
+    {"gsi", "GSI", "", "Ground space index (GSI)", 2, [](const BlockModel&, const DensityFigures& d) { return d.gsi; }},
+    {"osr", "OSR", "", "Open space ratio (OSR)", 2, [](const BlockModel&, const DensityFigures& d) { return d.osr; }},
+    {"layers", "L", "", "Average storeys (L)", 2, [](const BlockModel&, const DensityFigures& d) { return d.layers; }},
+    {"networkDensity", "N", "km/km2", "Network density (N)", 2,
+     [](const BlockModel&, const DensityFigures& d) { return d.networkDensity; }},
+});
 
 }  // namespace block

@@ -6,13 +6,6 @@
 
 namespace blockplan {
 
-namespace {
-
-constexpr double kScaleFactor1000 = 861;
-constexpr double kScaleFactor2500 = 2152.5;
-
-}  // namespace
-
 void DrawBlockPlan(const block::BlockModel& model, canvas::Canvas& canvas) {
     const PlanFrame frame = MakePlanFrame(model, canvas);
     canvas.Cls();
@@ -24,11 +17,12 @@ void DrawBlockPlan(const block::BlockModel& model, canvas::Canvas& canvas) {
 }
 
 void SwitchScale(block::BlockModel& model) {
-    model.scaleFactor = model.scaleFactor == kScaleFactor1000 ? kScaleFactor2500 : kScaleFactor1000;
+    model.scaleFactor =
+        model.scaleFactor == block::kScaleFactor1000 ? block::kScaleFactor2500 : block::kScaleFactor1000;
 }
 
 const char* ScaleCaption(double scaleFactor) {
-    return scaleFactor == kScaleFactor2500 ? "2500" : "1000";
+    return block::ShownScale(scaleFactor) == 2500 ? "2500" : "1000";
 }
 
 }  // namespace blockplan

@@ -15,13 +15,12 @@ namespace blockplan {
 // as the black area they cover.
 void DrawBlockPlan(const block::BlockModel& model, canvas::Canvas& canvas);
 
-// The click on `schaal`: 861 (1 : 1000) becomes 2152.5 (1 : 2500) and any
-// other factor becomes 861. Recalculates and draws nothing; the caller
+// The click on `schaal`: 1 : 1000 becomes 1 : 2500 and any other factor
+// becomes 1 : 1000. Recalculates and draws nothing; the caller
 // redraws and shows ScaleCaption(model.scaleFactor).
 void SwitchScale(block::BlockModel& model);
 
-// The caption of `schaal` for a scale factor: "2500" for 2152.5, "1000"
-// for any other.
+// The caption of `schaal` for a scale factor, as block::ShownScale says.
 const char* ScaleCaption(double scaleFactor);
 
 }  // namespace blockplan

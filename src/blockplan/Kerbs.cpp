@@ -30,7 +30,8 @@ struct SideBays {
     double Length(double i) const { return i == middle ? length + extension * fraction : length; }
 };
 
-SideBays BaysOfSide(const PlanFrame& f, int side, double parking, double parkingRest) {
+SideBays BaysOfSide(const PlanFrame& f, int side) {
+    const double parking = f.model->parking[side];
     const double spacesPerBay = f.Grid(side, 18) >= kCrosswiseStripMetres ? 4 : 2;
     SideBays b;
     b.count = std::floor(parking / spacesPerBay);
@@ -41,7 +42,7 @@ SideBays BaysOfSide(const PlanFrame& f, int side, double parking, double parking
     b.extension = f.c(kBayExtensionMetres);
     b.gap = f.c(kBayGapMetres);
     const double cornerStraight = f.c(f.model->cornerClearance) - f.c(kChamferMetres);
-    b.leadIn = cornerStraight + f.c(parkingRest) / 2;
+    b.leadIn = cornerStraight + f.c(f.model->parkingRest[side]) / 2;
     return b;
 }
 
@@ -138,11 +139,10 @@ void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& b
 }  // namespace
 
 void DrawKerbs(const PlanFrame& f, canvas::Canvas& canvas) {
-    const block::BlockModel& m = *f.model;
-    const SideBays left = BaysOfSide(f, block::kLeft, m.parkingLeft, m.parkingRestLeft);
-    const SideBays right = BaysOfSide(f, block::kRight, m.parkingRight, m.parkingRestRight);
-    const SideBays above = BaysOfSide(f, block::kAbove, m.parkingAbove, m.parkingRestAbove);
-    const SideBays below = BaysOfSide(f, block::kBelow, m.parkingBelow, m.parkingRestBelow);
+    const SideBays left = BaysOfSide(f, block::kLeft);
+    const SideBays right = BaysOfSide(f, block::kRight);
+    const SideBays above = BaysOfSide(f, block::kAbove);
+    const SideBays below = BaysOfSide(f, block::kBelow);
 
     // Street edges: the block's own kerb and the far kerb of each street.
     const double xLi = f.planLeft + f.Scaled(block::kLeft, 19) / 2;

@@ -172,12 +172,12 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
                                         option == QLatin1String("--edit")    ? "CELL=TEXT"
                                         : option == QLatin1String("--leave") ? "CELL"
                                                                              : "CELL or CELL=TEXT"));
-        if (typed && !screens::BlockScreen::IsInputCell(cell->side, cell->row))
+        // Typing is refused only where the cell is locked.
+        if (typed && !screen.SetCellText(cell->side, cell->row, action.value.section(QLatin1Char('='), 1)).ok())
             return Refuse(err, QStringLiteral("%1 %2: %3 is locked and takes no typing; --leave %4 or --dblclick %4 "
                                               "acts on it as shown")
                                    .arg(option, action.value, screens::BlockScreen::CellName(cell->side, cell->row),
                                         cellText.trimmed().toUpper()));
-        if (typed) screen.SetCellText(cell->side, cell->row, action.value.section(QLatin1Char('='), 1));
         const screens::Status status = option == QLatin1String("--dblclick") ? screen.DblClick(cell->side, cell->row)
                                                                              : screen.LostFocus(cell->side, cell->row);
         if (!status.ok())

@@ -98,7 +98,9 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--vary")) {
             sweep::VaryRange range;
-            if (const status::Status parsed = sweep::ParseVaryRange(action.value.toStdString(), range); !parsed.ok())
+            if (const status::Status parsed =
+                    sweep::ParseVaryRange(action.value.toStdString(), range, screens::BlockScreen::IsInputCell);
+                !parsed.ok())
                 return Refuse(err, parsed);
             for (std::size_t i = 0; i < ranges.size(); ++i)
                 if (ranges[i].side == range.side && ranges[i].row == range.row)

@@ -1,5 +1,6 @@
 #include "screens/BlockScreen.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -104,39 +105,90 @@ void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
     blockplan::DrawBlockPlan(model_, canvas);
 }
 
-Status BlockScreen::Store(int side, int row) {
-    double value = 0;
-    Status status = numbers_.ReadCell(CellTitleOf(side, row), cells_[side][row], value);
-    if (status.ok())
-        model_.grid(side, row) = value;
-    else
-        ShowCell(side, row);
-    return status;
+Status BlockScreen::SetCellText(int side, int row, const QString& text) {
+    if (!IsInputCell(side, row)) return Status::Error(Code::kCellLocked, {Verbatim(CellName(side, row))});
+    cells_[side][row] = text;
+    shown_[side][row].reset();
+    return Status::Ok();
 }
 
-void BlockScreen::Cycle() {
-    model_.RecalculateBlock();
+Status BlockScreen::Enter(int side, int row, block::BlockModel::Entry entry) {
+    if (row == 0) return Status::Ok();  // a header holds a word, not a value
+    double value = 0;
+    Status status = numbers_.ReadCell(CellTitleOf(side, row), cells_[side][row], value);
+    if (!status.ok()) {
+        ShowCell(side, row);
+        return status;
+    }
+    if (model_.EnterCell(side, row, value, entry))
+        messages_.ShowMessage(Message::TextLines(block::kZeroLotSurfaceMessage));
     ShowSummary();
-    model_.RefreshGrid();
     ShowCells();
     Draw();
+    return Status::Ok();
 }
 
 Status BlockScreen::LostFocus(int side, int row) {
-    if (row == 0) return Status::Ok();  // a header holds a word, not a value
-    Status stored = Store(side, row);
-    if (!stored.ok()) return stored;
-    Cycle();
-    return Status::Ok();
+    return Enter(side, row, block::BlockModel::Entry::Leave);
 }
 
 Status BlockScreen::DblClick(int side, int row) {
-    if (row == 0) return Status::Ok();
-    Status stored = Store(side, row);
-    if (!stored.ok()) return stored;
-    if (side == block::kLeft && model_.ApplyLeftColumnRules()) messages_.ShowMessage(Message::TextLines(block::kZeroLotSurfaceMessage));
-    Cycle();
+    return Enter(side, row, block::BlockModel::Entry::DoubleClick);
+}
+
+Status BlockScreen::Paste(int side, int row, const QString& text) {
+    struct Entry {
+        int side;
+        int row;
+        double value;
+        QString text;
+    };
+    const int firstColumn = static_cast<int>(
+        std::find(std::begin(block::kShownSides), std::end(block::kShownSides), side) - std::begin(block::kShownSides));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A spreadsheet ends the last line too.
+    if (lines.size() > 1 && lines.back().trimmed().isEmpty()) lines.removeLast();
+    std::vector<Entry> entries;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        for (int j = 0; j < fields.size(); ++j) {
+            if (fields[j].trimmed().isEmpty()) continue;
+            const int r = row + i;
+            const int column = firstColumn + j;
+            if (r < 1 || r > block::kRows || column < 0 || column >= 4)
+                return Status::Error(Code::kPasteBeyondGrid, {});
+            const int s = block::kShownSides[column];
+            if (!IsInputCell(s, r)) return Status::Error(Code::kPasteLocked, {Verbatim(CellName(s, r))});
+            double value = 0;
+            const Status read = numbers_.ReadCell(CellTitleOf(s, r), fields[j], value);
+            if (!read.ok()) return read;
+            entries.push_back({s, r, value, fields[j].trimmed()});
+        }
+    }
+    if (entries.empty()) return Status::Ok();
+    for (const Entry& entry : entries) {
+        cells_[entry.side][entry.row] = entry.text;
+        shown_[entry.side][entry.row].reset();
+        model_.EnterCell(entry.side, entry.row, entry.value, block::BlockModel::Entry::Leave);
+    }
+    ShowSummary();
+    ShowCells();
+    Draw();
     return Status::Ok();
+}
+
+QString BlockScreen::CopyText() const {
+    QString text;
+    for (int side : block::kShownSides) text += QLatin1Char('\t') + cells_[side][0];
+    text += QLatin1Char('\n');
+    for (int row = 1; row <= block::kRows; ++row) {
+        text += RowCaption(row).trimmed();
+        for (int side : block::kShownSides) text += QLatin1Char('\t') + cells_[side][row];
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 void BlockScreen::ClickScale() {
@@ -192,7 +244,7 @@ void BlockScreen::ShowSummary() {
     const block::DensityFigures density = block::DensityFiguresOf(model_);
     for (size_t i = 0; i < block::kDensityFigures.size(); ++i)
         labels_.density[i] =
-            numbers_.Format(density.*block::kDensityFigures[i].value, block::kDensityFigures[i].decimals);
+            numbers_.Format(block::kDensityFigures[i].of(model_, density), block::kDensityFigures[i].decimals);
 }
 
 std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {

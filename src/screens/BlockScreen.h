@@ -46,11 +46,9 @@ public:
 
     // Cells are addressed by side (1..4) and row (0..30); row 0 is the header.
     const QString& CellText(int side, int row) const { return cells_[side][row]; }
-    // What the user types; runs no handling.
-    void SetCellText(int side, int row, const QString& text) {
-        cells_[side][row] = text;
-        shown_[side][row].reset();
-    }
+    // What the user types; runs no handling. Only input cells take typing:
+    // the others are refused and keep their text.
+    Status SetCellText(int side, int row, const QString& text);
 
     // Leaving a cell: store its text, then the cycle. A text that is not a
     // number is refused: nothing changes, the cell shows its value again and
@@ -58,6 +56,16 @@ public:
     Status LostFocus(int side, int row);
     // A double-click: store, the left-column rules in W, then the cycle.
     Status DblClick(int side, int row);
+    // Ctrl+V into a cell: values separated by tabs and line breaks, as a
+    // spreadsheet copies them, go into the cells from this one down and to
+    // the right in the screen's column order, each stored and recalculated
+    // in turn as if typed and left; empty fields leave their cell alone. All
+    // are read first: if any is refused, lands on a locked cell or past the
+    // grid, nothing changes and the status says why.
+    Status Paste(int side, int row, const QString& text);
+    // Ctrl+C on the grid: the four sides as shown, with the rows' captions,
+    // as tab-separated lines that a spreadsheet pastes.
+    QString CopyText() const;
     // A click on the scale label: switch 1 : 1000 and 1 : 2500 and redraw.
     void ClickScale();
     // The design as it stands, to keep in a file.
@@ -112,7 +120,7 @@ public:
 
     static QString CellName(int side, int row);
     // The yellow cells the user fills in; the others are calculated or
-    // headers, and locked.
+    // headers, locked, and refuse typing. Everything that types asks here.
     static bool IsInputCell(int side, int row) { return block::IsInputCell(side, row); }
     static QString RowCaption(int row);
     // The cell as messages name it: its name, its row's caption and its
@@ -121,8 +129,8 @@ public:
     static QString CellTitle(int side, int row) { return QString::fromStdString(CellTitleOf(side, row).English()); }
 
 private:
-    Status Store(int side, int row);
-    void Cycle();
+    // Reads the cell's text and runs the edit cycle on it.
+    Status Enter(int side, int row, block::BlockModel::Entry entry);
     void Draw();
     void ShowSummary();
     void ShowCell(int side, int row);

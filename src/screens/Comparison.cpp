@@ -31,7 +31,7 @@ Comparison CompareDesigns(const std::vector<Design>& designs) {
             if (differs) result.inputs.push_back(std::move(input));
         }
     for (const Design& design : designs) {
-        result.scales.push_back(design.model.scaleFactor == 861 ? 1000 : 2500);
+        result.scales.push_back(block::ShownScale(design.model.scaleFactor));
         result.scalesDiffer = result.scalesDiffer || result.scales.back() != result.scales.front();
     }
     std::vector<std::vector<double>> values(designs.size());

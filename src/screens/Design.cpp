@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "block/BlockValues.h"
+#include "block/SummaryFigures.h"
 #include "screens/AtomicFile.h"
 #include "screens/NumberText.h"
 
@@ -26,55 +28,14 @@ constexpr double kLargestKept = 1e50;
 constexpr double kSmallestKept = 1e-50;
 constexpr char kColumns[] = "WONZ";
 
-// The figures a recalculation derives besides the grid. A design keeps them
-// as last computed: recalculating on opening could give other figures where
-// the program's repairs changed an input during the last recalculation.
-struct Figure {
-    const char* name;
-    double block::BlockModel::*member;
-};
-const Figure kFigures[] = {
-    {"housesPerLotLeft", &block::BlockModel::housesPerLotLeft},
-    {"housesPerLotRight", &block::BlockModel::housesPerLotRight},
-    {"housesPerLotAbove", &block::BlockModel::housesPerLotAbove},
-    {"housesPerLotBelow", &block::BlockModel::housesPerLotBelow},
-    {"parkingLeft", &block::BlockModel::parkingLeft},
-    {"parkingRight", &block::BlockModel::parkingRight},
-    {"parkingAbove", &block::BlockModel::parkingAbove},
-    {"parkingBelow", &block::BlockModel::parkingBelow},
-    {"parkingRestLeft", &block::BlockModel::parkingRestLeft},
-    {"parkingRestRight", &block::BlockModel::parkingRestRight},
-    {"parkingRestAbove", &block::BlockModel::parkingRestAbove},
-    {"parkingRestBelow", &block::BlockModel::parkingRestBelow},
-    {"parkingLengthVertical", &block::BlockModel::parkingLengthVertical},
-    {"parkingLengthHorizontal", &block::BlockModel::parkingLengthHorizontal},
-    {"totalParking", &block::BlockModel::totalParking},
-    {"totalSurface", &block::BlockModel::totalSurface},
-    {"totalHouses", &block::BlockModel::totalHouses},
-    {"totalGreen", &block::BlockModel::totalGreen},
-    {"totalPaved", &block::BlockModel::totalPaved},
-    {"totalFloorSpace", &block::BlockModel::totalFloorSpace},
-    {"totalLotSurface", &block::BlockModel::totalLotSurface},
-    {"VA", &block::BlockModel::VA},
-    {"VB", &block::BlockModel::VB},
-    {"oostbreedte", &block::BlockModel::oostbreedte},
-    {"noordbreedte", &block::BlockModel::noordbreedte},
-};
-const std::pair<const char*, double block::Summary::*> kSummaryValues[] = {
-    {"maaslengte", &block::Summary::maaslengte},
-    {"maasbreedte", &block::Summary::maasbreedte},
-    {"oppervlak", &block::Summary::oppervlak},
-    {"Won", &block::Summary::Won},
-    {"dichtheid", &block::Summary::dichtheid},
-    {"fsi", &block::Summary::fsi},
-    {"uitgeefbaar", &block::Summary::uitgeefbaar},
-    {"groengemiddeld", &block::Summary::groengemiddeld},
-    {"verhardinggemiddeld", &block::Summary::verhardinggemiddeld},
-    {"parkeerplaatsengemiddeld", &block::Summary::parkeerplaatsengemiddeld},
-    {"pruitgeefbaar", &block::Summary::pruitgeefbaar},
-    {"prgroen", &block::Summary::prgroen},
-    {"prverharding", &block::Summary::prverharding},
-};
+// A design keeps the derived figures as last computed: recalculating on
+// opening could give other figures where the program's repairs changed an
+// input during the last recalculation.
+template <typename Visit>
+void ForEachKeptFigure(Visit visit) {
+    for (const block::ModelValue& value : block::kModelValues)
+        if (value.kept) visit(value);
+}
 
 QJsonValue Number(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
@@ -84,8 +45,8 @@ Status Refuse(const char* why) {
     return Status::Error(Message::Text(why));
 }
 
-Status Refuse(Code code, std::vector<Message> parts) {
-    return Status::Error(code, std::move(parts));
+Status Refuse(Code code, std::vector<Message> args) {
+    return Status::Error(code, std::move(args));
 }
 
 // Checks that object, which where names, has exactly the keys given.
@@ -162,18 +123,15 @@ QByteArray DesignToJson(const Design& design) {
         cells[QString(QChar::fromLatin1(kColumns[side - 1]))] = column;
     }
     QJsonObject figures;
-    for (const Figure& f : kFigures) figures[f.name] = Number(m.*f.member);
+    ForEachKeptFigure([&](const block::ModelValue& value) { figures[value.key] = Number(value.of(m)); });
     QJsonObject summary;
-    for (const auto& [name, member] : kSummaryValues) summary[name] = Number(m.summary.*member);
+    for (const block::SummaryFigure& figure : block::kSummaryFigures)
+        summary[figure.key] = Number(m.summary.*figure.value);
     summary["perHouseValid"] = m.summary.perHouseValid;
     figures["summary"] = summary;
     const QJsonObject root{
-        {"format", kFormatName},
-        {"version", kDesignFormatVersion},
-        {"name", design.name},
-        {"notes", design.notes},
-        {"scale", m.scaleFactor == 861 ? 1000 : 2500},
-        {"cells", cells},
+        {"format", kFormatName}, {"version", kDesignFormatVersion},           {"name", design.name},
+        {"notes", design.notes}, {"scale", block::ShownScale(m.scaleFactor)}, {"cells", cells},
         {"figures", figures},
     };
     QJsonObject withNorms = root;
@@ -276,31 +234,31 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     }
     const QJsonObject figures = root.value("figures").toObject();
     QStringList figureNames{"summary"};
-    for (const Figure& f : kFigures) figureNames << f.name;
-    if (Status wrong = ExactKeys(figures, figureNames, Message::Verbatim("\"figures\""));
-        !wrong.ok()) return wrong;
-    for (const Figure& f : kFigures) {
+    ForEachKeptFigure([&](const block::ModelValue& value) { figureNames << value.key; });
+    if (Status wrong = ExactKeys(figures, figureNames, Message::Verbatim("\"figures\"")); !wrong.ok()) return wrong;
+    Status wrongFigure = Status::Ok();
+    ForEachKeptFigure([&](const block::ModelValue& value) {
         bool ok = false;
-        const std::optional<double> value = ReadFigure(figures.value(f.name), ok);
-        if (!ok) return Refuse(Code::kFigureNotNumberOrNull, {Message::Verbatim(f.name)});
-        model.*f.member = value.value_or(std::nan(""));
-    }
+        const std::optional<double> read = ReadFigure(figures.value(value.key), ok);
+        if (!ok && wrongFigure.ok()) wrongFigure = Refuse(Code::kFigureNotNumberOrNull, {Message::Verbatim(value.key)});
+        value.at(model) = read.value_or(std::nan(""));
+    });
+    if (!wrongFigure.ok()) return wrongFigure;
     if (!figures.value("summary").isObject()) return Refuse("\"summary\" must be an object");
     const QJsonObject summary = figures.value("summary").toObject();
     QStringList summaryNames{"perHouseValid"};
-    for (const auto& entry : kSummaryValues) summaryNames << entry.first;
-    if (Status wrong = ExactKeys(summary, summaryNames, Message::Verbatim("\"summary\""));
-        !wrong.ok()) return wrong;
-    for (const auto& [name, member] : kSummaryValues) {
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) summaryNames << figure.key;
+    if (Status wrong = ExactKeys(summary, summaryNames, Message::Verbatim("\"summary\"")); !wrong.ok()) return wrong;
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
         bool ok = false;
-        const std::optional<double> value = ReadFigure(summary.value(name), ok);
-        if (!ok) return Refuse(Code::kSummaryNotNumberOrNull, {Message::Verbatim(name)});
-        model.summary.*member = value.value_or(std::nan(""));
+        const std::optional<double> value = ReadFigure(summary.value(figure.key), ok);
+        if (!ok) return Refuse(Code::kSummaryNotNumberOrNull, {Message::Verbatim(figure.key)});
+        model.summary.*figure.value = value.value_or(std::nan(""));
     }
     if (!summary.value("perHouseValid").isBool())
         return Refuse("\"perHouseValid\" must be true or false");
     model.summary.perHouseValid = summary.value("perHouseValid").toBool();
-    model.scaleFactor = scale.toDouble() == 1000 ? 861 : 2152.5;
+    model.scaleFactor = block::ScaleFactorOf(scale.toInt());
     model.cornerClearance = 5;
 
     design.name = root.value("name").toString();

@@ -27,6 +27,11 @@ constexpr std::array kTemplates = {
     Template{Code::kCellRefused, QT_TRANSLATE_NOOP("Messages", "%1: \"%2\" %3. Nothing was changed.")},
     Template{Code::kTooSmall, QT_TRANSLATE_NOOP("Messages", "is too small; values down to %1 are accepted, and 0")},
     Template{Code::kCellLocked, QT_TRANSLATE_NOOP("Messages", "%1 is locked and takes no typing.")},
+    Template{Code::kPasteBeyondGrid,
+             QT_TRANSLATE_NOOP("Messages",
+                               "The pasted values reach past the grid's last row or column; nothing was pasted.")},
+    Template{Code::kPasteLocked,
+             QT_TRANSLATE_NOOP("Messages", "%1 is locked and takes no typing; nothing was pasted.")},
 
     Template{Code::kBlockSavedHere,
              QT_TRANSLATE_NOOP("Messages", "%1island.BMP and cumulative Allotments.xls saved in current directory.")},

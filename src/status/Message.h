@@ -23,6 +23,8 @@ enum class Code {
     kCellRefused,
     kTooSmall,
     kCellLocked,
+    kPasteBeyondGrid,
+    kPasteLocked,
 
     // The Save buttons.
     kBlockSavedHere,

@@ -69,9 +69,7 @@ VariantOutcome VariantEvaluator::Evaluate(std::uint64_t index, bool keepOnlyPass
             refusal = &picked[r]->refusal;
             break;
         }
-        m.grid(ranges_[r].side, ranges_[r].row) = picked[r]->value;
-        m.RecalculateBlock();
-        m.RefreshGrid();
+        m.EnterCell(ranges_[r].side, ranges_[r].row, picked[r]->value, block::BlockModel::Entry::Leave);
     }
     if (refusal) {
         outcome.refused = true;

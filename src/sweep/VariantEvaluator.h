@@ -31,9 +31,9 @@ struct Scratch {
 // Turns a variant number into the block it gives and its CSV row. The
 // variants are every combination of the ranges' values, the last range
 // varying fastest. Each starts from the same base block and types its
-// values in the order of the ranges, each followed by the cycle a cell's
-// focus loss runs (store, recalculate, refresh); nothing is drawn, and the
-// figures are those the block command prints.
+// values in the order of the ranges through the block's edit cycle, as a
+// cell's focus loss does; nothing is drawn, and the figures are those the
+// block command prints.
 class VariantEvaluator {
 public:
     VariantEvaluator(const block::BlockModel& base, std::vector<VaryRange> ranges, block::Norms norms);

@@ -51,7 +51,7 @@ void AppendNumber(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
-status::Status ParseVaryRange(std::string_view text, VaryRange& range) {
+status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
     using status::Code;
     using status::Message;
     const Message whole = Message::Verbatim(std::string(text));
@@ -68,7 +68,7 @@ status::Status ParseVaryRange(std::string_view text, VaryRange& range) {
     std::string name(1, "WONZ"[side - 1]);
     name += std::to_string(row);
     if (row < 0 || row > block::kRows) return refuse(Code::kRangeNoCell, {Message::Verbatim(name)});
-    if (!block::IsInputCell(side, row)) return refuse(Code::kRangeLocked, {Message::Verbatim(name)});
+    if (!takesTyping(side, row)) return refuse(Code::kRangeLocked, {Message::Verbatim(name)});
 
     std::string_view parts[3];
     std::string_view rest = text.substr(eq + 1);

@@ -30,14 +30,17 @@ struct VaryRange {
 // range is a typing slip, and would hold that many texts in memory.
 inline constexpr std::uint64_t kMostValuesPerRange = 1000000;
 
+// Whether a cell takes typing; the block screen has the rule.
+using TakesTyping = bool (*)(int side, int row);
+
 // Reads "CELL=FROM:TO:STEP" (a point as decimal separator). The cell must
-// be an input cell; STEP must be a finite non-zero number leading from FROM
+// take typing; STEP must be a finite non-zero number leading from FROM
 // towards TO. Values are FROM + i * STEP rounded to the decimals written in
 // the range, so 0.1 steps give 0.3 and not 0.30000000000000004, and their
 // text is the shortest that reads back as the same number. The values'
 // value and refusal are left for the caller to fill in by reading the text
 // as the cell would. A failure says what is wrong with the text.
-status::Status ParseVaryRange(std::string_view text, VaryRange& range);
+status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping);
 
 // The shortest text that reads back as the same double, with a point;
 // empty for NaN.

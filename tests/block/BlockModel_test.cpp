@@ -76,13 +76,13 @@ TEST(BlockModelDefaults, BlockTotals) {
     EXPECT_NEAR(m.VA, 100.0044, 1e-3);
     EXPECT_NEAR(m.parkingLengthVertical, m.VA - 6 - 10, kFigureTolerance);
     EXPECT_NEAR(m.parkingLengthHorizontal, 44, kFigureTolerance);
-    EXPECT_EQ(m.parkingLeft, 16);
-    EXPECT_EQ(m.parkingRight, 16);
-    EXPECT_EQ(m.parkingAbove, 8);
-    EXPECT_EQ(m.parkingBelow, 8);
-    EXPECT_NEAR(m.parkingRestLeft, m.parkingLengthVertical - 16 * 5.05, kFigureTolerance);
-    EXPECT_NEAR(m.parkingRestAbove, 3.6, kFigureTolerance);
-    EXPECT_NEAR(m.parkingRestBelow, 3.6, kFigureTolerance);
+    EXPECT_EQ(m.parking[kLeft], 16);
+    EXPECT_EQ(m.parking[kRight], 16);
+    EXPECT_EQ(m.parking[kAbove], 8);
+    EXPECT_EQ(m.parking[kBelow], 8);
+    EXPECT_NEAR(m.parkingRest[kLeft], m.parkingLengthVertical - 16 * 5.05, kFigureTolerance);
+    EXPECT_NEAR(m.parkingRest[kAbove], 3.6, kFigureTolerance);
+    EXPECT_NEAR(m.parkingRest[kBelow], 3.6, kFigureTolerance);
     EXPECT_NEAR(m.grid(kLeft, 22), 0.1380, 1e-4);
     EXPECT_NEAR(m.grid(kRight, 22), 0.1380, 1e-4);
     EXPECT_NEAR(m.grid(kAbove, 22), 0.1503, 1e-4);
@@ -160,8 +160,8 @@ TEST(BlockModel, ParkingAlongTheTopStreetByStripWidth) {
         BlockModel m = Defaults();
         m.grid(kAbove, 18) = c.stripWidth;
         Cycle(m);
-        EXPECT_EQ(m.parkingAbove, c.spaces) << c.stripWidth;
-        EXPECT_NEAR(m.parkingRestAbove, c.rest, kFigureTolerance) << c.stripWidth;
+        EXPECT_EQ(m.parking[kAbove], c.spaces) << c.stripWidth;
+        EXPECT_NEAR(m.parkingRest[kAbove], c.rest, kFigureTolerance) << c.stripWidth;
         EXPECT_EQ(m.grid(kAbove, 30), c.spaces);
     }
 }
@@ -173,7 +173,7 @@ TEST(BlockModel, ThreeStoreysGiveTwoHousesPerLot) {
     Cycle(m);
     for (int side = kLeft; side <= kBelow; ++side) {
         EXPECT_NEAR(m.grid(side, 10), 475, kFigureTolerance);
-        EXPECT_EQ(m.housesPerLot(side), 2);
+        EXPECT_EQ(m.housesPerLot[side], 2);
         EXPECT_NEAR(m.grid(side, 29), 2 * base.grid(side, 29), kFigureTolerance);
         EXPECT_NEAR(m.grid(side, 23), 2 * base.grid(side, 23), kFigureTolerance);
         EXPECT_NEAR(m.grid(side, 27), base.grid(side, 27) / 2, kFigureTolerance);
@@ -225,7 +225,7 @@ TEST(BlockModel, NoGroundFloorMeansNoHouses) {
     m.grid(kBelow, 2) = 0;
     m.grid(kBelow, 3) = 5;
     Cycle(m);
-    EXPECT_EQ(m.housesPerLotBelow, 0);
+    EXPECT_EQ(m.housesPerLot[kBelow], 0);
     EXPECT_EQ(m.grid(kBelow, 29), 0);
 }
 
@@ -297,8 +297,8 @@ TEST(BlockModel, AbsurdInputsStayDefined) {
     m.grid(kBelow, 4) = 1e9;
     Cycle(m);
     // Far beyond a 16-bit integer, held as a whole number like the other sides.
-    EXPECT_GT(m.housesPerLotBelow, 32767);
-    EXPECT_EQ(m.housesPerLotBelow, std::floor(m.housesPerLotBelow));
+    EXPECT_GT(m.housesPerLot[kBelow], 32767);
+    EXPECT_EQ(m.housesPerLot[kBelow], std::floor(m.housesPerLot[kBelow]));
     m.grid(kLeft, 6) = std::numeric_limits<double>::max();
     Cycle(m);
     EXPECT_TRUE(std::isinf(m.grid(kLeft, 8)));

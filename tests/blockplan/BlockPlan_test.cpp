@@ -271,7 +271,7 @@ TEST_P(KerbClosureTest, ChainsStartAndEndAtTheirCorners) {
     model.grid(kRight, 19) = tc.right;
     model.grid(kAbove, 19) = tc.above;
     model.grid(kBelow, 19) = tc.below;
-    model.parkingLeft = model.parkingRight = model.parkingAbove = model.parkingBelow = tc.parking;
+    model.parking.fill(tc.parking);
     model.scaleFactor = tc.scaleFactor;
     const PlanParts p = Draw();
     ASSERT_EQ(p.problem, "");
@@ -346,9 +346,10 @@ class BayTest : public BlockPlanTest, public ::testing::WithParamInterface<BayCa
 
 TEST_P(BayTest, BaysFollowTheLeadInWithTheMiddleOneExtended) {
     const BayCase& tc = GetParam();
-    double* parking[] = {nullptr, &model.parkingLeft, &model.parkingRight, &model.parkingAbove, &model.parkingBelow};
-    double* rest[] = {nullptr, &model.parkingRestLeft, &model.parkingRestRight, &model.parkingRestAbove,
-                      &model.parkingRestBelow};
+    double* parking[] = {nullptr, &model.parking[block::kLeft], &model.parking[block::kRight],
+                         &model.parking[block::kAbove], &model.parking[block::kBelow]};
+    double* rest[] = {nullptr, &model.parkingRest[block::kLeft], &model.parkingRest[block::kRight],
+                      &model.parkingRest[block::kAbove], &model.parkingRest[block::kBelow]};
     *parking[tc.side] = tc.parking;
     *rest[tc.side] = tc.rest;
     model.grid(tc.side, 18) = tc.strip;
@@ -624,9 +625,10 @@ const AbsurdCase kAbsurdCases[] = {
     {"BillionLotsOfNoWidth", [](block::BlockModel& m) { m.grid(kAbove, 6) = 1e9, m.grid(kAbove, 5) = 0; }},
     {"BillionLotsOfAHairsWidth", [](block::BlockModel& m) { m.grid(kBelow, 6) = 1e9, m.grid(kBelow, 5) = 1e-9; }},
     {"InfiniteLots", [](block::BlockModel& m) { m.grid(kRight, 6) = kInf; }},
-    {"TrillionSpaces", [](block::BlockModel& m) { m.parkingLeft = 1e12, m.parkingAbove = 1e12; }},
-    {"SpacesPastTwoToThe53", [](block::BlockModel& m) { m.parkingRight = 1e17, m.parkingBelow = 3e16; }},
-    {"LeftOverLengthInfinite", [](block::BlockModel& m) { m.parkingRestAbove = -kInf; }},
+    {"TrillionSpaces", [](block::BlockModel& m) { m.parking[block::kLeft] = 1e12, m.parking[block::kAbove] = 1e12; }},
+    {"SpacesPastTwoToThe53",
+     [](block::BlockModel& m) { m.parking[block::kRight] = 1e17, m.parking[block::kBelow] = 3e16; }},
+    {"LeftOverLengthInfinite", [](block::BlockModel& m) { m.parkingRest[block::kAbove] = -kInf; }},
     {"MeshNotANumber", [](block::BlockModel& m) { m.VA = kNaN, m.VB = kNaN; }},
     {"MeshHuge", [](block::BlockModel& m) { m.VA = 1e300, m.VB = 1e300; }},
     {"MeshNegative", [](block::BlockModel& m) { m.VA = -1e9, m.VB = -1e6; }},
@@ -635,9 +637,9 @@ const AbsurdCase kAbsurdCases[] = {
     {"ScaleNegative", [](block::BlockModel& m) { m.scaleFactor = -861; }},
     {"ScaleNotANumber", [](block::BlockModel& m) { m.scaleFactor = kNaN; }},
     {"ScaleTiny", [](block::BlockModel& m) { m.scaleFactor = 1e-300; }},
-    {"GridNotANumber", [](block::BlockModel& m) { FillGrid(m, kNaN), m.parkingLeft = kNaN; }},
-    {"GridHuge", [](block::BlockModel& m) { FillGrid(m, 1e308), m.parkingBelow = 1e308; }},
-    {"GridNegative", [](block::BlockModel& m) { FillGrid(m, -1e6), m.parkingRight = -1e6; }},
+    {"GridNotANumber", [](block::BlockModel& m) { FillGrid(m, kNaN), m.parking[block::kLeft] = kNaN; }},
+    {"GridHuge", [](block::BlockModel& m) { FillGrid(m, 1e308), m.parking[block::kBelow] = 1e308; }},
+    {"GridNegative", [](block::BlockModel& m) { FillGrid(m, -1e6), m.parking[block::kRight] = -1e6; }},
 };
 
 class AbsurdValuesTest : public BlockPlanTest, public ::testing::WithParamInterface<AbsurdCase> {};
@@ -774,7 +776,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, FineLotsTest,
                          [](const ::testing::TestParamInfo<FineLotsCase>& info) { return info.param.name; });
 
 TEST_F(BlockPlanTest, ATrillionSpacesStillShowEveryBayOnTheCanvasAndTheKerbCloses) {
-    model.parkingLeft = 1e12;
+    model.parking[block::kLeft] = 1e12;
     const PlanParts p = Draw();
     ASSERT_EQ(p.problem, "");
     ASSERT_EQ(p.kerbs.size(), 8u);
@@ -783,7 +785,7 @@ TEST_F(BlockPlanTest, ATrillionSpacesStillShowEveryBayOnTheCanvasAndTheKerbClose
     ExpectPoint(kerb.Finish(), {g.xLi() + g.chamfer(), g.yTi()}, "closing corner");
 
     // Bay i (from 1) starts its notch at this height; the middle bay lies far beyond the canvas.
-    const double firstBay = g.yBi() - g.chamfer() - (g.c(5) - g.c(2.4) + g.c(model.parkingRestLeft) / 2);
+    const double firstBay = g.yBi() - g.chamfer() - (g.c(5) - g.c(2.4) + g.c(model.parkingRest[block::kLeft]) / 2);
     const double pitch = g.c(9.6) + g.c(0.5);
     int expected = 0;
     for (double y = firstBay; y >= 0; y -= pitch) expected += y <= g.height ? 1 : 0;

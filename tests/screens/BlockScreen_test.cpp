@@ -112,6 +112,29 @@ TEST_F(BlockScreenTest, HeaderCellsDoNothing) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// Calculated cells and headers refuse typing: the text stays as shown, and
+// leaving the cell afterwards changes no figure.
+TEST_F(BlockScreenTest, LockedCellsRefuseTyping) {
+    const struct {
+        int side;
+        int row;
+    } locked[] = {{kLeft, 0}, {kLeft, 8}, {kRight, 6}, {kRight, 20}, {kAbove, 7}, {kBelow, 29}, {kBelow, 30}};
+    for (const auto& cell : locked) {
+        const QString before = screen.CellText(cell.side, cell.row);
+        const double value = screen.Model().grid(cell.side, cell.row);
+        const screens::Status typed = screen.SetCellText(cell.side, cell.row, "7");
+        ASSERT_FALSE(typed.ok()) << cell.side << "," << cell.row;
+        EXPECT_NE(typed.message().find(BlockScreen::CellName(cell.side, cell.row).toStdString()), std::string::npos)
+            << typed.message();
+        EXPECT_EQ(screen.CellText(cell.side, cell.row), before);
+        EXPECT_TRUE(screen.LostFocus(cell.side, cell.row).ok());
+        EXPECT_EQ(screen.Model().grid(cell.side, cell.row), value);
+    }
+    // An input cell still takes it.
+    EXPECT_TRUE(screen.SetCellText(kLeft, 3, "7").ok());
+    EXPECT_EQ(screen.CellText(kLeft, 3), "7");
+}
+
 TEST_F(BlockScreenTest, TypedFrontGardenIsClampedOnLeaving) {
     screen.SetCellText(kLeft, 15, "12");
     ASSERT_TRUE(screen.LostFocus(kLeft, 15).ok());
@@ -310,6 +333,85 @@ TEST_F(BlockScreenTest, NormsMarkTheirFiguresOnly) {
     screen.SetCellText(block::kLeft, block::kGroundFloorSurface, "20");
     ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kGroundFloorSurface).ok());
     EXPECT_EQ(screen.NormHolds("gsi"), std::optional<bool>(block::DensityFiguresOf(screen.Model()).gsi <= 0.25));
+}
+
+}  // namespace
+
+namespace {
+
+// A pasted block lands as if its values were typed and left one by one, in
+// reading order, from the cell pasted into across the shown columns.
+TEST_F(BlockScreenTest, PasteTypesABlockOfValuesInReadingOrder) {
+    RecordingMessageSink typedMessages;
+    BlockScreen typed(typedMessages, numbers);
+    typed.Load();
+    // Shown columns: left, above, right, below.
+    for (auto [side, row, text] :
+         {std::tuple{kAbove, 3, "4"}, {kRight, 3, "1"}, {kAbove, 4, "2.5"}, {kRight, 4, "6"}}) {
+        ASSERT_TRUE(typed.SetCellText(side, row, text).ok());
+        ASSERT_TRUE(typed.LostFocus(side, row).ok());
+    }
+    const int draws = screen.DrawCount();
+    const screens::Status pasted = screen.Paste(kAbove, 3, "4\t1\r\n2.5\t6\r\n");
+    ASSERT_TRUE(pasted.ok()) << pasted.message();
+    EXPECT_EQ(screen.DrawCount(), draws + 1);
+    for (int side = kLeft; side <= kBelow; ++side)
+        for (int row = 1; row <= block::kRows; ++row) {
+            EXPECT_EQ(screen.CellText(side, row), typed.CellText(side, row)) << side << "," << row;
+            const double a = screen.Model().grid(side, row), b = typed.Model().grid(side, row);
+            EXPECT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << side << "," << row;
+        }
+    for (const block::SummaryFigure& figure : block::kSummaryFigures)
+        EXPECT_EQ(screen.Label(figure.key), typed.Label(figure.key)) << figure.key;
+}
+
+// One refused value refuses the whole paste: no cell, label or picture
+// changes.
+TEST_F(BlockScreenTest, APasteWithOneBadValueChangesNothing) {
+    const struct {
+        int side;
+        int row;
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {kLeft, 3, "3\n4\nabc", "abc"},       // not a number, in the last row
+        {kLeft, 6, "10\n1\n7", "W(8)"},       // runs into a calculated cell
+        {kAbove, 1, "9\t\t1\t1\t1", "past"},  // one column too many
+        {kBelow, 19, "6\n2\n1", "past"},      // one row too many
+        {kRight, 6, "3", "O(6)"},             // lots are typed on the left only
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> before;
+        for (int side = kLeft; side <= kBelow; ++side)
+            for (int row = 0; row <= block::kRows; ++row) before.push_back(screen.CellText(side, row));
+        const int draws = screen.DrawCount();
+        const double houses = screen.Model().totalHouses;
+        const screens::Status pasted = screen.Paste(c.side, c.row, c.text);
+        ASSERT_FALSE(pasted.ok()) << c.text;
+        EXPECT_NE(pasted.message().find(c.said), std::string::npos) << pasted.message();
+        std::vector<QString> after;
+        for (int side = kLeft; side <= kBelow; ++side)
+            for (int row = 0; row <= block::kRows; ++row) after.push_back(screen.CellText(side, row));
+        EXPECT_EQ(after, before) << c.text;
+        EXPECT_EQ(screen.DrawCount(), draws) << c.text;
+        EXPECT_EQ(screen.Model().totalHouses, houses) << c.text;
+    }
+}
+
+// Copy gives what the screen shows, in its column order, with captions, in
+// the screen's own number format.
+TEST_F(DutchBlockScreenTest, CopyGivesTheGridAsShown) {
+    const QStringList lines = screen.CopyText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), block::kRows + 1);
+    EXPECT_EQ(lines[0], "\tleft\tabove\tright\tbelow");
+    for (int row = 1; row <= block::kRows; ++row) {
+        const QStringList fields = lines[row].split('\t');
+        ASSERT_EQ(fields.size(), 5) << row;
+        EXPECT_EQ(fields[0], BlockScreen::RowCaption(row).trimmed());
+        int column = 1;
+        for (int side : block::kShownSides) EXPECT_EQ(fields[column++], screen.CellText(side, row)) << row;
+    }
+    EXPECT_TRUE(lines[4].contains(',')) << lines[4].toStdString();
 }
 
 }  // namespace

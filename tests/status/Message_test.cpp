@@ -40,6 +40,8 @@ std::vector<Case> Cases() {
          "W(2) (02 G.floor surface (m2), left): \"fifty\" is not a number. Nothing was changed."},
         {Code::kTooSmall, {V("0,000001")}, "is too small; values down to 0,000001 are accepted, and 0"},
         {Code::kCellLocked, {V("Z(1)")}, "Z(1) is locked and takes no typing."},
+        {Code::kPasteBeyondGrid, {}, "The pasted values reach past the grid's last row or column; nothing was pasted."},
+        {Code::kPasteLocked, {V("W(8)")}, "W(8) is locked and takes no typing; nothing was pasted."},
         {Code::kBlockSavedHere, {V("01")}, "01island.BMP and cumulative Allotments.xls saved in current directory."},
         {Code::kBlockSavedIn,
          {V("12"), V("/tmp/a b")},

@@ -15,9 +15,9 @@ sweep::VariantEvaluator Evaluator(const block::Norms& norms = {}) {
     block::BlockModel base;
     base.LoadBlockDefaults();
     std::vector<sweep::VaryRange> ranges(3);
-    EXPECT_TRUE(sweep::ParseVaryRange("W3=1:4:1", ranges[0]).ok());
-    EXPECT_TRUE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[1]).ok());
-    EXPECT_TRUE(sweep::ParseVaryRange("N2=30:80:10", ranges[2]).ok());
+    EXPECT_TRUE(sweep::ParseVaryRange("W3=1:4:1", ranges[0], block::IsInputCell).ok());
+    EXPECT_TRUE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[1], block::IsInputCell).ok());
+    EXPECT_TRUE(sweep::ParseVaryRange("N2=30:80:10", ranges[2], block::IsInputCell).ok());
     ranges[2].values[1].refusal = "N(2): \"40\" is refused, for the test";
     return sweep::VariantEvaluator(base, std::move(ranges), norms);
 }
@@ -86,14 +86,9 @@ TEST(SweepRun, RowsFollowTheRangesLastFastest) {
     // The same block by hand: typed in that order, each with its cycle.
     block::BlockModel m;
     m.LoadBlockDefaults();
-    for (auto [row, value] : {std::pair{3, 2.0}, {5, 4.5}}) {
-        m.grid(1, row) = value;
-        m.RecalculateBlock();
-        m.RefreshGrid();
-    }
-    m.grid(3, 2) = 60;
-    m.RecalculateBlock();
-    m.RefreshGrid();
+    for (auto [row, value] : {std::pair{3, 2.0}, {5, 4.5}})
+        m.EnterCell(block::kLeft, row, value, block::BlockModel::Entry::Leave);
+    m.EnterCell(block::kAbove, 2, 60, block::BlockModel::Entry::Leave);
     std::vector<double> values;
     block::BlockValuesOf(m, values);
     for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(row[3 + i], sweep::NumberText(values[i])) << header[3 + i];
@@ -163,8 +158,8 @@ TEST(SweepRun, StoppedRunLeavesACompletePrefix) {
     block::BlockModel base;
     base.LoadBlockDefaults();
     std::vector<sweep::VaryRange> ranges(2);
-    ASSERT_TRUE(sweep::ParseVaryRange("W5=4:8:0.01", ranges[0]).ok());
-    ASSERT_TRUE(sweep::ParseVaryRange("W2=40:199:1", ranges[1]).ok());
+    ASSERT_TRUE(sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], block::IsInputCell).ok());
+    ASSERT_TRUE(sweep::ParseVaryRange("W2=40:199:1", ranges[1], block::IsInputCell).ok());
     const sweep::VariantEvaluator evaluator(base, std::move(ranges), {});
     const std::string whole = Sweep(evaluator, {.threads = 2}).text;
 

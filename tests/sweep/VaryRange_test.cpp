@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "block/BlockRows.h"
+
 namespace {
 
 std::vector<std::string> Texts(const sweep::VaryRange& range) {
@@ -36,7 +38,7 @@ TEST(VaryRange, ValuesFromToByStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         sweep::VaryRange range;
-        const auto error = sweep::ParseVaryRange(c.text, range);
+        const auto error = sweep::ParseVaryRange(c.text, range, block::IsInputCell);
         ASSERT_TRUE(error.ok()) << error.message();
         EXPECT_EQ(range.cell, c.cell);
         EXPECT_EQ(range.side, c.side);
@@ -73,7 +75,7 @@ TEST(VaryRange, MalformedRangesAreRefused) {
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         sweep::VaryRange range;
-        EXPECT_FALSE(sweep::ParseVaryRange(text, range).ok());
+        EXPECT_FALSE(sweep::ParseVaryRange(text, range, block::IsInputCell).ok());
     }
 }
 
@@ -83,14 +85,14 @@ TEST(VaryRange, NoSuchCellIsNamedAsSuch) {
     for (const char* text : {"W31=1:2:1", "Z99=1:2:1", "N-1=1:2:1"}) {
         SCOPED_TRACE(text);
         sweep::VaryRange range;
-        const auto error = sweep::ParseVaryRange(text, range);
+        const auto error = sweep::ParseVaryRange(text, range, block::IsInputCell);
         ASSERT_FALSE(error.ok());
         EXPECT_NE(error.message().find("there is no cell"), std::string::npos) << error.message();
         EXPECT_NE(error.message().find("W, O, N or Z followed by a row 1 to 30"), std::string::npos) << error.message();
         EXPECT_EQ(error.message().find("locked"), std::string::npos) << error.message();
     }
     sweep::VaryRange range;
-    const auto locked = sweep::ParseVaryRange("W8=1:2:1", range);
+    const auto locked = sweep::ParseVaryRange("W8=1:2:1", range, block::IsInputCell);
     ASSERT_FALSE(locked.ok());
     EXPECT_NE(locked.message().find("W8 is locked"), std::string::npos) << locked.message();
 }
