@@ -38,15 +38,15 @@ screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, 
 screens::Status WriteThroughStage(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
                                   const QString& path) {
     QTemporaryDir stage;
-    if (!stage.isValid()) return ExportFailure(path, stage.errorString());
+    if (!stage.isValid()) return ExportFailure(path, screens::Verbatim(stage.errorString()));
     const QString staged = stage.filePath(QStringLiteral("drawing.") + FormatName(format));
     if (const screens::Status written = WriteByName(format, canvas, info, staged); !written.ok()) return written;
     QFile file(staged);
-    if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, screens::Verbatim(file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return ExportFailure(staged, file.errorString());
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
+    if (file.error() != QFileDevice::NoError) return ExportFailure(staged, screens::Verbatim(file.errorString()));
+    if (const screens::Status written = screens::WriteWholeFile(path, bytes); !written.ok())
+        return ExportFailure(path, written.error());
     return screens::Status::Ok();
 }
 
@@ -82,9 +82,9 @@ QString FormatNamesText() {
     return QStringLiteral("bmp, png, svg, pdf or dxf");
 }
 
-screens::Status ExportFailure(const QString& path, const QString& reason) {
-    return screens::Status::Error(
-        QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
+screens::Status ExportFailure(const QString& path, status::Message reason) {
+    return screens::Status::Error(status::Code::kNotWritten,
+                                  {screens::Verbatim(QDir::toNativeSeparators(path)), std::move(reason)});
 }
 
 double PaperPerCanvas(const screens::DrawingInfo& info) {
@@ -93,16 +93,18 @@ double PaperPerCanvas(const screens::DrawingInfo& info) {
 
 screens::Status CheckTarget(const QString& path) {
     const QFileInfo target(path);
-    if (target.isDir()) return ExportFailure(path, QStringLiteral("a folder of that name is in the way"));
+    if (target.isDir()) return ExportFailure(path, status::Message::Text("a folder of that name is in the way"));
     // Replacing a device or pipe by a plain file would do harm, not save.
-    if (target.exists() && !target.isFile()) return ExportFailure(path, QStringLiteral("it is not a plain file"));
+    if (target.exists() && !target.isFile()) return ExportFailure(path, status::Message::Text("it is not a plain file"));
     return screens::Status::Ok();
 }
 
 screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options) {
     const std::optional<DrawingFormat> format = options.format ? options.format : FormatOfName(path);
-    if (!format) return ExportFailure(path, QStringLiteral("the name must end in %1").arg(ExportFormatsText()));
+    if (!format)
+        return ExportFailure(path,
+                             status::Message::Of(status::Code::kNameMustEnd, {screens::Verbatim(ExportFormatsText())}));
     const bool vector = *format != DrawingFormat::Bmp && *format != DrawingFormat::Png;
     canvas::Canvas fine(shown.ScaleWidth(), shown.ScaleHeight());
     if (vector && options.redraw) options.redraw(fine);

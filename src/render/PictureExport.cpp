@@ -59,9 +59,8 @@ void WriteSvg(const canvas::Canvas& canvas, double paperPerCanvas, QIODevice& de
 }
 
 screens::Status Write(const QString& path, const QByteArray& bytes) {
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
-    return screens::Status::Ok();
+    const screens::Status written = screens::WriteWholeFile(path, bytes);
+    return written.ok() ? written : ExportFailure(path, written.error());
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ QImage RenderImage(const canvas::Canvas& canvas, double devicePixelRatio) {
 screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     const PictureFormat format = FormatFor(path);
     if (format == PictureFormat::Unknown) {
-        return ExportFailure(path, QStringLiteral("the name must end in .bmp, .png or .svg"));
+        return ExportFailure(path, status::Message::Of(status::Code::kNameMustEnd, {status::Message::Verbatim(".bmp, .png or .svg")}));
     }
     if (format == PictureFormat::Svg) return SaveSvg(canvas, path);
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
@@ -95,17 +94,17 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QImage image = RenderImage(canvas);
-    if (image.isNull()) return ExportFailure(path, QStringLiteral("not enough memory for the picture"));
+    if (image.isNull()) return ExportFailure(path, status::Message::Text("not enough memory for the picture"));
     // A 32-bit image without alpha goes out as a 24-bit bitmap.
     QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
-    if (!writer.write(image)) return ExportFailure(path, writer.errorString());
+    if (!writer.write(image)) return ExportFailure(path, screens::Verbatim(writer.errorString()));
     buffer.close();
     return Write(path, bytes);
 }
 
 screens::Status SaveSvg(const canvas::Canvas& canvas, const QString& path, double paperPerCanvas) {
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
-        return ExportFailure(path, QStringLiteral("the drawing has no scale to draw it at"));
+        return ExportFailure(path, status::Message::Text("the drawing has no scale to draw it at"));
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -24,7 +24,7 @@ public:
     // (nothing when cancelled); a failure's message.
     using FileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
     using PaperChooser = std::function<std::optional<render::ExportOptions>()>;
-    using FailureSink = std::function<void(const QString&)>;
+    using FailureSink = std::function<void(const status::Message&)>;
 
     ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent);
 
