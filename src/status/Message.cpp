@@ -156,7 +156,8 @@ const char* TemplateOf(Code code) {
 int PlacesIn(std::string_view templ) {
     int places = 0;
     for (std::size_t i = 0; i + 1 < templ.size(); ++i)
-        if (templ[i] == '%' && templ[i + 1] >= '1' && templ[i + 1] <= '9') places = std::max(places, templ[i + 1] - '0');
+        if (templ[i] == '%' && templ[i + 1] >= '1' && templ[i + 1] <= '9')
+            places = std::max(places, templ[i + 1] - '0');
     return places;
 }
 
@@ -208,6 +209,13 @@ Message Message::Lines(std::vector<Message> lines) {
     return message;
 }
 
+Message Message::CellNamed(std::string name, Message caption, Message side) {
+    Message message;
+    message.code_ = Code::kCellNamed;
+    message.args_ = {Verbatim(std::move(name)), std::move(caption), std::move(side)};
+    return message;
+}
+
 Message Message::Of(Code code, std::vector<Message> args) {
     assert(TemplateOf(code) != nullptr && PlacesIn(TemplateOf(code)) == static_cast<int>(args.size()));
     Message message;
@@ -220,6 +228,7 @@ std::string Message::English() const {
     switch (code_) {
         case Code::kVerbatim:
         case Code::kText: return text_;
+        case Code::kCellNamed: return args_[0].English();
         case Code::kLines: {
             std::string out;
             for (std::size_t i = 0; i < args_.size(); ++i) {
