@@ -1572,6 +1572,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Reset to the block's mesh</source>
+        <translation>Reset to the block's mesh</translation>
+    </message>
+    <message>
+        <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
+        <translation>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</translation>
+    </message>
 </context>
 <context>
     <name>ui::NormsDialog</name>

@@ -1572,6 +1572,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Reset to the block's mesh</source>
+        <translation>Teruggezet op de maas van het blok</translation>
+    </message>
+    <message>
+        <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
+        <translation>Teruggezet op de maas van het blok — Bewerken &gt; Ongedaan maken herstelt de eerdere instellingen</translation>
+    </message>
 </context>
 <context>
     <name>ui::NormsDialog</name>

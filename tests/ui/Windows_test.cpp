@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -776,6 +777,40 @@ TEST_F(BlockWindowTest, ImplausibleValuesAreMarkedNotRefused) {
     QTest::keyClick(cell, Qt::Key_Return);
     EXPECT_EQ(cell->palette().color(QPalette::Base), yellow);
     EXPECT_FALSE(cell->toolTip().contains("30 storeys"));
+}
+
+}  // namespace
+
+namespace {
+
+// Arriving at the networks screen resets it from the block. Where that
+// undoes what the planner set, the status bar says so and Undo brings it
+// back; where it changes nothing, it is neither said nor a step.
+TEST_F(SwitcherTest, AResetThatChangesSettingsIsSaidAndUndone) {
+    switcher.blockWindow()->command1(0)->click();
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(networks));
+    const int steps = networks->undoStack()->count();
+    EXPECT_TRUE(networks->statusBar()->currentMessage().isEmpty());
+
+    // Back and forth with nothing set: no step, no word.
+    networks->command7(0)->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(switcher.blockWindow()));
+    switcher.blockWindow()->command1(0)->click();
+    EXPECT_EQ(networks->undoStack()->count(), steps);
+    EXPECT_TRUE(networks->statusBar()->currentMessage().isEmpty());
+
+    networks->button(3, screens::NetworksScreen::Button::Left)->click();
+    ASSERT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
+    networks->command7(0)->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(switcher.blockWindow()));
+    switcher.blockWindow()->command1(0)->click();
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 0);
+    EXPECT_EQ(networks->statusBar()->currentMessage(),
+              "Reset to the block's mesh — Edit > Undo restores the earlier settings");
+    EXPECT_EQ(networks->undoStack()->undoText(), "Reset to the block's mesh");
+    networks->undoStack()->undo();
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
 }
 
 }  // namespace
