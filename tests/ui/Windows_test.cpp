@@ -20,11 +20,13 @@
 #include "TestFiles.h"
 #include "block/DensityFigures.h"
 #include "render/ShapesJson.h"
+#include "screens/DrawingInfo.h"
 #include "ui/BlockWindow.h"
 #include "ui/CanvasWidget.h"
 #include "ui/CellEdit.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
+#include "ui/DesignProperties.h"
 #include "ui/ExportButton.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
@@ -682,7 +684,9 @@ TEST_F(SwitcherTest, HistoryKeysWorkFromInsideACellOnBothScreens) {
     const struct {
         QKeyCombination key;
         double storeys;
-    } keys[] = {{Qt::CTRL | Qt::Key_Z, 2}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4}, {Qt::CTRL | Qt::Key_Z, 2},
+    } keys[] = {{Qt::CTRL | Qt::Key_Z, 2},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4},
+                {Qt::CTRL | Qt::Key_Z, 2},
                 {Qt::CTRL | Qt::Key_Y, 4}};
     for (const auto& k : keys) {
         QTest::keyClick(block->cell(kLeft, 3), k.key.key(), k.key.keyboardModifiers());
@@ -811,6 +815,44 @@ TEST_F(SwitcherTest, AResetThatChangesSettingsIsSaidAndUndone) {
     EXPECT_EQ(networks->undoStack()->undoText(), "Reset to the block's mesh");
     networks->undoStack()->undo();
     EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Save As names an unnamed design after its new file, everywhere the name
+// shows; a name given in Design Properties stays through later saves.
+TEST_F(BlockWindowTest, SaveAsRenamesAndPropertiesNameTheDesign) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(window.SaveDesignAs(dir.filePath("east3.gridvale")));
+    ASSERT_TRUE(window.OpenDesign(dir.filePath("east3.gridvale")));
+    EXPECT_TRUE(window.windowTitle().startsWith("east3")) << window.windowTitle().toStdString();
+    ASSERT_TRUE(window.SaveDesignAs(dir.filePath("west4.gridvale")));
+    EXPECT_TRUE(window.windowTitle().startsWith("west4")) << window.windowTitle().toStdString();
+    EXPECT_EQ(screens::BlockDrawingInfo(window.screen()).title, "west4");
+    screens::Design kept;
+    ASSERT_TRUE(screens::ReadDesignFile(dir.filePath("west4.gridvale"), kept).ok());
+    EXPECT_EQ(kept.name, "west4");
+
+    ui::DesignPropertiesDialog dialog(window.screen().DesignName(), window.screen().Notes());
+    EXPECT_EQ(dialog.nameField()->text(), "west4");
+    dialog.nameField()->setText("  Block A ");
+    dialog.notesField()->setPlainText("corner plot\nsecond line");
+    window.SetDesignProperties(dialog.name(), dialog.notes());
+    EXPECT_TRUE(window.windowTitle().startsWith("Block A")) << window.windowTitle().toStdString();
+    EXPECT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(window.SaveDesignAs(dir.filePath("south5.gridvale")));
+    EXPECT_FALSE(window.isWindowModified());
+    ASSERT_TRUE(screens::ReadDesignFile(dir.filePath("south5.gridvale"), kept).ok());
+    EXPECT_EQ(kept.name, "Block A");
+    EXPECT_EQ(kept.notes, "corner plot\nsecond line");
+
+    // Save As has its key on every desktop.
+    bool found = false;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))) found = true;
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
