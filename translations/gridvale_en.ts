@@ -303,6 +303,10 @@
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1161,6 +1165,194 @@
     <message>
         <source>a back path is rarely over 20 m wide</source>
         <translation>a back path is rarely over 20 m wide</translation>
+    </message>
+    <message>
+        <source>Mesh length</source>
+        <translation>Mesh length</translation>
+    </message>
+    <message>
+        <source>Mesh width</source>
+        <translation>Mesh width</translation>
+    </message>
+    <message>
+        <source>Street profile, right</source>
+        <translation>Street profile, right</translation>
+    </message>
+    <message>
+        <source>Street profile, above</source>
+        <translation>Street profile, above</translation>
+    </message>
+    <message>
+        <source>Drawing scale factor</source>
+        <translation>Drawing scale factor</translation>
+    </message>
+    <message>
+        <source>Clearance at the corners</source>
+        <translation>Clearance at the corners</translation>
+    </message>
+    <message>
+        <source>Houses per lot, left</source>
+        <translation>Houses per lot, left</translation>
+    </message>
+    <message>
+        <source>Houses per lot, right</source>
+        <translation>Houses per lot, right</translation>
+    </message>
+    <message>
+        <source>Houses per lot, above</source>
+        <translation>Houses per lot, above</translation>
+    </message>
+    <message>
+        <source>Houses per lot, below</source>
+        <translation>Houses per lot, below</translation>
+    </message>
+    <message>
+        <source>Parking spaces, left</source>
+        <translation>Parking spaces, left</translation>
+    </message>
+    <message>
+        <source>Parking spaces, right</source>
+        <translation>Parking spaces, right</translation>
+    </message>
+    <message>
+        <source>Parking spaces, above</source>
+        <translation>Parking spaces, above</translation>
+    </message>
+    <message>
+        <source>Parking spaces, below</source>
+        <translation>Parking spaces, below</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, left</source>
+        <translation>Kerb left past the parking, left</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, right</source>
+        <translation>Kerb left past the parking, right</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, above</source>
+        <translation>Kerb left past the parking, above</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, below</source>
+        <translation>Kerb left past the parking, below</translation>
+    </message>
+    <message>
+        <source>Kerb for parking, left and right</source>
+        <translation>Kerb for parking, left and right</translation>
+    </message>
+    <message>
+        <source>Kerb for parking, above and below</source>
+        <translation>Kerb for parking, above and below</translation>
+    </message>
+    <message>
+        <source>Parking spaces in all</source>
+        <translation>Parking spaces in all</translation>
+    </message>
+    <message>
+        <source>Block surface</source>
+        <translation>Block surface</translation>
+    </message>
+    <message>
+        <source>Houses in all</source>
+        <translation>Houses in all</translation>
+    </message>
+    <message>
+        <source>Common green in all</source>
+        <translation>Common green in all</translation>
+    </message>
+    <message>
+        <source>Paved area in all</source>
+        <translation>Paved area in all</translation>
+    </message>
+    <message>
+        <source>Floor space in all</source>
+        <translation>Floor space in all</translation>
+    </message>
+    <message>
+        <source>Lots for sale in all</source>
+        <translation>Lots for sale in all</translation>
+    </message>
+    <message>
+        <source>Floor space index (FSI)</source>
+        <translation>Floor space index (FSI)</translation>
+    </message>
+    <message>
+        <source>Surface, length</source>
+        <translation>Surface, length</translation>
+    </message>
+    <message>
+        <source>Surface, width</source>
+        <translation>Surface, width</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Parking spaces per house</source>
+        <translation>Parking spaces per house</translation>
+    </message>
+    <message>
+        <source>For sale per house</source>
+        <translation>For sale per house</translation>
+    </message>
+    <message>
+        <source>Green per house</source>
+        <translation>Green per house</translation>
+    </message>
+    <message>
+        <source>Paved area per house</source>
+        <translation>Paved area per house</translation>
+    </message>
+    <message>
+        <source>Share for sale</source>
+        <translation>Share for sale</translation>
+    </message>
+    <message>
+        <source>Share of green</source>
+        <translation>Share of green</translation>
+    </message>
+    <message>
+        <source>Share paved</source>
+        <translation>Share paved</translation>
+    </message>
+    <message>
+        <source>Ground space index (GSI)</source>
+        <translation>Ground space index (GSI)</translation>
+    </message>
+    <message>
+        <source>Open space ratio (OSR)</source>
+        <translation>Open space ratio (OSR)</translation>
+    </message>
+    <message>
+        <source>Average storeys (L)</source>
+        <translation>Average storeys (L)</translation>
+    </message>
+    <message>
+        <source>Network density (N)</source>
+        <translation>Network density (N)</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m2</source>
+        <translation>m2</translation>
+    </message>
+    <message>
+        <source>ha</source>
+        <translation>ha</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>houses/ha</source>
+        <translation>houses/ha</translation>
     </message>
 </context>
 <context>

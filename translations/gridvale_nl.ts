@@ -303,6 +303,10 @@
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1161,6 +1165,194 @@
     <message>
         <source>a back path is rarely over 20 m wide</source>
         <translation>een achterpad is zelden breder dan 20 m</translation>
+    </message>
+    <message>
+        <source>Mesh length</source>
+        <translation>Maaslengte</translation>
+    </message>
+    <message>
+        <source>Mesh width</source>
+        <translation>Maasbreedte</translation>
+    </message>
+    <message>
+        <source>Street profile, right</source>
+        <translation>Straatprofiel, rechts</translation>
+    </message>
+    <message>
+        <source>Street profile, above</source>
+        <translation>Straatprofiel, boven</translation>
+    </message>
+    <message>
+        <source>Drawing scale factor</source>
+        <translation>Schaalfactor van de tekening</translation>
+    </message>
+    <message>
+        <source>Clearance at the corners</source>
+        <translation>Vrije ruimte bij de hoeken</translation>
+    </message>
+    <message>
+        <source>Houses per lot, left</source>
+        <translation>Woningen per kavel, links</translation>
+    </message>
+    <message>
+        <source>Houses per lot, right</source>
+        <translation>Woningen per kavel, rechts</translation>
+    </message>
+    <message>
+        <source>Houses per lot, above</source>
+        <translation>Woningen per kavel, boven</translation>
+    </message>
+    <message>
+        <source>Houses per lot, below</source>
+        <translation>Woningen per kavel, onder</translation>
+    </message>
+    <message>
+        <source>Parking spaces, left</source>
+        <translation>Parkeerplaatsen, links</translation>
+    </message>
+    <message>
+        <source>Parking spaces, right</source>
+        <translation>Parkeerplaatsen, rechts</translation>
+    </message>
+    <message>
+        <source>Parking spaces, above</source>
+        <translation>Parkeerplaatsen, boven</translation>
+    </message>
+    <message>
+        <source>Parking spaces, below</source>
+        <translation>Parkeerplaatsen, onder</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, left</source>
+        <translation>Stoeprand na het parkeren, links</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, right</source>
+        <translation>Stoeprand na het parkeren, rechts</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, above</source>
+        <translation>Stoeprand na het parkeren, boven</translation>
+    </message>
+    <message>
+        <source>Kerb left past the parking, below</source>
+        <translation>Stoeprand na het parkeren, onder</translation>
+    </message>
+    <message>
+        <source>Kerb for parking, left and right</source>
+        <translation>Stoeprand voor parkeren, links en rechts</translation>
+    </message>
+    <message>
+        <source>Kerb for parking, above and below</source>
+        <translation>Stoeprand voor parkeren, boven en onder</translation>
+    </message>
+    <message>
+        <source>Parking spaces in all</source>
+        <translation>Parkeerplaatsen in totaal</translation>
+    </message>
+    <message>
+        <source>Block surface</source>
+        <translation>Oppervlak van het blok</translation>
+    </message>
+    <message>
+        <source>Houses in all</source>
+        <translation>Woningen in totaal</translation>
+    </message>
+    <message>
+        <source>Common green in all</source>
+        <translation>Openbaar groen in totaal</translation>
+    </message>
+    <message>
+        <source>Paved area in all</source>
+        <translation>Verharding in totaal</translation>
+    </message>
+    <message>
+        <source>Floor space in all</source>
+        <translation>Vloeroppervlak in totaal</translation>
+    </message>
+    <message>
+        <source>Lots for sale in all</source>
+        <translation>Uitgeefbare kavels in totaal</translation>
+    </message>
+    <message>
+        <source>Floor space index (FSI)</source>
+        <translation>Floor space index (FSI)</translation>
+    </message>
+    <message>
+        <source>Surface, length</source>
+        <translation>Oppervlak, lengte</translation>
+    </message>
+    <message>
+        <source>Surface, width</source>
+        <translation>Oppervlak, breedte</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Oppervlak</translation>
+    </message>
+    <message>
+        <source>Parking spaces per house</source>
+        <translation>Parkeerplaatsen per woning</translation>
+    </message>
+    <message>
+        <source>For sale per house</source>
+        <translation>Uitgeefbaar per woning</translation>
+    </message>
+    <message>
+        <source>Green per house</source>
+        <translation>Groen per woning</translation>
+    </message>
+    <message>
+        <source>Paved area per house</source>
+        <translation>Verharding per woning</translation>
+    </message>
+    <message>
+        <source>Share for sale</source>
+        <translation>Aandeel uitgeefbaar</translation>
+    </message>
+    <message>
+        <source>Share of green</source>
+        <translation>Aandeel groen</translation>
+    </message>
+    <message>
+        <source>Share paved</source>
+        <translation>Aandeel verhard</translation>
+    </message>
+    <message>
+        <source>Ground space index (GSI)</source>
+        <translation>Ground space index (GSI)</translation>
+    </message>
+    <message>
+        <source>Open space ratio (OSR)</source>
+        <translation>Open space ratio (OSR)</translation>
+    </message>
+    <message>
+        <source>Average storeys (L)</source>
+        <translation>Gemiddeld aantal bouwlagen (L)</translation>
+    </message>
+    <message>
+        <source>Network density (N)</source>
+        <translation>Netwerkdichtheid (N)</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m2</source>
+        <translation>m2</translation>
+    </message>
+    <message>
+        <source>ha</source>
+        <translation>ha</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>houses/ha</source>
+        <translation>woningen/ha</translation>
     </message>
 </context>
 <context>

@@ -89,12 +89,8 @@ void CompareDialog::Fill() {
     };
     if (c.scalesDiffer) row(tr("scale 1 :"), std::vector<double>(c.scales.begin(), c.scales.end()), true);
     for (const auto& input : c.inputs)
-        row(tr("%1 (%2, %3)")
-                .arg(screens::BlockScreen::CellName(input.side, input.row),
-                     Shown(screens::BlockScreen::RowCaption(input.row).trimmed()),
-                     Shown(block::kSideNames[input.side])),
-            input.values, true);
-    for (const auto& figure : c.figures) row(QString::fromStdString(figure.key), figure.values, false);
+        row(ShownMessage(screens::BlockScreen::CellNamedOf(input.side, input.row)), input.values, true);
+    for (const auto& figure : c.figures) row(ShownFigure(figure.key), figure.values, false);
     table_->resizeColumnsToContents();
 }
 

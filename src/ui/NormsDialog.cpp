@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "block/BlockValues.h"
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
 #include "ui/Translation.h"
@@ -32,13 +33,8 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
         grid->addWidget(row.max, line, 2);
         rows_.push_back(row);
     };
-    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
-        const QString caption = figure.reportCaption ? QString::fromLatin1(figure.reportCaption) : QString();
-        add(figure.key,
-            tr("%1 (%2)").arg(QString::fromLatin1(figure.key), caption.isEmpty() ? caption : Shown(caption)));
-    }
-    for (const block::DensityFigure& figure : block::kDensityFigures)
-        add(figure.key, tr("%1 (%2)").arg(QString::fromLatin1(figure.key), Shown(figure.caption)));
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) add(figure.key, ShownFigure(figure.key));
+    for (const block::DensityFigure& figure : block::kDensityFigures) add(figure.key, ShownFigure(figure.key));
 
     auto* page = new QWidget;
     page->setLayout(grid);
@@ -77,14 +73,16 @@ status::Status NormsDialog::Read() {
             const std::optional<double> value = numbers_.Read(field->text());
             if (!value) {
                 field->setFocus();
-                return status::Status::Error(Code::kNormFieldNotNumber,
-                                             {status::Message::Verbatim(row.key), screens::Verbatim(field->text())});
+                return status::Status::Error(
+                    Code::kNormFieldNotNumber,
+                    {status::Message::Text(block::NameOf(row.key).caption), screens::Verbatim(field->text())});
             }
             *bound = *value;
         }
         if (target.min && target.max && *target.min > *target.max) {
             row.min->setFocus();
-            return status::Status::Error(Code::kNormFieldMinAboveMax, {status::Message::Verbatim(row.key)});
+            return status::Status::Error(Code::kNormFieldMinAboveMax,
+                                         {status::Message::Text(block::NameOf(row.key).caption)});
         }
         if (target.min || target.max) norms.Set(row.key, target);
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "block/BlockValues.h"
+
 namespace ui {
 
 namespace {
@@ -15,6 +17,8 @@ constexpr char kTextsContext[] = "Texts";
 constexpr char kMessagesContext[] = "Messages";
 // How the windows name a cell: "Number of storeys, left".
 constexpr char kCellWords[] = QT_TRANSLATE_NOOP("Messages", "%1, %2");
+// A figure's caption with its unit.
+constexpr char kWithUnit[] = QT_TRANSLATE_NOOP("Messages", "%1 (%2)");
 QString installedLanguage;
 
 QString LanguageOf(const QString& name) {
@@ -80,6 +84,13 @@ QString Shown(const QString& text) {
 
 QString Shown(const char* text) {
     return QCoreApplication::translate(kTextsContext, text);
+}
+
+QString ShownFigure(std::string_view key) {
+    const block::ValueName name = block::NameOf(key);
+    const QString caption = Shown(name.caption);
+    if (*name.unit == '\0') return caption;
+    return QCoreApplication::translate(kMessagesContext, kWithUnit).arg(caption, Shown(name.unit));
 }
 
 QString ShownMessage(const status::Message& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 #include <QStringList>
 
 #include "status/Status.h"
@@ -39,6 +40,10 @@ QString Shown(const char* text);
 // A message from the lower layers in the language shown: its template
 // looked up in the "Messages" context, its arguments filled in, each shown in
 // turn (a program text as Shown shows it, a name or number as it is).
+// A figure or value of the block as the windows name it: its caption in
+// the window's language, with its unit, e.g. "Density (houses/ha)".
+QString ShownFigure(std::string_view key);
+
 QString ShownMessage(const status::Message& message);
 // The failure's message as ShownMessage shows it; empty on success.
 QString ShownStatus(const status::Status& status);

@@ -413,6 +413,12 @@ TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
     norms.Set("fsi", {std::nullopt, 0.5});
     ui::NormsDialog dialog(norms, numbers);
     EXPECT_EQ(dialog.maxField("fsi")->text(), "0.5");
+    QStringList captions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
+    for (const char* caption : {"Number of houses", "Density (houses/ha)", "Share of green (%)", "Share paved (%)"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join(" | ").toStdString();
+    for (const char* key : {"Won", "dichtheid", "parkeerplaatsengemiddeld", "(% sale/pavement/green)"})
+        EXPECT_FALSE(captions.join(" ").contains(key)) << key;
     dialog.minField("dichtheid")->setText("50");
     dialog.maxField("gsi")->setText("0.4");
     ASSERT_TRUE(dialog.Read().ok()) << dialog.Read().message();
@@ -425,7 +431,8 @@ TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
     const status::Status refused = dialog.Read();
     const QString why = ui::ShownStatus(refused);
     EXPECT_FALSE(refused.ok());
-    EXPECT_TRUE(why.contains("gsi") && why.contains("much")) << why.toStdString();
+    // The figure by its caption, not its key.
+    EXPECT_TRUE(why.contains("Ground space index (GSI)") && why.contains("much")) << why.toStdString();
     dialog.maxField("gsi")->setText("0.4");
     dialog.minField("gsi")->setText("0.9");
     EXPECT_FALSE(dialog.Read().ok());
@@ -450,7 +457,15 @@ TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
     EXPECT_TRUE(failures[0].contains("missing.gridvale"));
     QTableWidget* table = dialog.table();
     ASSERT_EQ(table->columnCount(), 4);  // name, this design, wide, difference
-    EXPECT_EQ(table->item(0, 0)->text(), screens::BlockScreen::CellTitle(kLeft, 5));
+    // Cells and figures by their captions, never by their keys.
+    EXPECT_EQ(table->item(0, 0)->text(), "House width(m), left");
+    QStringList captions;
+    for (int row = 1; row < table->rowCount(); ++row) captions << table->item(row, 0)->text();
+    EXPECT_TRUE(captions.contains("Mesh length (m)")) << captions.join(" | ").toStdString();
+    EXPECT_TRUE(captions.contains("Houses per lot, left")) << captions.join(" | ").toStdString();
+    EXPECT_TRUE(captions.contains("Density (houses/ha)")) << captions.join(" | ").toStdString();
+    for (const char* key : {"VA", "VB", "oostbreedte", "housesPerLotLeft", "dichtheid", "Won"})
+        EXPECT_FALSE(captions.contains(key)) << key;
     EXPECT_EQ(table->item(0, 1)->text(), "5.00");
     EXPECT_EQ(table->item(0, 2)->text(), "6.00");
     EXPECT_EQ(table->item(0, 3)->text(), "+1.00");
