@@ -9,25 +9,27 @@
 
 namespace cli {
 
+std::optional<int> DpiValue(const QString& text);
+
 namespace {
 
 const Syntax kBlock = {
     {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--chart", "--paper",
-     "--save-design", "--cloud", "--format"},
+     "--save-design", "--cloud", "--format", "--dpi"},
     {"--json", "--scale", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kNetworks = {
     {"--open", "--edit", "--dblclick", "--leave", "--check", "--press", "--set", "--label", "--plan", "--shapes",
-     "--paper", "--save-design", "--format"},
+     "--paper", "--save-design", "--format", "--dpi"},
     {"--json", "--reset", "--scale", "--canvas", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kSweep = {
     {"--open", "--edit", "--dblclick", "--leave", "--norm", "--vary", "--out", "--threads", "--shard", "--chart",
-     "--format"},
+     "--format", "--dpi"},
     {"--norms-only", "--yes"},
-    {"--out", "--threads", "--shard", "--chart", "--format", "--norms-only", "--yes"},
+    {"--out", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
 };
 const Syntax kCompare = {{}, {"--json", "--csv"}, {"--json", "--csv"}};
 
@@ -97,7 +99,7 @@ std::optional<QString> CheckDrawings(const QList<Action>& actions) {
         if (!format)
             return QStringLiteral("--format %1: the format is %2").arg(action.value, render::FormatNamesText());
     }
-    bool drawing = false, pdfPlan = false;
+    bool drawing = false, pdfPlan = false, picture = false;
     for (const Action& action : actions) {
         if (!IsDrawing(action)) continue;
         drawing = true;
@@ -115,10 +117,21 @@ std::optional<QString> CheckDrawings(const QList<Action>& actions) {
                 .arg(action.option, action.value, render::FormatName(*named), render::FormatName(*format));
         const render::DrawingFormat written = format ? *format : *named;
         pdfPlan = pdfPlan || (Is(action, "--plan") && written == render::DrawingFormat::Pdf);
+        picture = picture || written == render::DrawingFormat::Png || written == render::DrawingFormat::Bmp;
     }
     for (const Action& action : actions) {
         if (Is(action, "--format") && !drawing)
             return QStringLiteral("--format %1: there is no --plan or --chart to write in it").arg(action.value);
+        if (Is(action, "--dpi") && !DpiValue(action.value))
+            return QStringLiteral("--dpi %1: the resolution is a whole number of dots per inch from %2 to %3")
+                .arg(action.value)
+                .arg(render::kMinDpi)
+                .arg(render::kMaxDpi);
+        if (Is(action, "--dpi") && !picture)
+            return QStringLiteral(
+                       "--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or "
+                       "--chart FILE.png or leave --dpi out")
+                .arg(action.value);
         if (Is(action, "--paper") && action.value.toUpper() != QLatin1String("A4") &&
             action.value.toUpper() != QLatin1String("A3"))
             return QStringLiteral("--paper %1: the paper is A4 or A3").arg(action.value);
@@ -201,6 +214,19 @@ bool WritesDataToStandardOutput(const QList<Action>& actions) {
         return Is(action, "--json") ||
                (kStandardOutputOptions.contains(action.option) && action.value == QLatin1String("-"));
     });
+}
+
+std::optional<int> DpiValue(const QString& text) {
+    bool ok = false;
+    const int dpi = text.trimmed().toInt(&ok);
+    if (!ok || dpi < render::kMinDpi || dpi > render::kMaxDpi) return std::nullopt;
+    return dpi;
+}
+
+std::optional<int> DpiOption(const QList<Action>& actions) {
+    for (const Action& action : actions)
+        if (Is(action, "--dpi")) return DpiValue(action.value);
+    return std::nullopt;
 }
 
 std::optional<render::DrawingFormat> FormatOption(const QList<Action>& actions) {

@@ -98,7 +98,8 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--vary")) {
             sweep::VaryRange range;
-            if (const auto error = sweep::ParseVaryRange(action.value.toStdString(), range, screens::BlockScreen::IsInputCell))
+            if (const auto error =
+                    sweep::ParseVaryRange(action.value.toStdString(), range, screens::BlockScreen::IsInputCell))
                 return Refuse(err, QString::fromStdString(*error));
             for (std::size_t i = 0; i < ranges.size(); ++i)
                 if (ranges[i].side == range.side && ranges[i].row == range.row)
@@ -234,7 +235,8 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!chartPath.isEmpty()) {
         chart::DensityChartData data = screens::DesignChartData(screen);
         for (const sweep::CloudPoint& p : result.cloud) data.cloud.push_back({p.gsi, p.fsi, p.meetsNorms});
-        if (const int status = WriteChart(screen, data, chartPath, FormatOption(actions), err)) return status;
+        if (const int status = WriteChart(screen, data, chartPath, FormatOption(actions), DpiOption(actions), err))
+            return status;
     }
     return 0;
 }
