@@ -1053,6 +1053,22 @@
         <translation>Orientation</translation>
     </message>
     <message>
+        <source>PNG resolution</source>
+        <translation>PNG resolution</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>Dots per inch of paper at the drawing's scale</source>
+        <translation>Dots per inch of paper at the drawing's scale</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
         <source>PDF paper</source>
         <translation>PDF paper</translation>
     </message>

@@ -1053,6 +1053,22 @@ Zijde %4 van het blok; %5.</translation>
         <translation>Richting</translation>
     </message>
     <message>
+        <source>PNG resolution</source>
+        <translation>PNG-resolutie</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>Dots per inch of paper at the drawing's scale</source>
+        <translation>Punten per inch papier op de schaal van de tekening</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
         <source>PDF paper</source>
         <translation>PDF-papier</translation>
     </message>

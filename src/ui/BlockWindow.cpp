@@ -127,6 +127,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         &screen_.Picture1(), [this] { return screens::BlockDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    exportButton->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), path_}; });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
@@ -320,8 +321,9 @@ void BlockWindow::BuildMenus() {
         dialog.exec();
     });
     AddExportMenu(this, exportMenu_);
-    QMenu* view = AddViewMenu(this, tr("Plan"), &screen_.Picture1(), planView_,
-                              [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    QMenu* view = AddViewMenu(
+        this, tr("Plan"), &screen_.Picture1(), planView_, [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
+        [this] { return screens::BlockDrawingInfo(screen_); });
     view->addAction(tr("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
         if (chartWindow_ == nullptr) {
             chartWindow_ = new ChartWindow(screen_, this);

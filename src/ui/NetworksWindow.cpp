@@ -175,6 +175,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
         &screen_.Picture1(), [this] { return screens::NetworksDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    exportButton->SetDesign([this] { return design_ ? design_() : ExportButton::Design{}; });
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,
             [this] { Act(tr("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
@@ -195,8 +196,10 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
 
     AddEditMenu(this, undo_);
     AddExportMenu(this, exportButton->menu());
-    AddLanguageMenu(this, AddViewMenu(this, tr("Networks"), &screen_.Picture1(), planView_,
-                                      [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); }));
+    AddLanguageMenu(this, AddViewMenu(
+                              this, tr("Networks"), &screen_.Picture1(), planView_,
+                              [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
+                              [this] { return screens::NetworksDrawingInfo(screen_); }));
     AddHelpMenu(this);
     FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     FitToScreen(this, page_->size());
