@@ -9,6 +9,7 @@
 #include "cli/CommandLine.h"
 #include "ui/BlockWindow.h"
 #include "ui/HelpMenu.h"
+#include "ui/ProgramName.h"
 #include "ui/ScreenSwitcher.h"
 #include "ui/Translation.h"
 
@@ -43,7 +44,7 @@ int RunGridvale(int argc, char* argv[]) {
         return cli::RunCommandLine(args, out, err);
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Gridvale"));
+    ui::NameProgram();
     QApplication::setApplicationVersion(QStringLiteral(GRIDVALE_VERSION));
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gridvale.Gridvale"));

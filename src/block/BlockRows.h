@@ -76,6 +76,8 @@ inline constexpr const char* kRowDescriptions[kRows + 1] = {
 };
 
 inline constexpr const char* kSideNames[5] = {"", "left", "right", "above", "below"};
+// The sides in the order the screen shows their columns.
+inline constexpr int kShownSides[4] = {kLeft, kAbove, kRight, kBelow};
 
 // The cells the user types into; the others are calculated and locked.
 // Rows 6 and 7 are typed only on the left, where they set the block's

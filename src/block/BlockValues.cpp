@@ -36,6 +36,16 @@ void BlockValuesOf(const BlockModel& m, std::vector<double>& values) {
     for (const DensityFigure& f : kDensityFigures) values[i++] = f.of(m, density);
 }
 
+ValueName NameOf(std::string_view key) {
+    for (const ModelValue& v : kModelValues)
+        if (key == v.key) return {v.caption, v.unit};
+    for (const SummaryFigure& f : kSummaryFigures)
+        if (key == f.key) return {f.caption, f.unit};
+    for (const DensityFigure& f : kDensityFigures)
+        if (key == f.key) return {f.name, f.after};
+    return {};
+}
+
 std::optional<double> BlockValueOf(const BlockModel& model, std::string_view key) {
     const std::vector<std::string>& keys = BlockValueKeys();
     for (size_t i = 0; i < keys.size(); ++i) {

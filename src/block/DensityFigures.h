@@ -24,9 +24,11 @@ DensityFigures DensityFiguresOf(const BlockModel& model);
 // label, --json value, sweep column, comparison row, norm and title-block
 // line all follow from the table.
 struct DensityFigure {
-    const char* key;  // the label's name and the figure's name in JSON
-    const char* caption;
-    const char* after;
+    const char* key;      // the label's name and the figure's name in JSON
+    const char* caption;  // the label's caption
+    const char* after;    // the unit, after the value
+    // How dialogs and comparisons name it.
+    const char* name;
     int decimals;
     // From the block and its density figures, which are computed once for
     // all rows.
@@ -34,10 +36,11 @@ struct DensityFigure {
 };
 
 inline constexpr auto kDensityFigures = std::to_array<DensityFigure>({
-    {"gsi", "GSI", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.gsi; }},
-    {"osr", "OSR", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.osr; }},
-    {"layers", "L", "", 2, [](const BlockModel&, const DensityFigures& d) { return d.layers; }},
-    {"networkDensity", "N", "km/km2", 2, [](const BlockModel&, const DensityFigures& d) { return d.networkDensity; }},
+    {"gsi", "GSI", "", "Ground space index (GSI)", 2, [](const BlockModel&, const DensityFigures& d) { return d.gsi; }},
+    {"osr", "OSR", "", "Open space ratio (OSR)", 2, [](const BlockModel&, const DensityFigures& d) { return d.osr; }},
+    {"layers", "L", "", "Average storeys (L)", 2, [](const BlockModel&, const DensityFigures& d) { return d.layers; }},
+    {"networkDensity", "N", "km/km2", "Network density (N)", 2,
+     [](const BlockModel&, const DensityFigures& d) { return d.networkDensity; }},
 });
 
 }  // namespace block

@@ -252,10 +252,10 @@ bool IsOutput(const QString& option) {
            option == QLatin1String("--format") || option == QLatin1String("--dpi");
 }
 
-int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err) {
+int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err) {
     for (const Action& action : actions) {
         if (action.option != QLatin1String("--save-design")) continue;
-        const screens::Status status = screen.SaveDesign(action.value);
+        const screens::Status status = screen.SaveDesignAs(action.value);
         if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
     }
     return 0;

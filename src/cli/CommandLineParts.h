@@ -87,7 +87,7 @@ int ReportSave(const screens::SaveOutcome& outcome, const Streams& streams);
 
 // --save-design: the block screen's design, after all actions. Returns 0,
 // or 1 when a file could not be written.
-int WriteDesignOutputs(const screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err);
+int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err);
 
 // Writes --plan (with --format, --paper and --landscape) and --shapes; 1
 // after a failure. redraw draws the picture for the vector files (see

@@ -1,5 +1,7 @@
 #include "screens/BlockScreen.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -106,7 +108,8 @@ void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
 
 Status BlockScreen::SetCellText(int side, int row, const QString& text) {
     if (!IsInputCell(side, row))
-        return Status::Error(QStringLiteral("%1 is locked and takes no typing.").arg(CellName(side, row)).toStdString());
+        return Status::Error(
+            QStringLiteral("%1 is locked and takes no typing.").arg(CellName(side, row)).toStdString());
     cells_[side][row] = text;
     shown_[side][row].reset();
     return Status::Ok();
@@ -135,6 +138,64 @@ Status BlockScreen::DblClick(int side, int row) {
     return Enter(side, row, block::BlockModel::Entry::DoubleClick);
 }
 
+Status BlockScreen::Paste(int side, int row, const QString& text) {
+    struct Entry {
+        int side;
+        int row;
+        double value;
+        QString text;
+    };
+    const int firstColumn = static_cast<int>(
+        std::find(std::begin(block::kShownSides), std::end(block::kShownSides), side) - std::begin(block::kShownSides));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A spreadsheet ends the last line too.
+    if (lines.size() > 1 && lines.back().trimmed().isEmpty()) lines.removeLast();
+    std::vector<Entry> entries;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        for (int j = 0; j < fields.size(); ++j) {
+            if (fields[j].trimmed().isEmpty()) continue;
+            const int r = row + i;
+            const int column = firstColumn + j;
+            if (r < 1 || r > block::kRows || column < 0 || column >= 4)
+                return Status::Error("The pasted values reach past the grid's last row or column; nothing was pasted.");
+            const int s = block::kShownSides[column];
+            if (!IsInputCell(s, r))
+                return Status::Error(QStringLiteral("%1 is locked and takes no typing; nothing was pasted.")
+                                         .arg(CellName(s, r))
+                                         .toStdString());
+            double value = 0;
+            const Status read = numbers_.ReadCell(CellTitle(s, r), fields[j], value);
+            if (!read.ok()) return read;
+            entries.push_back({s, r, value, fields[j].trimmed()});
+        }
+    }
+    if (entries.empty()) return Status::Ok();
+    for (const Entry& entry : entries) {
+        cells_[entry.side][entry.row] = entry.text;
+        shown_[entry.side][entry.row].reset();
+        model_.EnterCell(entry.side, entry.row, entry.value, block::BlockModel::Entry::Leave);
+    }
+    ShowSummary();
+    ShowCells();
+    Draw();
+    return Status::Ok();
+}
+
+QString BlockScreen::CopyText() const {
+    QString text;
+    for (int side : block::kShownSides) text += QLatin1Char('\t') + cells_[side][0];
+    text += QLatin1Char('\n');
+    for (int row = 1; row <= block::kRows; ++row) {
+        text += RowCaption(row).trimmed();
+        for (int side : block::kShownSides) text += QLatin1Char('\t') + cells_[side][row];
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
 void BlockScreen::ClickScale() {
     blockplan::SwitchScale(model_);
     labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));
@@ -157,6 +218,7 @@ void BlockScreen::ShowDesign(const Design& design) {
 
 void BlockScreen::New() {
     name_.clear();
+    path_.clear();
     notes_.clear();
     norms_ = block::Norms();
     Load();
@@ -165,7 +227,20 @@ void BlockScreen::New() {
 Status BlockScreen::OpenDesign(const QString& path) {
     Design design;
     Status status = ReadDesignFile(path, design);
-    if (status.ok()) ShowDesign(design);
+    if (!status.ok()) return status;
+    ShowDesign(design);
+    path_ = path;
+    return status;
+}
+
+Status BlockScreen::SaveDesignAs(const QString& path) {
+    Design design = CurrentDesign();
+    if (design.name.isEmpty() || design.name == QFileInfo(path_).completeBaseName())
+        design.name = QFileInfo(path).completeBaseName();
+    Status status = WriteDesignFile(path, design);
+    if (!status.ok()) return status;
+    name_ = design.name;
+    path_ = path;
     return status;
 }
 

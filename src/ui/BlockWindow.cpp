@@ -410,9 +410,7 @@ bool BlockWindow::SaveDesign() {
 }
 
 bool BlockWindow::SaveDesignAs(const QString& path) {
-    // An untitled design takes the file's name.
-    if (screen_.DesignName().isEmpty()) screen_.SetDesignName(QFileInfo(path).completeBaseName());
-    const screens::Status status = screen_.SaveDesign(path);
+    const screens::Status status = screen_.SaveDesignAs(path);
     if (!status.ok()) {
         ShowFailure(status);
         return false;

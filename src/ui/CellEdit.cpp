@@ -1,6 +1,8 @@
 #include "ui/CellEdit.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -146,12 +148,61 @@ void CellEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+namespace {
+
+bool IsHistoryKey(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+           key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+
+// Whether the user selected part of the text, to copy just that.
+bool HasPartSelected(const QLineEdit* cell) {
+    return cell->hasSelectedText() && cell->selectedText() != cell->text();
+}
+
+}  // namespace
+
+bool CellEdit::event(QEvent* event) {
+    // A line edit keeps undo, redo, copy and paste for itself; in the grid
+    // they belong to the window, so its shortcuts see them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsHistoryKey(key)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void CellEdit::keyPressEvent(QKeyEvent* event) {
     // Up and down walk the input cells as Shift+Tab and Tab do.
     if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
         focusNextPrevChild(event->key() == Qt::Key_Down);
         event->accept();
         return;
+    }
+    // The keypad's decimal key types the decimal sign of the cell's
+    // language, whatever the keyboard layout puts on it, as spreadsheets do.
+    if ((event->modifiers() & Qt::KeypadModifier) &&
+        (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+        if (!isReadOnly()) insert(locale().decimalPoint());
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) && !HasPartSelected(this)) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (text.trimmed().contains(QLatin1Char('\t')) || text.trimmed().contains(QLatin1Char('\n'))) {
+            emit pasteRequested(side_, row_, text);
+            event->accept();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

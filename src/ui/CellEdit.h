@@ -35,6 +35,12 @@ public:
 signals:
     void doubleClicked(int side, int row);
     void left(int side, int row);
+    // Ctrl+C with no part of the text selected: the window copies its grid.
+    void copyRequested();
+    // Ctrl+V of more than one value (text with tabs or line breaks): the
+    // window pastes them as a block from this cell. One value is pasted
+    // into the text as in any line edit.
+    void pasteRequested(int side, int row, const QString& text);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -42,6 +48,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

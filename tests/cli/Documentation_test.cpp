@@ -8,6 +8,7 @@
 
 #include "QtApp.h"
 #include "RunGridvale.h"
+#include "block/Plausible.h"
 #include "cli/CommandLine.h"
 
 namespace {
@@ -173,6 +174,27 @@ TEST(Documentation, GuidesNameOnlyOptionsThatExist) {
     for (const char* guide : {"README.md", "docs/user-guide.md"})
         for (const char* word : {"--format", "--help", "130"})
             EXPECT_TRUE(Read(guide).contains(QLatin1String(word))) << guide << ": " << word;
+}
+
+}  // namespace
+
+namespace {
+
+// The guide's table of plausible values says what the windows mark: one
+// line per range, its row number and its bounds as the program holds them.
+TEST(Documentation, PlausibleRangesAreTheOnesTheWindowsMark) {
+    const QString guide = Read("docs/plausible-ranges.md");
+    static const QRegularExpression line(QStringLiteral("^\\| (\\d\\d) [^|]*\\| (-?[\\d.]+) – (-?[\\d.]+) \\|"),
+                                         QRegularExpression::MultilineOption);
+    QMap<int, QPair<double, double>> documented;
+    for (const auto& match : line.globalMatch(guide))
+        documented[match.captured(1).toInt()] = {match.captured(2).toDouble(), match.captured(3).toDouble()};
+    EXPECT_EQ(documented.size(), static_cast<qsizetype>(block::kPlausibleRanges.size()));
+    for (const block::PlausibleRange& range : block::kPlausibleRanges) {
+        ASSERT_TRUE(documented.contains(range.row)) << "row " << range.row << " is not in the guide";
+        EXPECT_EQ(documented[range.row].first, range.min) << "row " << range.row;
+        EXPECT_EQ(documented[range.row].second, range.max) << "row " << range.row;
+    }
 }
 
 }  // namespace

@@ -47,6 +47,16 @@ TEST_F(FigureTablesTest, EveryValueIsNamedInJsonTheSweepAndTheComparison) {
                                                  << comparedFigures.count(key) << " times";
     }
     EXPECT_EQ(json["values"].toObject().size(), every.size());
+    // The windows name each by a caption of its own, never by its key.
+    QStringList captions;
+    for (const QString& key : every) {
+        const block::ValueName name = block::NameOf(key.toStdString());
+        const QString caption = QString::fromLatin1(name.caption);
+        EXPECT_FALSE(caption.isEmpty()) << key.toStdString() << " has no caption";
+        EXPECT_NE(caption, key) << key.toStdString() << " is named by its key";
+        EXPECT_FALSE(captions.contains(caption)) << caption.toStdString() << " names two values";
+        captions << caption;
+    }
     // The screen shows each summary and density figure on a label of its own.
     for (const block::SummaryFigure& figure : block::kSummaryFigures)
         EXPECT_TRUE(json["labels"].toObject().contains(figure.key)) << figure.key;

@@ -330,7 +330,7 @@ TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
         }
         screens::BlockScreen& saved = sequence.Block();
         const QString path = QDir(folder.path()).filePath("design.gridvale");
-        const screens::Status written = saved.SaveDesign(path);
+        const screens::Status written = saved.SaveDesignAs(path);
         ASSERT_TRUE(written.ok()) << "seed " << seed << ": " << written.message();
 
         screens::RecordingMessageSink messages;
@@ -339,8 +339,10 @@ TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
         const screens::Status read = opened.OpenDesign(path);
         ASSERT_TRUE(read.ok()) << "seed " << seed << ": " << read.message();
         ASSERT_EQ(Reopenable(opened), Reopenable(saved)) << "seed " << seed;
-        const QString again = QDir(folder.path()).filePath("again.gridvale");
-        ASSERT_TRUE(opened.SaveDesign(again).ok()) << "seed " << seed;
+        // Under the same name, so the design keeps its name.
+        QTemporaryDir elsewhere;
+        const QString again = QDir(elsewhere.path()).filePath("design.gridvale");
+        ASSERT_TRUE(opened.SaveDesignAs(again).ok()) << "seed " << seed;
         QFile first(path), second(again);
         ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
         ASSERT_EQ(first.readAll(), second.readAll()) << "seed " << seed;

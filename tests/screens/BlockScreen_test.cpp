@@ -336,3 +336,82 @@ TEST_F(BlockScreenTest, NormsMarkTheirFiguresOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pasted block lands as if its values were typed and left one by one, in
+// reading order, from the cell pasted into across the shown columns.
+TEST_F(BlockScreenTest, PasteTypesABlockOfValuesInReadingOrder) {
+    RecordingMessageSink typedMessages;
+    BlockScreen typed(typedMessages, numbers);
+    typed.Load();
+    // Shown columns: left, above, right, below.
+    for (auto [side, row, text] :
+         {std::tuple{kAbove, 3, "4"}, {kRight, 3, "1"}, {kAbove, 4, "2.5"}, {kRight, 4, "6"}}) {
+        ASSERT_TRUE(typed.SetCellText(side, row, text).ok());
+        ASSERT_TRUE(typed.LostFocus(side, row).ok());
+    }
+    const int draws = screen.DrawCount();
+    const screens::Status pasted = screen.Paste(kAbove, 3, "4\t1\r\n2.5\t6\r\n");
+    ASSERT_TRUE(pasted.ok()) << pasted.message();
+    EXPECT_EQ(screen.DrawCount(), draws + 1);
+    for (int side = kLeft; side <= kBelow; ++side)
+        for (int row = 1; row <= block::kRows; ++row) {
+            EXPECT_EQ(screen.CellText(side, row), typed.CellText(side, row)) << side << "," << row;
+            const double a = screen.Model().grid(side, row), b = typed.Model().grid(side, row);
+            EXPECT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << side << "," << row;
+        }
+    for (const block::SummaryFigure& figure : block::kSummaryFigures)
+        EXPECT_EQ(screen.Label(figure.key), typed.Label(figure.key)) << figure.key;
+}
+
+// One refused value refuses the whole paste: no cell, label or picture
+// changes.
+TEST_F(BlockScreenTest, APasteWithOneBadValueChangesNothing) {
+    const struct {
+        int side;
+        int row;
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {kLeft, 3, "3\n4\nabc", "abc"},       // not a number, in the last row
+        {kLeft, 6, "10\n1\n7", "W(8)"},       // runs into a calculated cell
+        {kAbove, 1, "9\t\t1\t1\t1", "past"},  // one column too many
+        {kBelow, 19, "6\n2\n1", "past"},      // one row too many
+        {kRight, 6, "3", "O(6)"},             // lots are typed on the left only
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> before;
+        for (int side = kLeft; side <= kBelow; ++side)
+            for (int row = 0; row <= block::kRows; ++row) before.push_back(screen.CellText(side, row));
+        const int draws = screen.DrawCount();
+        const double houses = screen.Model().totalHouses;
+        const screens::Status pasted = screen.Paste(c.side, c.row, c.text);
+        ASSERT_FALSE(pasted.ok()) << c.text;
+        EXPECT_NE(pasted.message().find(c.said), std::string::npos) << pasted.message();
+        std::vector<QString> after;
+        for (int side = kLeft; side <= kBelow; ++side)
+            for (int row = 0; row <= block::kRows; ++row) after.push_back(screen.CellText(side, row));
+        EXPECT_EQ(after, before) << c.text;
+        EXPECT_EQ(screen.DrawCount(), draws) << c.text;
+        EXPECT_EQ(screen.Model().totalHouses, houses) << c.text;
+    }
+}
+
+// Copy gives what the screen shows, in its column order, with captions, in
+// the screen's own number format.
+TEST_F(DutchBlockScreenTest, CopyGivesTheGridAsShown) {
+    const QStringList lines = screen.CopyText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), block::kRows + 1);
+    EXPECT_EQ(lines[0], "\tleft\tabove\tright\tbelow");
+    for (int row = 1; row <= block::kRows; ++row) {
+        const QStringList fields = lines[row].split('\t');
+        ASSERT_EQ(fields.size(), 5) << row;
+        EXPECT_EQ(fields[0], BlockScreen::RowCaption(row).trimmed());
+        int column = 1;
+        for (int side : block::kShownSides) EXPECT_EQ(fields[column++], screen.CellText(side, row)) << row;
+    }
+    EXPECT_TRUE(lines[4].contains(',')) << lines[4].toStdString();
+}
+
+}  // namespace

@@ -74,7 +74,7 @@ TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
         RandomActions(original, random, 12);
         original.SetDesignName(QStringLiteral("Variant %1").arg(seed));
         const QString path = Path(QStringLiteral("d%1.gridvale").arg(seed));
-        ASSERT_TRUE(original.SaveDesign(path).ok());
+        ASSERT_TRUE(original.SaveDesignAs(path).ok());
 
         BlockScreen opened(messages, numbers);
         opened.Load();
@@ -98,7 +98,7 @@ TEST_F(DesignTest, ARepairedInputOpensAsItWasShown) {
     original.SetCellText(block::kLeft, block::kFrontGarden, "-1");
     ASSERT_TRUE(original.LostFocus(block::kLeft, block::kFrontGarden).ok());
     const QString path = Path("repaired.gridvale");
-    ASSERT_TRUE(original.SaveDesign(path).ok());
+    ASSERT_TRUE(original.SaveDesignAs(path).ok());
     BlockScreen opened(messages, numbers);
     opened.Load();
     ASSERT_TRUE(opened.OpenDesign(path).ok());
@@ -127,7 +127,7 @@ TEST_F(DesignTest, DesignsTheRepairsLeftPastTheTypingLimitsReopen) {
             ASSERT_TRUE(original.LostFocus(side, row).ok()) << cell;
         }
         const QString path = Path("repaired.gridvale");
-        ASSERT_TRUE(original.SaveDesign(path).ok());
+        ASSERT_TRUE(original.SaveDesignAs(path).ok());
         BlockScreen opened(messages, numbers);
         opened.Load();
         const screens::Status status = opened.OpenDesign(path);
@@ -230,7 +230,7 @@ TEST_F(DesignTest, AFailedSaveKeepsTheOldFile) {
     BlockScreen screen(messages, numbers);
     screen.Load();
     const QString path = Path("kept.gridvale");
-    ASSERT_TRUE(screen.SaveDesign(path).ok());
+    ASSERT_TRUE(screen.SaveDesignAs(path).ok());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray old = file.readAll();
@@ -239,7 +239,7 @@ TEST_F(DesignTest, AFailedSaveKeepsTheOldFile) {
     ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kStoreys).ok());
     {
         const FileSizeLimit limit(100);
-        const screens::Status status = screen.SaveDesign(path);
+        const screens::Status status = screen.SaveDesignAs(path);
         ASSERT_FALSE(status.ok());
         EXPECT_NE(status.message().find(path.toStdString()), std::string::npos);
     }
@@ -255,8 +255,8 @@ TEST_F(DesignTest, NormsAreKeptWithTheDesign) {
     original.SetNorm({"dichtheid", {50.0, std::nullopt}});
     original.SetNorm({"fsi", {std::nullopt, 0.5}});
     original.SetNorm({"gsi", {0.1, 0.4}});
-    const QString path = Path("norms.gridvale");
-    ASSERT_TRUE(original.SaveDesign(path).ok());
+    const QString path = Path("targets.gridvale");
+    ASSERT_TRUE(original.SaveDesignAs(path).ok());
     BlockScreen opened(messages, numbers);
     opened.Load();
     ASSERT_TRUE(opened.OpenDesign(path).ok());
@@ -281,6 +281,45 @@ TEST_F(DesignTest, NormsAreKeptWithTheDesign) {
     const screens::Status refused = screens::DesignFromJson(unknown, design);
     ASSERT_FALSE(refused.ok());
     EXPECT_NE(refused.message().find("colour"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A design the planner has not named follows its file; one the planner
+// named keeps that name; a failed save changes neither name nor file.
+TEST_F(DesignTest, SaveAsNamesTheDesignAfterItsFileUnlessThePlannerNamedIt) {
+    const struct {
+        const char* given;     // the name set before saving, or nullptr
+        bool openedFirst;      // opened from east3.gridvale before
+        const char* expected;  // the name after Save As west4
+    } cases[] = {
+        {nullptr, false, "west4"},      // untitled
+        {nullptr, true, "west4"},       // named after the file it came from
+        {"Block A", true, "Block A"},   // named by the planner
+        {"Block A", false, "Block A"},
+    };
+    for (const auto& c : cases) {
+        BlockScreen east(messages, numbers);
+        east.Load();
+        ASSERT_TRUE(east.SaveDesignAs(Path("east3.gridvale")).ok());
+        BlockScreen screen(messages, numbers);
+        screen.Load();
+        if (c.openedFirst) ASSERT_TRUE(screen.OpenDesign(Path("east3.gridvale")).ok());
+        if (c.given) screen.SetDesignName(c.given);
+        ASSERT_TRUE(screen.SaveDesignAs(Path("west4.gridvale")).ok());
+        EXPECT_EQ(screen.DesignName(), c.expected);
+        EXPECT_EQ(screen.DesignPath(), Path("west4.gridvale"));
+        screens::Design kept;
+        ASSERT_TRUE(screens::ReadDesignFile(Path("west4.gridvale"), kept).ok());
+        EXPECT_EQ(kept.name, c.expected);
+
+        const screens::Status failed = screen.SaveDesignAs(Path("no such folder/south5.gridvale"));
+        EXPECT_FALSE(failed.ok());
+        EXPECT_EQ(screen.DesignName(), c.expected);
+        EXPECT_EQ(screen.DesignPath(), Path("west4.gridvale"));
+    }
 }
 
 }  // namespace

@@ -438,7 +438,7 @@ TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
     const screens::Design current = screen.CurrentDesign();
     screen.SetCellText(kLeft, 5, "6");
     ASSERT_TRUE(screen.LostFocus(kLeft, 5).ok());
-    ASSERT_TRUE(screen.SaveDesign(dir.filePath("wide.gridvale")).ok());
+    ASSERT_TRUE(screen.SaveDesignAs(dir.filePath("wide.gridvale")).ok());
 
     ui::CompareDialog dialog(current, numbers);
     const QStringList failures = dialog.AddFiles({dir.filePath("wide.gridvale"), dir.filePath("missing.gridvale")});
