@@ -127,7 +127,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         &screen_.Picture1(), [this] { return screens::BlockDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
-    exportButton->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), path_}; });
+    exportButton->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), screen_.DesignPath()}; });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from

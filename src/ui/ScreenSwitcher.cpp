@@ -30,7 +30,7 @@ void ScreenSwitcher::ShowNetworks() {
         connect(networks_.get(), &NetworksWindow::blockRequested, this, &ScreenSwitcher::ShowBlock);
         connect(networks_.get(), &NetworksWindow::saveRequested, this, &ScreenSwitcher::SaveNetworks);
         networks_->SetDesign([this] {
-            return ExportButton::Design{block_->screen().DesignName(), block_->designPath()};
+            return ExportButton::Design{block_->screen().DesignName(), block_->screen().DesignPath()};
         });
         connect(networks_.get(), &NetworksWindow::resetRequested, this,
                 [this] { networks_->Reset(block_->screen().Model()); });

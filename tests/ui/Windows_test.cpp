@@ -741,3 +741,16 @@ TEST_F(SwitcherTest, NetworksExportSuggestsTheBlocksDesign) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartWindowTest, ExportSuggestsTheDesignsNameAndFolder) {
+    QTemporaryDir designs;
+    const QString file = QDir(designs.path()).filePath("Noord.gridvale");
+    ASSERT_TRUE(screen.SaveDesignAs(file).ok());
+    auto* button = chart.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->SuggestedPath("svg"), QDir(designs.path()).filePath("Noord.svg"));
+}
+
+}  // namespace
