@@ -4,8 +4,32 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>&quot;%1&quot; is no figure a norm can hold</source>
+        <translation>&quot;%1&quot; is no figure a norm can hold</translation>
+    </message>
+    <message>
+        <source>%1 %2: the name must end in %3, or --format must name the format</source>
+        <translation>%1 %2: the name must end in %3, or --format must name the format</translation>
+    </message>
+    <message>
+        <source>%1 %2: the name says %3 but --format says %4; give a name of the format or leave --format out</source>
+        <translation>%1 %2: the name says %3 but --format says %4; give a name of the format or leave --format out</translation>
+    </message>
+    <message>
+        <source>%1 '': the file name is empty</source>
+        <translation>%1 '': the file name is empty</translation>
+    </message>
+    <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 -: a drawing is not written to standard output; give a file name</source>
+        <translation>%1 -: a drawing is not written to standard output; give a file name</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to standard output; send one of them to a file</source>
+        <translation>%1 and %2 both write to standard output; send one of them to a file</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
@@ -16,12 +40,76 @@
         <translation>%1 could not be saved: %2.</translation>
     </message>
     <message>
+        <source>%1 has an unknown entry &quot;%2&quot;</source>
+        <translation>%1 has an unknown entry &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %2, beyond any size a block can have</source>
+        <translation>%1 is %2, beyond any size a block can have</translation>
+    </message>
+    <message>
+        <source>%1 is given twice (%2, then %3); give it once</source>
+        <translation>%1 is given twice (%2, then %3); give it once</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <translation>%1 is given twice; give it once</translation>
+    </message>
+    <message>
         <source>%1 is locked and takes no typing.</source>
         <translation>%1 is locked and takes no typing.</translation>
     </message>
     <message>
+        <source>%1 is locked and takes no typing; nothing was pasted.</source>
+        <translation>%1 is locked and takes no typing; nothing was pasted.</translation>
+    </message>
+    <message>
+        <source>%1 lacks &quot;%2&quot;</source>
+        <translation>%1 lacks &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be a finite number</source>
+        <translation>%1 must be a finite number</translation>
+    </message>
+    <message>
+        <source>%1 must be a number or null</source>
+        <translation>%1 must be a number or null</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 saved in %2.</source>
+        <translation>%1 saved in %2.</translation>
+    </message>
+    <message>
+        <source>%1 saved in current directory.</source>
+        <translation>%1 saved in current directory.</translation>
+    </message>
+    <message>
+        <source>%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 out</source>
+        <translation>%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 out</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
         <source>%1: &quot;%2&quot; %3. Nothing was changed.</source>
         <translation>%1: &quot;%2&quot; %3. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: the minimum is above the maximum.</source>
+        <translation>%1: the minimum is above the maximum.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1Gridvale.BMP saved in current directory. </source>
@@ -40,6 +128,82 @@
         <translation>%1island.BMP and cumulative Allotments.xls saved in current directory.</translation>
     </message>
     <message>
+        <source>'%1': %2 is no summary or density figure</source>
+        <translation>'%1': %2 is no summary or density figure</translation>
+    </message>
+    <message>
+        <source>'%1': expected KEY=MIN:MAX</source>
+        <translation>'%1': expected KEY=MIN:MAX</translation>
+    </message>
+    <message>
+        <source>'%1': give a minimum, a maximum or both</source>
+        <translation>'%1': give a minimum, a maximum or both</translation>
+    </message>
+    <message>
+        <source>'%1': the maximum '%2' is not a number</source>
+        <translation>'%1': the maximum '%2' is not a number</translation>
+    </message>
+    <message>
+        <source>'%1': the minimum '%2' is not a number</source>
+        <translation>'%1': the minimum '%2' is not a number</translation>
+    </message>
+    <message>
+        <source>'%1': the minimum is larger than the maximum</source>
+        <translation>'%1': the minimum is larger than the maximum</translation>
+    </message>
+    <message>
+        <source>--cloud shows variants on --chart; give --chart FILE too</source>
+        <translation>--cloud shows variants on --chart; give --chart FILE too</translation>
+    </message>
+    <message>
+        <source>--format %1: the format is %2</source>
+        <translation>--format %1: the format is %2</translation>
+    </message>
+    <message>
+        <source>--format %1: there is no --plan or --chart to write in it</source>
+        <translation>--format %1: there is no --plan or --chart to write in it</translation>
+    </message>
+    <message>
+        <source>--norm %1 is given twice (%2, then %3); give one target for each figure</source>
+        <translation>--norm %1 is given twice (%2, then %3); give one target for each figure</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is A4 or A3</source>
+        <translation>--paper %1: the paper is A4 or A3</translation>
+    </message>
+    <message>
+        <source>--vary '%1': %2 '%3' is not a finite number</source>
+        <translation>--vary '%1': %2 '%3' is not a finite number</translation>
+    </message>
+    <message>
+        <source>--vary '%1': %2 is locked and takes no typing</source>
+        <translation>--vary '%1': %2 is locked and takes no typing</translation>
+    </message>
+    <message>
+        <source>--vary '%1': STEP leads away from TO</source>
+        <translation>--vary '%1': STEP leads away from TO</translation>
+    </message>
+    <message>
+        <source>--vary '%1': STEP must not be 0</source>
+        <translation>--vary '%1': STEP must not be 0</translation>
+    </message>
+    <message>
+        <source>--vary '%1': expected CELL=FROM:TO:STEP</source>
+        <translation>--vary '%1': expected CELL=FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>--vary '%1': more than %2 values</source>
+        <translation>--vary '%1': more than %2 values</translation>
+    </message>
+    <message>
+        <source>--vary '%1': the cell is W, O, N or Z followed by a row 1 to 30</source>
+        <translation>--vary '%1': the cell is W, O, N or Z followed by a row 1 to 30</translation>
+    </message>
+    <message>
+        <source>--vary '%1': there is no cell %2; the cells are W, O, N or Z followed by a row 1 to 30</source>
+        <translation>--vary '%1': there is no cell %2; the cells are W, O, N or Z followed by a row 1 to 30</translation>
+    </message>
+    <message>
         <source>Could not add the report to %1: %2.</source>
         <translation>Could not add the report to %1: %2.</translation>
     </message>
@@ -54,6 +218,22 @@
     <message>
         <source>Nothing was added to %1.</source>
         <translation>Nothing was added to %1.</translation>
+    </message>
+    <message>
+        <source>The pasted values reach past the grid's last row or column; nothing was pasted.</source>
+        <translation>The pasted values reach past the grid's last row or column; nothing was pasted.</translation>
+    </message>
+    <message>
+        <source>a text holds a control character that is not escaped (byte %1)</source>
+        <translation>a text holds a control character that is not escaped (byte %1)</translation>
+    </message>
+    <message>
+        <source>column %1 must hold %2 cells</source>
+        <translation>column %1 must hold %2 cells</translation>
+    </message>
+    <message>
+        <source>figure &quot;%1&quot; must be a number or null</source>
+        <translation>figure &quot;%1&quot; must be a number or null</translation>
     </message>
     <message>
         <source>is too small; values down to %1 are accepted, and 0</source>
@@ -72,6 +252,18 @@
         <translation>it was written in format version %1, newer than this Gridvale reads (%2)</translation>
     </message>
     <message>
+        <source>norm &quot;%1&quot; has neither a minimum nor a maximum</source>
+        <translation>norm &quot;%1&quot; has neither a minimum nor a maximum</translation>
+    </message>
+    <message>
+        <source>norm &quot;%1&quot; is given twice</source>
+        <translation>norm &quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>summary figure &quot;%1&quot; must be a number or null</source>
+        <translation>summary figure &quot;%1&quot; must be a number or null</translation>
+    </message>
+    <message>
         <source>target %1 to %2</source>
         <translation>target %1 to %2</translation>
     </message>
@@ -84,12 +276,68 @@
         <translation>target at most %1</translation>
     </message>
     <message>
+        <source>the %1 of norm &quot;%2&quot; is not a finite number</source>
+        <translation>the %1 of norm &quot;%2&quot; is not a finite number</translation>
+    </message>
+    <message>
+        <source>the %1 of norm &quot;%2&quot; must be a number or null</source>
+        <translation>the %1 of norm &quot;%2&quot; must be a number or null</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; appears twice in one object</source>
+        <translation>the entry &quot;%1&quot; appears twice in one object</translation>
+    </message>
+    <message>
+        <source>the minimum of norm &quot;%1&quot; is larger than its maximum</source>
+        <translation>the minimum of norm &quot;%1&quot; is larger than its maximum</translation>
+    </message>
+    <message>
         <source>the name must end in %1</source>
         <translation>the name must end in %1</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>unknown option '%1'</translation>
+    </message>
+    <message>
+        <source>--dpi %1: the resolution is a whole number of dots per inch from %2 to %3</source>
+        <translation>--dpi %1: the resolution is a whole number of dots per inch from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png or leave --dpi out</source>
+        <translation>--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png or leave --dpi out</translation>
+    </message>
+    <message>
+        <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
+        <translation>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>&quot;cells&quot; and &quot;figures&quot; must be objects</source>
+        <translation>&quot;cells&quot; and &quot;figures&quot; must be objects</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; and &quot;notes&quot; must be texts</source>
+        <translation>&quot;name&quot; and &quot;notes&quot; must be texts</translation>
+    </message>
+    <message>
+        <source>&quot;norms&quot; must be a list</source>
+        <translation>&quot;norms&quot; must be a list</translation>
+    </message>
+    <message>
+        <source>&quot;perHouseValid&quot; must be true or false</source>
+        <translation>&quot;perHouseValid&quot; must be true or false</translation>
+    </message>
+    <message>
+        <source>&quot;scale&quot; must be 1000 or 2500</source>
+        <translation>&quot;scale&quot; must be 1000 or 2500</translation>
+    </message>
+    <message>
+        <source>&quot;summary&quot; must be an object</source>
+        <translation>&quot;summary&quot; must be an object</translation>
+    </message>
     <message>
         <source>% sale/pavement/green</source>
         <translation>% sale/pavement/green</translation>
@@ -675,6 +923,10 @@
         <translation>dens.</translation>
     </message>
     <message>
+        <source>each norm must hold &quot;key&quot;, &quot;min&quot; and &quot;max&quot;</source>
+        <translation>each norm must hold &quot;key&quot;, &quot;min&quot; and &quot;max&quot;</translation>
+    </message>
+    <message>
         <source>ha surface</source>
         <translation>ha surface</translation>
     </message>
@@ -721,6 +973,10 @@
     <message>
         <source>it is not a regular file</source>
         <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is not a table of variants with gsi and fsi columns</source>
+        <translation>it is not a table of variants with gsi and fsi columns</translation>
     </message>
     <message>
         <source>its format version is missing or not a whole number</source>
@@ -791,6 +1047,10 @@
         <translation>parking spaces;</translation>
     </message>
     <message>
+        <source>part of the report may have been added</source>
+        <translation>part of the report may have been added</translation>
+    </message>
+    <message>
         <source>right</source>
         <translation>right</translation>
     </message>
@@ -799,8 +1059,16 @@
         <translation>the PDF could not be started</translation>
     </message>
     <message>
+        <source>the design</source>
+        <translation>the design</translation>
+    </message>
+    <message>
         <source>the drawing has no scale in metres</source>
         <translation>the drawing has no scale in metres</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale to draw it at</source>
+        <translation>the drawing has no scale to draw it at</translation>
     </message>
     <message>
         <source>the drawing has no scale to print it at</source>
@@ -823,6 +1091,10 @@
         <translation>the file is empty</translation>
     </message>
     <message>
+        <source>the new file could not be removed</source>
+        <translation>the new file could not be removed</translation>
+    </message>
+    <message>
         <source>unknown error</source>
         <translation>unknown error</translation>
     </message>
@@ -833,6 +1105,10 @@
     <message>
         <source>width</source>
         <translation>width</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale to give a resolution at</source>
+        <translation>the drawing has no scale to give a resolution at</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1524,6 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation>%1: &quot;%2&quot; is not a number.</translation>
-    </message>
-    <message>
-        <source>%1: the minimum is above the maximum.</source>
-        <translation>%1: the minimum is above the maximum.</translation>
     </message>
     <message>
         <source>&lt;b&gt;At least&lt;/b&gt;</source>

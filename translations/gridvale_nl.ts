@@ -4,8 +4,32 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>&quot;%1&quot; is no figure a norm can hold</source>
+        <translation>&quot;%1&quot; is geen kengetal waarvoor een norm kan gelden</translation>
+    </message>
+    <message>
+        <source>%1 %2: the name must end in %3, or --format must name the format</source>
+        <translation>%1 %2: de naam moet eindigen op %3, of --format moet het formaat noemen</translation>
+    </message>
+    <message>
+        <source>%1 %2: the name says %3 but --format says %4; give a name of the format or leave --format out</source>
+        <translation>%1 %2: de naam zegt %3 maar --format zegt %4; geef een naam van het formaat of laat --format weg</translation>
+    </message>
+    <message>
+        <source>%1 '': the file name is empty</source>
+        <translation>%1 '': de bestandsnaam is leeg</translation>
+    </message>
+    <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 -: a drawing is not written to standard output; give a file name</source>
+        <translation>%1 -: een tekening wordt niet naar de standaarduitvoer geschreven; geef een bestandsnaam</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to standard output; send one of them to a file</source>
+        <translation>%1 en %2 schrijven allebei naar de standaarduitvoer; stuur een van beide naar een bestand</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
@@ -16,12 +40,76 @@
         <translation>%1 kon niet worden opgeslagen: %2.</translation>
     </message>
     <message>
+        <source>%1 has an unknown entry &quot;%2&quot;</source>
+        <translation>%1 heeft een onbekend item &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %2, beyond any size a block can have</source>
+        <translation>%1 is %2, buiten elke maat die een blok kan hebben</translation>
+    </message>
+    <message>
+        <source>%1 is given twice (%2, then %3); give it once</source>
+        <translation>%1 is twee keer gegeven (%2, daarna %3); geef het één keer</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give it once</source>
+        <translation>%1 is twee keer gegeven; geef het één keer</translation>
+    </message>
+    <message>
         <source>%1 is locked and takes no typing.</source>
         <translation>%1 is vergrendeld en neemt geen invoer aan.</translation>
     </message>
     <message>
+        <source>%1 is locked and takes no typing; nothing was pasted.</source>
+        <translation>%1 is vergrendeld en neemt geen invoer aan; er is niets geplakt.</translation>
+    </message>
+    <message>
+        <source>%1 lacks &quot;%2&quot;</source>
+        <translation>%1 mist &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be a finite number</source>
+        <translation>%1 moet een eindig getal zijn</translation>
+    </message>
+    <message>
+        <source>%1 must be a number or null</source>
+        <translation>%1 moet een getal of null zijn</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>%1 saved in %2.</source>
+        <translation>%1 is opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>%1 saved in current directory.</source>
+        <translation>%1 is opgeslagen in de huidige map.</translation>
+    </message>
+    <message>
+        <source>%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 out</source>
+        <translation>%1 stelt het papier van een PDF-plan in, en er is er geen; voeg --plan BESTAND.pdf toe of laat %1 weg</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 neemt geen waarde</translation>
+    </message>
+    <message>
         <source>%1: &quot;%2&quot; %3. Nothing was changed.</source>
         <translation>%1: &quot;%2&quot; %3. Er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is geen getal.</translation>
+    </message>
+    <message>
+        <source>%1: the minimum is above the maximum.</source>
+        <translation>%1: het minimum ligt boven het maximum.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1Gridvale.BMP saved in current directory. </source>
@@ -40,6 +128,82 @@
         <translation>%1island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.</translation>
     </message>
     <message>
+        <source>'%1': %2 is no summary or density figure</source>
+        <translation>'%1': %2 is geen samenvattend kengetal of dichtheidskengetal</translation>
+    </message>
+    <message>
+        <source>'%1': expected KEY=MIN:MAX</source>
+        <translation>'%1': verwacht KEY=MIN:MAX</translation>
+    </message>
+    <message>
+        <source>'%1': give a minimum, a maximum or both</source>
+        <translation>'%1': geef een minimum, een maximum of beide</translation>
+    </message>
+    <message>
+        <source>'%1': the maximum '%2' is not a number</source>
+        <translation>'%1': het maximum '%2' is geen getal</translation>
+    </message>
+    <message>
+        <source>'%1': the minimum '%2' is not a number</source>
+        <translation>'%1': het minimum '%2' is geen getal</translation>
+    </message>
+    <message>
+        <source>'%1': the minimum is larger than the maximum</source>
+        <translation>'%1': het minimum is groter dan het maximum</translation>
+    </message>
+    <message>
+        <source>--cloud shows variants on --chart; give --chart FILE too</source>
+        <translation>--cloud toont varianten op --chart; geef ook --chart BESTAND</translation>
+    </message>
+    <message>
+        <source>--format %1: the format is %2</source>
+        <translation>--format %1: het formaat is %2</translation>
+    </message>
+    <message>
+        <source>--format %1: there is no --plan or --chart to write in it</source>
+        <translation>--format %1: er is geen --plan of --chart om in dat formaat te schrijven</translation>
+    </message>
+    <message>
+        <source>--norm %1 is given twice (%2, then %3); give one target for each figure</source>
+        <translation>--norm %1 is twee keer gegeven (%2, daarna %3); geef één doel per kengetal</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is A4 or A3</source>
+        <translation>--paper %1: het papier is A4 of A3</translation>
+    </message>
+    <message>
+        <source>--vary '%1': %2 '%3' is not a finite number</source>
+        <translation>--vary '%1': %2 '%3' is geen eindig getal</translation>
+    </message>
+    <message>
+        <source>--vary '%1': %2 is locked and takes no typing</source>
+        <translation>--vary '%1': %2 is vergrendeld en neemt geen invoer aan</translation>
+    </message>
+    <message>
+        <source>--vary '%1': STEP leads away from TO</source>
+        <translation>--vary '%1': STEP leidt van TO af</translation>
+    </message>
+    <message>
+        <source>--vary '%1': STEP must not be 0</source>
+        <translation>--vary '%1': STEP mag niet 0 zijn</translation>
+    </message>
+    <message>
+        <source>--vary '%1': expected CELL=FROM:TO:STEP</source>
+        <translation>--vary '%1': verwacht CELL=FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>--vary '%1': more than %2 values</source>
+        <translation>--vary '%1': meer dan %2 waarden</translation>
+    </message>
+    <message>
+        <source>--vary '%1': the cell is W, O, N or Z followed by a row 1 to 30</source>
+        <translation>--vary '%1': de cel is W, O, N of Z gevolgd door een rij van 1 tot en met 30</translation>
+    </message>
+    <message>
+        <source>--vary '%1': there is no cell %2; the cells are W, O, N or Z followed by a row 1 to 30</source>
+        <translation>--vary '%1': er is geen cel %2; de cellen zijn W, O, N of Z gevolgd door een rij van 1 tot en met 30</translation>
+    </message>
+    <message>
         <source>Could not add the report to %1: %2.</source>
         <translation>Het verslag kon niet worden toegevoegd aan %1: %2.</translation>
     </message>
@@ -54,6 +218,22 @@
     <message>
         <source>Nothing was added to %1.</source>
         <translation>Er is niets toegevoegd aan %1.</translation>
+    </message>
+    <message>
+        <source>The pasted values reach past the grid's last row or column; nothing was pasted.</source>
+        <translation>De geplakte waarden reiken voorbij de laatste rij of kolom van het raster; er is niets geplakt.</translation>
+    </message>
+    <message>
+        <source>a text holds a control character that is not escaped (byte %1)</source>
+        <translation>een tekst bevat een stuurteken dat niet is omgezet (byte %1)</translation>
+    </message>
+    <message>
+        <source>column %1 must hold %2 cells</source>
+        <translation>kolom %1 moet %2 cellen bevatten</translation>
+    </message>
+    <message>
+        <source>figure &quot;%1&quot; must be a number or null</source>
+        <translation>kengetal &quot;%1&quot; moet een getal of null zijn</translation>
     </message>
     <message>
         <source>is too small; values down to %1 are accepted, and 0</source>
@@ -72,6 +252,18 @@
         <translation>het is geschreven in formaatversie %1, nieuwer dan deze Gridvale leest (%2)</translation>
     </message>
     <message>
+        <source>norm &quot;%1&quot; has neither a minimum nor a maximum</source>
+        <translation>norm &quot;%1&quot; heeft geen minimum en geen maximum</translation>
+    </message>
+    <message>
+        <source>norm &quot;%1&quot; is given twice</source>
+        <translation>norm &quot;%1&quot; staat er twee keer in</translation>
+    </message>
+    <message>
+        <source>summary figure &quot;%1&quot; must be a number or null</source>
+        <translation>samenvattend kengetal &quot;%1&quot; moet een getal of null zijn</translation>
+    </message>
+    <message>
         <source>target %1 to %2</source>
         <translation>doel %1 tot %2</translation>
     </message>
@@ -84,12 +276,68 @@
         <translation>doel hoogstens %1</translation>
     </message>
     <message>
+        <source>the %1 of norm &quot;%2&quot; is not a finite number</source>
+        <translation>de %1 van norm &quot;%2&quot; is geen eindig getal</translation>
+    </message>
+    <message>
+        <source>the %1 of norm &quot;%2&quot; must be a number or null</source>
+        <translation>de %1 van norm &quot;%2&quot; moet een getal of null zijn</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; appears twice in one object</source>
+        <translation>het item &quot;%1&quot; staat twee keer in één object</translation>
+    </message>
+    <message>
+        <source>the minimum of norm &quot;%1&quot; is larger than its maximum</source>
+        <translation>het minimum van norm &quot;%1&quot; is groter dan het maximum</translation>
+    </message>
+    <message>
         <source>the name must end in %1</source>
         <translation>de naam moet eindigen op %1</translation>
+    </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>onbekende optie '%1'</translation>
+    </message>
+    <message>
+        <source>--dpi %1: the resolution is a whole number of dots per inch from %2 to %3</source>
+        <translation>--dpi %1: de resolutie is een geheel aantal punten per inch van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png or leave --dpi out</source>
+        <translation>--dpi %1 stelt de resolutie van een PNG- of BMP-tekening in, en er is er geen; voeg --plan of --chart BESTAND.png toe of laat --dpi weg</translation>
+    </message>
+    <message>
+        <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
+        <translation>de afbeelding zou %1 x %2 pixels worden, meer dan %3 per zijde; kies een lagere resolutie</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>&quot;cells&quot; and &quot;figures&quot; must be objects</source>
+        <translation>&quot;cells&quot; en &quot;figures&quot; moeten objecten zijn</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; and &quot;notes&quot; must be texts</source>
+        <translation>&quot;name&quot; en &quot;notes&quot; moeten teksten zijn</translation>
+    </message>
+    <message>
+        <source>&quot;norms&quot; must be a list</source>
+        <translation>&quot;norms&quot; moet een lijst zijn</translation>
+    </message>
+    <message>
+        <source>&quot;perHouseValid&quot; must be true or false</source>
+        <translation>&quot;perHouseValid&quot; moet true of false zijn</translation>
+    </message>
+    <message>
+        <source>&quot;scale&quot; must be 1000 or 2500</source>
+        <translation>&quot;scale&quot; moet 1000 of 2500 zijn</translation>
+    </message>
+    <message>
+        <source>&quot;summary&quot; must be an object</source>
+        <translation>&quot;summary&quot; moet een object zijn</translation>
+    </message>
     <message>
         <source>% sale/pavement/green</source>
         <translation>% uitgeefbaar/verharding/groen</translation>
@@ -675,6 +923,10 @@
         <translation>dichth.</translation>
     </message>
     <message>
+        <source>each norm must hold &quot;key&quot;, &quot;min&quot; and &quot;max&quot;</source>
+        <translation>elke norm moet &quot;key&quot;, &quot;min&quot; en &quot;max&quot; bevatten</translation>
+    </message>
+    <message>
         <source>ha surface</source>
         <translation>ha oppervlak</translation>
     </message>
@@ -721,6 +973,10 @@
     <message>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is not a table of variants with gsi and fsi columns</source>
+        <translation>het is geen tabel van varianten met de kolommen gsi en fsi</translation>
     </message>
     <message>
         <source>its format version is missing or not a whole number</source>
@@ -791,6 +1047,10 @@
         <translation>parkeerpl.;</translation>
     </message>
     <message>
+        <source>part of the report may have been added</source>
+        <translation>een deel van het verslag is mogelijk toegevoegd</translation>
+    </message>
+    <message>
         <source>right</source>
         <translation>rechts</translation>
     </message>
@@ -799,8 +1059,16 @@
         <translation>de PDF kon niet worden begonnen</translation>
     </message>
     <message>
+        <source>the design</source>
+        <translation>het ontwerp</translation>
+    </message>
+    <message>
         <source>the drawing has no scale in metres</source>
         <translation>de tekening heeft geen schaal in meters</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale to draw it at</source>
+        <translation>de tekening heeft geen schaal om haar op te tekenen</translation>
     </message>
     <message>
         <source>the drawing has no scale to print it at</source>
@@ -823,6 +1091,10 @@
         <translation>het bestand is leeg</translation>
     </message>
     <message>
+        <source>the new file could not be removed</source>
+        <translation>het nieuwe bestand kon niet worden verwijderd</translation>
+    </message>
+    <message>
         <source>unknown error</source>
         <translation>onbekende fout</translation>
     </message>
@@ -833,6 +1105,10 @@
     <message>
         <source>width</source>
         <translation>breedte</translation>
+    </message>
+    <message>
+        <source>the drawing has no scale to give a resolution at</source>
+        <translation>de tekening heeft geen schaal om een resolutie op te geven</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1524,6 @@ Zijde %4 van het blok; %5.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not a number.</source>
-        <translation>%1: &quot;%2&quot; is geen getal.</translation>
-    </message>
-    <message>
-        <source>%1: the minimum is above the maximum.</source>
-        <translation>%1: het minimum ligt boven het maximum.</translation>
     </message>
     <message>
         <source>&lt;b&gt;At least&lt;/b&gt;</source>

@@ -43,25 +43,30 @@ std::optional<double> ReadBound(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ParseNorm(std::string_view text, Norm& norm) {
-    const std::string whole(text);
+status::Status ParseNorm(std::string_view text, Norm& norm) {
+    using status::Code;
+    using status::Message;
+    const Message whole = Message::Verbatim(std::string(text));
+    auto refuse = [&whole](Code code, std::vector<Message> more = {}) {
+        more.insert(more.begin(), whole);
+        return status::Status::Error(code, std::move(more));
+    };
     const size_t eq = text.find('=');
     const size_t colon = eq == std::string_view::npos ? eq : text.find(':', eq);
-    if (colon == std::string_view::npos) return "'" + whole + "': expected KEY=MIN:MAX";
+    if (colon == std::string_view::npos) return refuse(Code::kNormExpected);
     const std::string key(text.substr(0, eq));
-    if (!IsNormKey(key)) return "'" + whole + "': " + key + " is no summary or density figure";
+    if (!IsNormKey(key)) return refuse(Code::kNormNoFigure, {Message::Verbatim(key)});
     const std::string_view minText = text.substr(eq + 1, colon - eq - 1);
     const std::string_view maxText = text.substr(colon + 1);
-    if (minText.empty() && maxText.empty()) return "'" + whole + "': give a minimum, a maximum or both";
+    if (minText.empty() && maxText.empty()) return refuse(Code::kNormNoBounds);
     Target target;
     if (!minText.empty() && !(target.min = ReadBound(minText)))
-        return "'" + whole + "': the minimum '" + std::string(minText) + "' is not a number";
+        return refuse(Code::kNormMinNotNumber, {Message::Verbatim(std::string(minText))});
     if (!maxText.empty() && !(target.max = ReadBound(maxText)))
-        return "'" + whole + "': the maximum '" + std::string(maxText) + "' is not a number";
-    if (target.min && target.max && *target.min > *target.max)
-        return "'" + whole + "': the minimum is larger than the maximum";
+        return refuse(Code::kNormMaxNotNumber, {Message::Verbatim(std::string(maxText))});
+    if (target.min && target.max && *target.min > *target.max) return refuse(Code::kNormMinAboveMaxText);
     norm = {key, target};
-    return std::nullopt;
+    return status::Status::Ok();
 }
 
 }  // namespace block

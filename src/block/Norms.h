@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "status/Status.h"
+
 namespace block {
 
 // A target for one figure: at least min, at most max, either optional.
@@ -41,8 +43,8 @@ private:
 bool IsNormKey(std::string_view key);
 
 // Reads "KEY=MIN:MAX" with a point as decimal separator; either bound may
-// be left empty, not both. Returns an error text, or nothing when norm was
-// filled in.
-std::optional<std::string> ParseNorm(std::string_view text, Norm& norm);
+// be left empty, not both. Fills in norm on success; a failure says what
+// is wrong with the text.
+status::Status ParseNorm(std::string_view text, Norm& norm);
 
 }  // namespace block

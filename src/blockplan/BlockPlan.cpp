@@ -17,7 +17,8 @@ void DrawBlockPlan(const block::BlockModel& model, canvas::Canvas& canvas) {
 }
 
 void SwitchScale(block::BlockModel& model) {
-    model.scaleFactor = model.scaleFactor == block::kScaleFactor1000 ? block::kScaleFactor2500 : block::kScaleFactor1000;
+    model.scaleFactor =
+        model.scaleFactor == block::kScaleFactor1000 ? block::kScaleFactor2500 : block::kScaleFactor1000;
 }
 
 const char* ScaleCaption(double scaleFactor) {

@@ -121,6 +121,14 @@ int Fail(QTextStream& err, const QString& why) {
     return 1;
 }
 
+int Refuse(QTextStream& err, const status::Status& status) {
+    return Refuse(err, QString::fromStdString(status.message()));
+}
+
+int Fail(QTextStream& err, const status::Status& status) {
+    return Fail(err, QString::fromStdString(status.message()));
+}
+
 // Writes text to FILE, or to standard output for "-". A file is replaced
 // whole or not at all.
 bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, QTextStream& err) {
@@ -129,9 +137,8 @@ bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, Q
         out.flush();
         return true;
     }
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) {
-        err << "gridvale: " << path << " could not be written: " << reason << '\n';
+    if (const screens::Status written = screens::WriteWholeFile(path, bytes); !written.ok()) {
+        err << "gridvale: " << path << " could not be written: " << QString::fromStdString(written.message()) << '\n';
         err.flush();
         return false;
     }
@@ -149,7 +156,7 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
     const QString& option = action.option;
     if (option == QLatin1String("--open")) {
         const screens::Status status = screen.OpenDesign(action.value);
-        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
+        if (!status.ok()) return Fail(err, status);
         return 0;
     }
     if (IsBlockAction(option)) {
@@ -180,8 +187,8 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
     }
     if (option == QLatin1String("--norm")) {
         block::Norm norm;
-        if (const auto error = block::ParseNorm(action.value.toStdString(), norm))
-            return Refuse(err, QStringLiteral("--norm %1").arg(QString::fromStdString(*error)));
+        if (const status::Status parsed = block::ParseNorm(action.value.toStdString(), norm); !parsed.ok())
+            return Refuse(err, QStringLiteral("--norm %1").arg(QString::fromStdString(parsed.message())));
         screen.SetNorm(norm);
         return 0;
     }
@@ -199,7 +206,7 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
         const QByteArray report = screens::BuildBlockReport(number, screen.ReportTexts());
         if (action.value == QLatin1String("-")) return WriteText(action.value, report, streams.out, err) ? 0 : 1;
         const screens::Status status = screens::AppendReport(action.value, report);
-        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
+        if (!status.ok()) return Fail(err, status);
         return 0;
     }
     return Refuse(err, QStringLiteral("%1 is not an action of this command").arg(option));
@@ -212,12 +219,12 @@ void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& e
 
 int ReportSave(const screens::SaveOutcome& outcome, const Streams& streams) {
     if (outcome.ok) {
-        streams.messages() << outcome.message << '\n';
+        streams.messages() << outcome.Text() << '\n';
         streams.messages().flush();
         return 0;
     }
     // Each line a statement of its own, each found by a search for the prefix.
-    for (const QString& line : outcome.message.split(QLatin1Char('\n'))) streams.err << "gridvale: " << line << '\n';
+    for (const QString& line : outcome.Text().split(QLatin1Char('\n'))) streams.err << "gridvale: " << line << '\n';
     streams.err.flush();
     return 1;
 }
@@ -236,7 +243,7 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--plan")) {
             const screens::Status status = render::ExportDrawing(canvas, info, action.value, options);
-            if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
+            if (!status.ok()) return Fail(err, status);
         } else if (action.option == QLatin1String("--shapes")) {
             if (!WriteText(action.value, QByteArray::fromStdString(render::ShapesToJson(canvas)), out, err)) return 1;
         }
@@ -256,7 +263,7 @@ int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& action
     for (const Action& action : actions) {
         if (action.option != QLatin1String("--save-design")) continue;
         const screens::Status status = screen.SaveDesignAs(action.value);
-        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
+        if (!status.ok()) return Fail(err, status);
     }
     return 0;
 }
@@ -264,8 +271,8 @@ int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& action
 int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const Syntax& syntax = *SyntaxOf(QStringLiteral("block"));
     QList<Action> actions;
-    if (auto error = ParseActions(args, syntax, actions)) return Refuse(err, *error);
-    if (auto error = CheckCommandLine(syntax, actions)) return Refuse(err, *error);
+    if (const status::Status parsed = ParseActions(args, syntax, actions); !parsed.ok()) return Refuse(err, parsed);
+    if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
 
     screens::RecordingMessageSink messages;

@@ -33,16 +33,16 @@ struct Syntax {
 // The syntax of block, networks, sweep or compare; nullptr for another name.
 const Syntax* SyntaxOf(const QString& command);
 
-// Splits "--opt=value" and "--opt value" into actions; returns an error
-// text for an unknown option or a missing value.
-std::optional<QString> ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>& actions);
+// Splits "--opt=value" and "--opt value" into actions; fails on an unknown
+// option or a missing value.
+status::Status ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>& actions);
 // Refuses an empty file name; a file of no name cannot be opened or written.
-std::optional<QString> CheckFileName(const QString& option, const QString& name);
+status::Status CheckFileName(const QString& option, const QString& name);
 // The mistakes refused before anything runs: an empty file name, an option
 // given twice that takes one value, two targets for one figure, two outputs
 // to standard output, a drawing of no known format, paper without a PDF
 // plan, a table for the chart without a chart.
-std::optional<QString> CheckCommandLine(const Syntax& syntax, const QList<Action>& actions);
+status::Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions);
 // Whether --json, or an output to '-', writes data to standard output; the
 // readable table and the messages then keep out of it.
 bool WritesDataToStandardOutput(const QList<Action>& actions);
@@ -55,8 +55,10 @@ std::optional<int> DpiValue(const QString& text);
 
 // Prints why the command line was refused; returns the exit status 2.
 int Refuse(QTextStream& err, const QString& why);
+int Refuse(QTextStream& err, const status::Status& status);
 // Prints why a file could not be read or written; returns the exit status 1.
 int Fail(QTextStream& err, const QString& why);
+int Fail(QTextStream& err, const status::Status& status);
 
 // Where a command's texts go. Messages share standard output with the
 // readable table, and go to standard error when data is written there.

@@ -215,8 +215,8 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
             format = arg;
         } else if (arg.startsWith(QLatin1String("--"))) {
             return Refuse(err, QStringLiteral("unknown option '%1' of compare").arg(arg));
-        } else if (const auto error = CheckFileName(QStringLiteral("compare"), arg)) {
-            return Refuse(err, *error);
+        } else if (const status::Status named = CheckFileName(QStringLiteral("compare"), arg); !named.ok()) {
+            return Refuse(err, named);
         } else {
             paths.push_back(arg);
         }
@@ -229,7 +229,7 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     std::vector<screens::Design> designs(paths.size());
     for (size_t d = 0; d < paths.size(); ++d) {
         const screens::Status status = screens::ReadDesignFile(paths[d], designs[d]);
-        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
+        if (!status.ok()) return Fail(err, status);
     }
     const screens::Comparison comparison = screens::CompareDesigns(designs);
     const std::vector<QString> names = ColumnNames(paths);

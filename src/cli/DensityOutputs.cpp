@@ -21,7 +21,7 @@ int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data,
     for (const Action& action : actions) {
         if (action.option != QLatin1String("--cloud")) continue;
         const screens::Status status = screens::ReadSweepCloud(action.value, data);
-        if (!status.ok()) return Fail(err, QString::fromStdString(status.message()));
+        if (!status.ok()) return Fail(err, status);
     }
     return 0;
 }
@@ -41,7 +41,7 @@ int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData
         }
         return 0;
     }
-    return Fail(err, QString::fromStdString(status.message()));
+    return Fail(err, status);
 }
 
 QJsonObject NormJson(const block::Target& target, bool holds) {

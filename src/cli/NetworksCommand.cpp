@@ -177,8 +177,8 @@ int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScr
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const Syntax& syntax = *SyntaxOf(QStringLiteral("networks"));
     QList<Action> actions;
-    if (auto error = ParseActions(args, syntax, actions)) return Refuse(err, *error);
-    if (auto error = CheckCommandLine(syntax, actions)) return Refuse(err, *error);
+    if (const status::Status parsed = ParseActions(args, syntax, actions); !parsed.ok()) return Refuse(err, parsed);
+    if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
 
     screens::RecordingMessageSink messages;

@@ -6,12 +6,17 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineParts.h"
 #include "render/DrawingExport.h"
+#include "screens/Status.h"
 
 namespace cli {
 
 std::optional<int> DpiValue(const QString& text);
 
 namespace {
+
+using screens::Code;
+using screens::Status;
+using screens::Verbatim;
 
 const Syntax kBlock = {
     {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--chart", "--paper",
@@ -48,7 +53,7 @@ bool IsDrawing(const Action& action) {
 }
 
 // Options that may be given once, each given once; a target per figure.
-std::optional<QString> CheckRepeats(const Syntax& syntax, const QList<Action>& actions) {
+Status CheckRepeats(const Syntax& syntax, const QList<Action>& actions) {
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const Action& action = actions[i];
         for (qsizetype j = 0; j < i; ++j) {
@@ -56,27 +61,27 @@ std::optional<QString> CheckRepeats(const Syntax& syntax, const QList<Action>& a
             if (earlier.option != action.option) continue;
             if (syntax.once.contains(action.option)) {
                 if (action.value.isEmpty() && earlier.value.isEmpty())
-                    return QStringLiteral("%1 is given twice; give it once").arg(action.option);
-                return QStringLiteral("%1 is given twice (%2, then %3); give it once")
-                    .arg(action.option, earlier.value, action.value);
+                    return Status::Error(Code::kGivenTwice, {Verbatim(action.option)});
+                return Status::Error(Code::kGivenTwiceWith,
+                                     {Verbatim(action.option), Verbatim(earlier.value), Verbatim(action.value)});
             }
             if (Is(action, "--norm")) {
                 // A norm that does not read is refused with its reason later.
                 block::Norm first, second;
-                if (block::ParseNorm(earlier.value.toStdString(), first) ||
-                    block::ParseNorm(action.value.toStdString(), second) || first.key != second.key)
+                if (!block::ParseNorm(earlier.value.toStdString(), first).ok() ||
+                    !block::ParseNorm(action.value.toStdString(), second).ok() || first.key != second.key)
                     continue;
-                return QStringLiteral("--norm %1 is given twice (%2, then %3); give one target for each figure")
-                    .arg(QString::fromStdString(first.key), earlier.value, action.value);
+                return Status::Error(Code::kNormGivenTwice, {status::Message::Verbatim(first.key),
+                                                             Verbatim(earlier.value), Verbatim(action.value)});
             }
         }
     }
-    return std::nullopt;
+    return Status::Ok();
 }
 
 // Standard output carries one document: a second output there would run
 // into the first. Reports to '-' follow one another as in Allotments.xls.
-std::optional<QString> CheckStandardOutput(const QList<Action>& actions) {
+Status CheckStandardOutput(const QList<Action>& actions) {
     QStringList writers;
     for (const Action& action : actions) {
         QString writer;
@@ -86,63 +91,52 @@ std::optional<QString> CheckStandardOutput(const QList<Action>& actions) {
         if (writer.isEmpty() || (Is(action, "--report") && writers.contains(writer))) continue;
         writers.append(writer);
     }
-    if (writers.size() < 2) return std::nullopt;
-    return QStringLiteral("%1 and %2 both write to standard output; send one of them to a file")
-        .arg(writers[0], writers[1]);
+    if (writers.size() < 2) return Status::Ok();
+    return Status::Error(Code::kBothToStandardOutput, {Verbatim(writers[0]), Verbatim(writers[1])});
 }
 
-std::optional<QString> CheckDrawings(const QList<Action>& actions) {
+Status CheckDrawings(const QList<Action>& actions) {
     std::optional<render::DrawingFormat> format;
     for (const Action& action : actions) {
         if (!Is(action, "--format")) continue;
         format = render::FormatNamed(action.value.trimmed());
         if (!format)
-            return QStringLiteral("--format %1: the format is %2").arg(action.value, render::FormatNamesText());
+            return Status::Error(Code::kUnknownFormat, {Verbatim(action.value), Verbatim(render::FormatNamesText())});
     }
     bool drawing = false, pdfPlan = false, picture = false;
     for (const Action& action : actions) {
         if (!IsDrawing(action)) continue;
         drawing = true;
         if (action.value == QLatin1String("-"))
-            return QStringLiteral("%1 -: a drawing is not written to standard output; give a file name")
-                .arg(action.option);
+            return Status::Error(Code::kDrawingToStandardOutput, {Verbatim(action.option)});
         const std::optional<render::DrawingFormat> named = render::FormatOfName(action.value);
         if (!format && !named)
-            return QStringLiteral("%1 %2: the name must end in %3, or --format must name the format")
-                .arg(action.option, action.value, render::ExportFormatsText());
+            return Status::Error(Code::kDrawingNameMustEnd, {Verbatim(action.option), Verbatim(action.value),
+                                                             Verbatim(render::ExportFormatsText())});
         if (format && named && *named != *format)
-            return QStringLiteral(
-                       "%1 %2: the name says %3 but --format says %4; give a name of the format or "
-                       "leave --format out")
-                .arg(action.option, action.value, render::FormatName(*named), render::FormatName(*format));
+            return Status::Error(Code::kFormatsDisagree,
+                                 {Verbatim(action.option), Verbatim(action.value), Verbatim(render::FormatName(*named)),
+                                  Verbatim(render::FormatName(*format))});
         const render::DrawingFormat written = format ? *format : *named;
         pdfPlan = pdfPlan || (Is(action, "--plan") && written == render::DrawingFormat::Pdf);
         picture = picture || written == render::DrawingFormat::Png || written == render::DrawingFormat::Bmp;
     }
     for (const Action& action : actions) {
         if (Is(action, "--format") && !drawing)
-            return QStringLiteral("--format %1: there is no --plan or --chart to write in it").arg(action.value);
+            return Status::Error(Code::kFormatWithoutDrawing, {Verbatim(action.value)});
         if (Is(action, "--dpi") && !DpiValue(action.value))
-            return QStringLiteral("--dpi %1: the resolution is a whole number of dots per inch from %2 to %3")
-                .arg(action.value)
-                .arg(render::kMinDpi)
-                .arg(render::kMaxDpi);
-        if (Is(action, "--dpi") && !picture)
-            return QStringLiteral(
-                       "--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or "
-                       "--chart FILE.png or leave --dpi out")
-                .arg(action.value);
+            return Status::Error(Code::kDpiOutOfRange,
+                                 {Verbatim(action.value), Verbatim(QString::number(render::kMinDpi)),
+                                  Verbatim(QString::number(render::kMaxDpi))});
+        if (Is(action, "--dpi") && !picture) return Status::Error(Code::kDpiWithoutPicture, {Verbatim(action.value)});
         if (Is(action, "--paper") && action.value.toUpper() != QLatin1String("A4") &&
             action.value.toUpper() != QLatin1String("A3"))
-            return QStringLiteral("--paper %1: the paper is A4 or A3").arg(action.value);
+            return Status::Error(Code::kUnknownPaper, {Verbatim(action.value)});
         // Only a PDF plan is printed on paper of a choice; a chart keeps A4 upright.
         if ((Is(action, "--paper") || Is(action, "--landscape")) && !pdfPlan)
-            return QStringLiteral(
-                       "%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or "
-                       "leave %1 out")
-                .arg(action.option);
+            return Status::Error(Code::kPaperWithoutPdf, {Verbatim(action.option)});
     }
-    return std::nullopt;
+    return Status::Ok();
 }
 
 }  // namespace
@@ -163,7 +157,7 @@ QStringList CommandOptions(const QString& command) {
     return options;
 }
 
-std::optional<QString> ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>& actions) {
+Status ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>& actions) {
     for (int i = 0; i < args.size(); ++i) {
         QString option = args[i];
         QString value;
@@ -176,37 +170,35 @@ std::optional<QString> ParseActions(const QStringList& args, const Syntax& synta
         }
         if (syntax.values.contains(option)) {
             if (!inlineValue) {
-                if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(option);
+                if (i + 1 >= args.size()) return Status::Error(Code::kNeedsValue, {Verbatim(option)});
                 value = args[++i];
             }
         } else if (syntax.flags.contains(option)) {
-            if (inlineValue) return QStringLiteral("%1 takes no value").arg(option);
+            if (inlineValue) return Status::Error(Code::kTakesNoValue, {Verbatim(option)});
         } else {
-            return QStringLiteral("unknown option '%1'").arg(args[i]);
+            return Status::Error(Code::kUnknownOption, {Verbatim(args[i])});
         }
         actions.append({option, value});
     }
-    return std::nullopt;
+    return Status::Ok();
 }
 
-std::optional<QString> CheckFileName(const QString& option, const QString& name) {
-    if (name.isEmpty()) return QStringLiteral("%1 '': the file name is empty").arg(option);
-    return std::nullopt;
+Status CheckFileName(const QString& option, const QString& name) {
+    if (name.isEmpty()) return Status::Error(Code::kEmptyFileName, {Verbatim(option)});
+    return Status::Ok();
 }
 
-std::optional<QString> CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
+Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
     for (const Action& action : actions)
         if (kFileOptions.contains(action.option))
-            if (auto error = CheckFileName(action.option, action.value)) return error;
-    if (auto error = CheckRepeats(syntax, actions)) return error;
-    if (auto error = CheckStandardOutput(actions)) return error;
-    if (auto error = CheckDrawings(actions)) return error;
+            if (Status named = CheckFileName(action.option, action.value); !named.ok()) return named;
+    for (const Status& checked : {CheckRepeats(syntax, actions), CheckStandardOutput(actions), CheckDrawings(actions)})
+        if (!checked.ok()) return checked;
     const auto has = [&](const char* option) {
         return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });
     };
-    if (has("--cloud") && !has("--chart"))
-        return QStringLiteral("--cloud shows variants on --chart; give --chart FILE too");
-    return std::nullopt;
+    if (has("--cloud") && !has("--chart")) return Status::Error(Code::kCloudWithoutChart, {});
+    return Status::Ok();
 }
 
 bool WritesDataToStandardOutput(const QList<Action>& actions) {

@@ -83,8 +83,8 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     Syntax reading = syntax;
     reading.flags << QStringLiteral("--scale");
     QList<Action> actions;
-    if (auto error = ParseActions(args, reading, actions)) return Refuse(err, *error);
-    if (auto error = CheckCommandLine(syntax, actions)) return Refuse(err, *error);
+    if (const status::Status parsed = ParseActions(args, reading, actions); !parsed.ok()) return Refuse(err, parsed);
+    if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
 
     // Typed values are read as the cell reads them, with a point whatever
     // the locale, so a sweep gives the same rows on every machine.
@@ -98,9 +98,10 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--vary")) {
             sweep::VaryRange range;
-            if (const auto error =
-                    sweep::ParseVaryRange(action.value.toStdString(), range, screens::BlockScreen::IsInputCell))
-                return Refuse(err, QString::fromStdString(*error));
+            if (const status::Status parsed =
+                    sweep::ParseVaryRange(action.value.toStdString(), range, screens::BlockScreen::IsInputCell);
+                !parsed.ok())
+                return Refuse(err, parsed);
             for (std::size_t i = 0; i < ranges.size(); ++i)
                 if (ranges[i].side == range.side && ranges[i].row == range.row)
                     return Refuse(err, QStringLiteral("--vary %1 is given twice (%2, then %3); give one range for "
@@ -108,7 +109,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                                            .arg(QString::fromStdString(range.cell), varyTexts[static_cast<int>(i)],
                                                 action.value));
             varyTexts << action.value;
-            const QString cellName = screens::BlockScreen::CellTitle(range.side, range.row);
+            const status::Message cellName = screens::BlockScreen::CellTitleOf(range.side, range.row);
             for (sweep::VaryValue& value : range.values) {
                 const screens::Status read =
                     pointNumbers.ReadCell(cellName, QString::fromStdString(value.text), value.value);

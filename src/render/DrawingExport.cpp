@@ -39,7 +39,7 @@ screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, 
     if (!options.dpi) return SaveSheetPicture(sheet, path, kPixelsPerMm, kPixelsPerMm * 1000);
     const double pixelsPerMm = PixelsPerCanvasMm(info, *options.dpi);
     if (!std::isfinite(pixelsPerMm) || pixelsPerMm <= 0)
-        return ExportFailure(path, QStringLiteral("the drawing has no scale to give a resolution at"));
+        return ExportFailure(path, status::Message::Text("the drawing has no scale to give a resolution at"));
     return SaveSheetPicture(sheet, path, pixelsPerMm, *options.dpi / 0.0254);
 }
 
@@ -48,16 +48,16 @@ screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, 
 screens::Status WriteThroughStage(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
                                   const QString& path, const ExportOptions& options) {
     QTemporaryDir stage;
-    if (!stage.isValid()) return ExportFailure(path, stage.errorString());
+    if (!stage.isValid()) return ExportFailure(path, screens::Verbatim(stage.errorString()));
     const QString staged = stage.filePath(QStringLiteral("drawing.") + FormatName(format));
     if (const screens::Status written = WriteByName(format, canvas, info, staged, options); !written.ok())
         return written;
     QFile file(staged);
-    if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, screens::Verbatim(file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return ExportFailure(staged, file.errorString());
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
+    if (file.error() != QFileDevice::NoError) return ExportFailure(staged, screens::Verbatim(file.errorString()));
+    if (const screens::Status written = screens::WriteWholeFile(path, bytes); !written.ok())
+        return ExportFailure(path, written.error());
     return screens::Status::Ok();
 }
 
@@ -93,9 +93,9 @@ QString FormatNamesText() {
     return QStringLiteral("bmp, png, svg, pdf or dxf");
 }
 
-screens::Status ExportFailure(const QString& path, const QString& reason) {
-    return screens::Status::Error(
-        QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
+screens::Status ExportFailure(const QString& path, status::Message reason) {
+    return screens::Status::Error(status::Code::kNotWritten,
+                                  {screens::Verbatim(QDir::toNativeSeparators(path)), std::move(reason)});
 }
 
 double PixelsPerCanvasMm(const screens::DrawingInfo& info, int dpi) {
@@ -108,16 +108,19 @@ double PaperPerCanvas(const screens::DrawingInfo& info) {
 
 screens::Status CheckTarget(const QString& path) {
     const QFileInfo target(path);
-    if (target.isDir()) return ExportFailure(path, QStringLiteral("a folder of that name is in the way"));
+    if (target.isDir()) return ExportFailure(path, status::Message::Text("a folder of that name is in the way"));
     // Replacing a device or pipe by a plain file would do harm, not save.
-    if (target.exists() && !target.isFile()) return ExportFailure(path, QStringLiteral("it is not a plain file"));
+    if (target.exists() && !target.isFile())
+        return ExportFailure(path, status::Message::Text("it is not a plain file"));
     return screens::Status::Ok();
 }
 
 screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options) {
     const std::optional<DrawingFormat> format = options.format ? options.format : FormatOfName(path);
-    if (!format) return ExportFailure(path, QStringLiteral("the name must end in %1").arg(ExportFormatsText()));
+    if (!format)
+        return ExportFailure(path,
+                             status::Message::Of(status::Code::kNameMustEnd, {screens::Verbatim(ExportFormatsText())}));
     const bool vector = *format != DrawingFormat::Bmp && *format != DrawingFormat::Png;
     // A picture at a resolution finer than the screen's is drawn for its
     // own pixels, as the vector files are for theirs.

@@ -86,7 +86,7 @@ double PixelsPerCanvasMm(const screens::DrawingInfo& info, int dpi);
 double PaperPerCanvas(const screens::DrawingInfo& info);
 
 // Failure text shared by the writers: "Could not write PATH: REASON."
-screens::Status ExportFailure(const QString& path, const QString& reason);
+screens::Status ExportFailure(const QString& path, status::Message reason);
 // Refuses a name that is a folder or something other than a plain file.
 screens::Status CheckTarget(const QString& path);
 

@@ -706,12 +706,12 @@ bool EndsComplete(const QString& path) {
 
 // dxflib keeps quiet about a failed write: writing on at the end of the
 // file it cut short meets the same failure, with the system's reason.
-QString WhyCutShort(const QString& path) {
+status::Message WhyCutShort(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) &&
         !screens::WriteAllOf(file, QByteArray(1 << 16, '\n')))
-        return file.errorString();
-    return QStringLiteral("the file could not be written whole");
+        return screens::Verbatim(file.errorString());
+    return status::Message::Text("the file could not be written whole");
 }
 
 }  // namespace
@@ -721,8 +721,8 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
     // millimetres it is printed at.
     const double unitsPerMm = info.ground ? info.metresPerMm : PaperPerCanvas(info);
     if (!std::isfinite(unitsPerMm) || unitsPerMm <= 0)
-        return ExportFailure(path, info.ground ? QStringLiteral("the drawing has no scale in metres")
-                                               : QStringLiteral("the drawing has no scale to draw it at"));
+        return ExportFailure(path, status::Message::Text(info.ground ? "the drawing has no scale in metres"
+                                                                     : "the drawing has no scale to draw it at"));
     if (const screens::Status target = CheckTarget(path); !target.ok()) return target;
 
     // dxflib writes to a name of its own: a fresh name beside the target,
@@ -730,13 +730,13 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
     const QFileInfo target(path);
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) return ExportFailure(path, temporary.errorString());
+    if (!temporary.open()) return ExportFailure(path, screens::Verbatim(temporary.errorString()));
     temporary.close();
     const QString temporaryName = temporary.fileName();
 
     {
         DL_WriterA dw(QFile::encodeName(temporaryName).constData(), DL_Codes::AC1015);
-        if (dw.openFailed()) return ExportFailure(path, QStringLiteral("the file could not be opened"));
+        if (dw.openFailed()) return ExportFailure(path, status::Message::Text("the file could not be opened"));
         const Sheet sheet = MakeSheet(canvas, info);
         const canvas::Canvas all = HasSheetMarks(info) ? SheetShapes(sheet) : canvas::Canvas(0, 0);
         Drawing drawing(HasSheetMarks(info) ? all : canvas, unitsPerMm);
@@ -749,7 +749,7 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temporaryName, target.exists() ? QFile::permissions(path) : readable);
     if (std::rename(QFile::encodeName(temporaryName).constData(), QFile::encodeName(path).constData()) != 0)
-        return ExportFailure(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return ExportFailure(path, screens::Verbatim(QString::fromLocal8Bit(std::strerror(errno))));
     temporary.setAutoRemove(false);
     return screens::Status::Ok();
 }

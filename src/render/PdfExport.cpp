@@ -129,7 +129,7 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
                         const ExportOptions& options) {
     const double paperPerCanvas = PaperPerCanvas(info);
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
-        return ExportFailure(path, QStringLiteral("the drawing has no scale to print it at"));
+        return ExportFailure(path, status::Message::Text("the drawing has no scale to print it at"));
 
     // Made in memory, then written whole: the PDF writer keeps to itself
     // why a file write failed.
@@ -146,7 +146,7 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
         writer.setCreator(QStringLiteral("Gridvale"));
 
         QPainter painter;
-        if (!painter.begin(&writer)) return ExportFailure(path, QStringLiteral("the PDF could not be started"));
+        if (!painter.begin(&writer)) return ExportFailure(path, status::Message::Text("the PDF could not be started"));
         const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
         const canvas::Canvas marks =
             HasSheetMarks(info) ? DrawSheetMarks(canvas, info, kMarksWidthMm / paperPerCanvas) : canvas::Canvas(0, 0);
@@ -177,8 +177,8 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
         painter.end();
     }
     buffer.close();
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
+    if (const screens::Status written = screens::WriteWholeFile(path, bytes); !written.ok())
+        return ExportFailure(path, written.error());
     return screens::Status::Ok();
 }
 

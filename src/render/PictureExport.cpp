@@ -61,9 +61,8 @@ void WriteSvg(const Sheet& sheet, double paperPerCanvas, QIODevice& device) {
 }
 
 screens::Status Write(const QString& path, const QByteArray& bytes) {
-    QString reason;
-    if (!screens::WriteWholeFile(path, bytes, reason)) return ExportFailure(path, reason);
-    return screens::Status::Ok();
+    const screens::Status written = screens::WriteWholeFile(path, bytes);
+    return written.ok() ? written : ExportFailure(path, written.error());
 }
 
 }  // namespace
@@ -109,24 +108,24 @@ QImage RenderSheetImage(const Sheet& sheet, double pixelsPerMm, double dotsPerMe
 screens::Status SaveSheetPicture(const Sheet& sheet, const QString& path, double pixelsPerMm, double dotsPerMetre) {
     const PictureFormat format = FormatFor(path);
     if (format == PictureFormat::Unknown) {
-        return ExportFailure(path, QStringLiteral("the name must end in .bmp, .png or .svg"));
+        return ExportFailure(
+            path, status::Message::Of(status::Code::kNameMustEnd, {status::Message::Verbatim(".bmp, .png or .svg")}));
     }
     if (format == PictureFormat::Svg) return SaveSheetSvg(sheet, path);
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
     const QSize size = SheetPixelSize(sheet, pixelsPerMm);
     if (size.width() > kMaxSheetPictureSide || size.height() > kMaxSheetPictureSide)
-        return ExportFailure(path, QStringLiteral("the picture would be %1 x %2 pixels, more than %3 a side; "
-                                                  "choose a lower resolution")
-                                       .arg(size.width())
-                                       .arg(size.height())
-                                       .arg(kMaxSheetPictureSide));
+        return ExportFailure(path, status::Message::Of(status::Code::kPictureTooLarge,
+                                                       {screens::Verbatim(QString::number(size.width())),
+                                                        screens::Verbatim(QString::number(size.height())),
+                                                        screens::Verbatim(QString::number(kMaxSheetPictureSide))}));
     const QImage image = RenderSheetImage(sheet, pixelsPerMm, dotsPerMetre);
-    if (image.isNull()) return ExportFailure(path, QStringLiteral("not enough memory for the picture"));
+    if (image.isNull()) return ExportFailure(path, status::Message::Text("not enough memory for the picture"));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
-    if (!writer.write(image)) return ExportFailure(path, writer.errorString());
+    if (!writer.write(image)) return ExportFailure(path, screens::Verbatim(writer.errorString()));
     buffer.close();
     return Write(path, bytes);
 }
@@ -134,7 +133,8 @@ screens::Status SaveSheetPicture(const Sheet& sheet, const QString& path, double
 screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     const PictureFormat format = FormatFor(path);
     if (format == PictureFormat::Unknown) {
-        return ExportFailure(path, QStringLiteral("the name must end in .bmp, .png or .svg"));
+        return ExportFailure(
+            path, status::Message::Of(status::Code::kNameMustEnd, {status::Message::Verbatim(".bmp, .png or .svg")}));
     }
     if (format == PictureFormat::Svg) return SaveSvg(canvas, path);
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
@@ -145,10 +145,10 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QImage image = RenderImage(canvas);
-    if (image.isNull()) return ExportFailure(path, QStringLiteral("not enough memory for the picture"));
+    if (image.isNull()) return ExportFailure(path, status::Message::Text("not enough memory for the picture"));
     // A 32-bit image without alpha goes out as a 24-bit bitmap.
     QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
-    if (!writer.write(image)) return ExportFailure(path, writer.errorString());
+    if (!writer.write(image)) return ExportFailure(path, screens::Verbatim(writer.errorString()));
     buffer.close();
     return Write(path, bytes);
 }
@@ -159,7 +159,7 @@ screens::Status SaveSvg(const canvas::Canvas& canvas, const QString& path, doubl
 
 screens::Status SaveSheetSvg(const Sheet& sheet, const QString& path, double paperPerCanvas) {
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
-        return ExportFailure(path, QStringLiteral("the drawing has no scale to draw it at"));
+        return ExportFailure(path, status::Message::Text("the drawing has no scale to draw it at"));
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
     QByteArray bytes;
     QBuffer buffer(&bytes);

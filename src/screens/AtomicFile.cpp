@@ -35,16 +35,15 @@ bool WriteAllOf(QFileDevice& file, const QByteArray& bytes) {
     return file.flush() && file.error() == QFileDevice::NoError;
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason) {
+Status WriteWholeFile(const QString& path, const QByteArray& bytes) {
     switch (OutputTargetAt(path)) {
-        case OutputTarget::Folder: reason = QStringLiteral("a folder of that name is in the way"); return false;
-        case OutputTarget::Other: reason = QStringLiteral("it is not a plain file"); return false;
+        case OutputTarget::Folder: return Status::Error(Message::Text("a folder of that name is in the way"));
+        case OutputTarget::Other: return Status::Error(Message::Text("it is not a plain file"));
         case OutputTarget::Device: {
             // A device is written in place; there is no file to replace.
             QFile device(path);
-            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, bytes)) return true;
-            reason = device.errorString();
-            return false;
+            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, bytes)) return Status::Ok();
+            return Status::Error(Verbatim(device.errorString()));
         }
         case OutputTarget::Missing:
         case OutputTarget::PlainFile: break;
@@ -53,27 +52,26 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reaso
     // seen there and then, with its reason.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
-        return false;
+        return Status::Error(Verbatim(file.errorString()));
     }
     if (!WriteAllOf(file, bytes)) {
-        reason = file.errorString();
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return Status::Error(Verbatim(reason));
     }
     if (!file.commit()) {
-        reason = file.errorString();
-        return false;
+        return Status::Error(Verbatim(file.errorString()));
     }
-    return true;
+    return Status::Ok();
 }
 
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QString reason;
-    if (WriteWholeFile(path, bytes, reason)) return Status::Ok();
-    if (reason.isEmpty()) reason = QStringLiteral("the file could not be written");
-    return Status::Error(
-        QStringLiteral("%1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), reason).toStdString());
+    const Status written = WriteWholeFile(path, bytes);
+    if (written.ok()) return written;
+    // Qt may give no reason at all.
+    const Message reason =
+        written.error() == Message() ? Message::Text("the file could not be written") : written.error();
+    return Status::Error(Code::kNotSaved, {Verbatim(QDir::toNativeSeparators(path)), reason});
 }
 
 }  // namespace screens

@@ -22,8 +22,9 @@ bool WriteAllOf(QFileDevice& file, const QByteArray& bytes);
 // Puts bytes in the file at path whole or not at all: written to a
 // temporary file beside it that replaces the file only when complete. A
 // device is written straight; a folder or any other kind is refused, since
-// opening a pipe waits for a reader. On failure, reason says why.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason);
+// opening a pipe waits for a reader. A failure's message is the reason
+// alone, for the caller to put with the file's name.
+Status WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // WriteWholeFile with the failure as a message: it names the file and the
 // reason. Writes bytes to path through a temporary file beside it, put in place

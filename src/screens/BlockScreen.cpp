@@ -81,9 +81,9 @@ QString BlockScreen::RowCaption(int row) {
     return QString::fromLatin1(kRowCaptions[row]);
 }
 
-QString BlockScreen::CellTitle(int side, int row) {
-    return QStringLiteral("%1 (%2, %3)")
-        .arg(CellName(side, row), RowCaption(row).trimmed(), QString::fromLatin1(block::kSideNames[side]));
+Message BlockScreen::CellTitleOf(int side, int row) {
+    return Message::Of(Code::kCellTitle, {Verbatim(CellName(side, row)), ProgramText(RowCaption(row).trimmed()),
+                                          Message::Text(block::kSideNames[side])});
 }
 
 void BlockScreen::Load() {
@@ -107,9 +107,7 @@ void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
 }
 
 Status BlockScreen::SetCellText(int side, int row, const QString& text) {
-    if (!IsInputCell(side, row))
-        return Status::Error(
-            QStringLiteral("%1 is locked and takes no typing.").arg(CellName(side, row)).toStdString());
+    if (!IsInputCell(side, row)) return Status::Error(Code::kCellLocked, {Verbatim(CellName(side, row))});
     cells_[side][row] = text;
     shown_[side][row].reset();
     return Status::Ok();
@@ -118,12 +116,13 @@ Status BlockScreen::SetCellText(int side, int row, const QString& text) {
 Status BlockScreen::Enter(int side, int row, block::BlockModel::Entry entry) {
     if (row == 0) return Status::Ok();  // a header holds a word, not a value
     double value = 0;
-    Status status = numbers_.ReadCell(CellTitle(side, row), cells_[side][row], value);
+    Status status = numbers_.ReadCell(CellTitleOf(side, row), cells_[side][row], value);
     if (!status.ok()) {
         ShowCell(side, row);
         return status;
     }
-    if (model_.EnterCell(side, row, value, entry)) messages_.ShowMessage(block::kZeroLotSurfaceMessage);
+    if (model_.EnterCell(side, row, value, entry))
+        messages_.ShowMessage(Message::TextLines(block::kZeroLotSurfaceMessage));
     ShowSummary();
     ShowCells();
     Draw();
@@ -160,14 +159,11 @@ Status BlockScreen::Paste(int side, int row, const QString& text) {
             const int r = row + i;
             const int column = firstColumn + j;
             if (r < 1 || r > block::kRows || column < 0 || column >= 4)
-                return Status::Error("The pasted values reach past the grid's last row or column; nothing was pasted.");
+                return Status::Error(Code::kPasteBeyondGrid, {});
             const int s = block::kShownSides[column];
-            if (!IsInputCell(s, r))
-                return Status::Error(QStringLiteral("%1 is locked and takes no typing; nothing was pasted.")
-                                         .arg(CellName(s, r))
-                                         .toStdString());
+            if (!IsInputCell(s, r)) return Status::Error(Code::kPasteLocked, {Verbatim(CellName(s, r))});
             double value = 0;
-            const Status read = numbers_.ReadCell(CellTitle(s, r), fields[j], value);
+            const Status read = numbers_.ReadCell(CellTitleOf(s, r), fields[j], value);
             if (!read.ok()) return read;
             entries.push_back({s, r, value, fields[j].trimmed()});
         }
@@ -273,15 +269,14 @@ std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {
     return value && target->HeldBy(*value);
 }
 
-QString BlockScreen::NormText(std::string_view key) const {
+Message BlockScreen::NormTarget(std::string_view key) const {
     const block::Target* target = norms_.Find(key);
     if (!target) return {};
     // As many decimals as the bound needs, up to six.
-    auto bound = [this](double value) { return numbers_.locale().toString(value, 'g', 6); };
-    if (target->min && target->max)
-        return QStringLiteral("target %1 to %2").arg(bound(*target->min), bound(*target->max));
-    if (target->min) return QStringLiteral("target at least %1").arg(bound(*target->min));
-    return QStringLiteral("target at most %1").arg(bound(*target->max));
+    auto bound = [this](double value) { return Verbatim(numbers_.locale().toString(value, 'g', 6)); };
+    if (target->min && target->max) return Message::Of(Code::kTargetBetween, {bound(*target->min), bound(*target->max)});
+    if (target->min) return Message::Of(Code::kTargetAtLeast, {bound(*target->min)});
+    return Message::Of(Code::kTargetAtMost, {bound(*target->max)});
 }
 
 void BlockScreen::ShowCell(int side, int row) {

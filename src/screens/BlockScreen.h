@@ -118,7 +118,8 @@ public:
     std::optional<bool> NormHolds(std::string_view key) const;
     // The target in words, e.g. "target 0,5 to 1,5", for a tooltip; empty
     // when the figure has none.
-    QString NormText(std::string_view key) const;
+    Message NormTarget(std::string_view key) const;
+    QString NormText(std::string_view key) const { return QString::fromStdString(NormTarget(key).English()); }
 
     // Counts the plan's redraws, so the window knows when to repaint; every
     // action that changes the picture draws once, at its end.
@@ -131,7 +132,8 @@ public:
     static QString RowCaption(int row);
     // The cell as messages name it: its name, its row's caption and its
     // side, e.g. "W(3) (03 Number of storeys, left)".
-    static QString CellTitle(int side, int row);
+    static Message CellTitleOf(int side, int row);
+    static QString CellTitle(int side, int row) { return QString::fromStdString(CellTitleOf(side, row).English()); }
 
 private:
     // Reads the cell's text and runs the edit cycle on it.

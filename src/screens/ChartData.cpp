@@ -39,8 +39,8 @@ QList<QByteArray> Fields(const QByteArray& line) {
     return fields;
 }
 
-Status Refused(const QString& path, const QString& reason) {
-    return Status::Error(QStringLiteral("Could not read %1: %2.").arg(path, reason).toStdString());
+Status Refused(const QString& path, Message reason) {
+    return Status::Error(Code::kNotRead, {Verbatim(path), std::move(reason)});
 }
 
 // Same spot as the sweep's own chart: 1/400 of GSI, 1/100 of FSI.
@@ -75,16 +75,16 @@ Status ReadSweepCloud(const QString& path, chart::DensityChartData& data) {
     // Asked before opening: opening a pipe waits for a writer, and a device
     // such as /dev/zero never ends.
     const QFileInfo info(path);
-    if (info.isDir()) return Refused(path, QStringLiteral("it is a folder"));
-    if (info.exists() && !info.isFile()) return Refused(path, QStringLiteral("it is not a regular file"));
+    if (info.isDir()) return Refused(path, Message::Text("it is a folder"));
+    if (info.exists() && !info.isFile()) return Refused(path, Message::Text("it is not a regular file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Refused(path, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return Refused(path, Verbatim(file.errorString()));
     const QList<QByteArray> header = Fields(file.readLine());
     const qsizetype gsiColumn = header.indexOf("gsi");
     const qsizetype fsiColumn = header.indexOf("fsi");
     const qsizetype refusedColumn = header.indexOf("refused");
     if (gsiColumn < 0 || fsiColumn < 0)
-        return Refused(path, QStringLiteral("it is not a table of variants with gsi and fsi columns"));
+        return Refused(path, Message::Text("it is not a table of variants with gsi and fsi columns"));
     std::vector<qsizetype> normColumns;
     for (qsizetype i = 0; i < header.size(); ++i)
         if (header[i].startsWith("norm:")) normColumns.push_back(i);
@@ -111,7 +111,7 @@ Status ReadSweepCloud(const QString& path, chart::DensityChartData& data) {
         const auto spot = std::make_tuple(std::floor(gsi * kGsiSpots), std::floor(fsi * kFsiSpots), meets);
         if (spots.insert(spot).second) cloud.push_back({gsi, fsi, meets});
     }
-    if (file.error() != QFileDevice::NoError) return Refused(path, file.errorString());
+    if (file.error() != QFileDevice::NoError) return Refused(path, Verbatim(file.errorString()));
     data.cloud.insert(data.cloud.end(), cloud.begin(), cloud.end());
     data.hasNorms = data.hasNorms || !normColumns.empty();
     return Status::Ok();

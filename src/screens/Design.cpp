@@ -41,24 +41,28 @@ QJsonValue Number(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
 }
 
-Status Refuse(const QString& what) {
-    return Status::Error(what.toStdString());
+Status Refuse(const char* why) {
+    return Status::Error(Message::Text(why));
 }
 
-// Checks that object has exactly the keys given.
-std::optional<QString> ExactKeys(const QJsonObject& object, const QStringList& keys, const QString& where) {
+Status Refuse(Code code, std::vector<Message> args) {
+    return Status::Error(code, std::move(args));
+}
+
+// Checks that object, which where names, has exactly the keys given.
+Status ExactKeys(const QJsonObject& object, const QStringList& keys, const Message& where) {
     for (const QString& key : keys)
-        if (!object.contains(key)) return QStringLiteral("%1 lacks \"%2\"").arg(where, key);
+        if (!object.contains(key)) return Refuse(Code::kEntryMissing, {where, Verbatim(key)});
     for (const QString& key : object.keys())
-        if (!keys.contains(key)) return QStringLiteral("%1 has an unknown entry \"%2\"").arg(where, key);
-    return std::nullopt;
+        if (!keys.contains(key)) return Refuse(Code::kEntryUnknown, {where, Verbatim(key)});
+    return Status::Ok();
 }
 
 // Qt's reader lets the last of two equal keys win and takes raw control
 // characters inside strings. Gridvale writes neither, so a file that holds
 // them was made or changed elsewhere and may not say what it seems to.
 // json must already have parsed, so its strings are well formed.
-std::optional<QString> StrictJsonFault(const QByteArray& json) {
+Status StrictJsonFault(const QByteArray& json) {
     // For each open object or list: whether it is an object, and its keys.
     std::vector<std::pair<bool, QSet<QString>>> open;
     bool expectKey = false;
@@ -82,15 +86,14 @@ std::optional<QString> StrictJsonFault(const QByteArray& json) {
                 const qsizetype start = i;
                 for (++i; i < json.size() && json[i] != '"'; ++i) {
                     if (static_cast<unsigned char>(json[i]) < 0x20)
-                        return QStringLiteral("a text holds a control character that is not escaped (byte %1)").arg(i);
+                        return Refuse(Code::kControlCharacter, {Verbatim(QString::number(i))});
                     if (json[i] == '\\') ++i;
                 }
                 if (expectKey && !open.empty()) {
                     // Compared as read, so an escaped spelling of a key is the same key.
                     const QString key =
                         QJsonDocument::fromJson("[" + json.mid(start, i - start + 1) + "]").array().at(0).toString();
-                    if (open.back().second.contains(key))
-                        return QStringLiteral("the entry \"%1\" appears twice in one object").arg(key);
+                    if (open.back().second.contains(key)) return Refuse(Code::kEntryTwice, {Verbatim(key)});
                     open.back().second.insert(key);
                 }
                 expectKey = false;
@@ -99,7 +102,7 @@ std::optional<QString> StrictJsonFault(const QByteArray& json) {
             default: break;
         }
     }
-    return std::nullopt;
+    return Status::Ok();
 }
 
 // A figure: a JSON number, or null for one that could not be computed.
@@ -127,12 +130,8 @@ QByteArray DesignToJson(const Design& design) {
     summary["perHouseValid"] = m.summary.perHouseValid;
     figures["summary"] = summary;
     const QJsonObject root{
-        {"format", kFormatName},
-        {"version", kDesignFormatVersion},
-        {"name", design.name},
-        {"notes", design.notes},
-        {"scale", block::ShownScale(m.scaleFactor)},
-        {"cells", cells},
+        {"format", kFormatName}, {"version", kDesignFormatVersion},           {"name", design.name},
+        {"notes", design.notes}, {"scale", block::ShownScale(m.scaleFactor)}, {"cells", cells},
         {"figures", figures},
     };
     QJsonObject withNorms = root;
@@ -148,76 +147,71 @@ QByteArray DesignToJson(const Design& design) {
 }
 
 Status DesignFromJson(const QByteArray& json, Design& design) {
-    if (json.trimmed().isEmpty()) return Refuse(QStringLiteral("the file is empty"));
+    if (json.trimmed().isEmpty()) return Refuse("the file is empty");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return Refuse(
-            QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
-    if (!document.isObject()) return Refuse(QStringLiteral("it is JSON, but not a Gridvale design"));
-    if (auto wrong = StrictJsonFault(json)) return Refuse(*wrong);
+        return Refuse(Code::kInvalidJson, {Verbatim(error.errorString()), Verbatim(QString::number(error.offset))});
+    if (!document.isObject()) return Refuse("it is JSON, but not a Gridvale design");
+    if (Status wrong = StrictJsonFault(json); !wrong.ok()) return wrong;
     const QJsonObject root = document.object();
     if (root.value("format").toString() != QLatin1String(kFormatName))
-        return Refuse(QStringLiteral("it is JSON, but not a Gridvale design"));
+        return Refuse("it is JSON, but not a Gridvale design");
     const QJsonValue version = root.value("version");
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
-        return Refuse(QStringLiteral("its format version is missing or not a whole number"));
+        return Refuse("its format version is missing or not a whole number");
     if (version.toDouble() > kDesignFormatVersion)
-        return Refuse(QStringLiteral("it was written in format version %1, newer than this Gridvale reads (%2)")
-                          .arg(version.toDouble())
-                          .arg(kDesignFormatVersion));
+        return Refuse(Code::kNewerVersion, {Verbatim(QStringLiteral("%1").arg(version.toDouble())),
+                                            Verbatim(QString::number(kDesignFormatVersion))});
     QStringList rootKeys{"format", "version", "name", "notes", "scale", "cells", "figures"};
     // Norms came later in version 1; a file without them holds none.
     if (root.contains("norms")) rootKeys << "norms";
-    if (auto wrong = ExactKeys(root, rootKeys, QStringLiteral("the design"))) return Refuse(*wrong);
+    if (Status wrong = ExactKeys(root, rootKeys, Message::Text("the design")); !wrong.ok()) return wrong;
     block::Norms norms;
     if (root.contains("norms")) {
-        if (!root.value("norms").isArray()) return Refuse(QStringLiteral("\"norms\" must be a list"));
+        if (!root.value("norms").isArray()) return Refuse("\"norms\" must be a list");
         for (const QJsonValue& entry : root.value("norms").toArray()) {
             const QJsonObject norm = entry.toObject();
-            if (!entry.isObject() || ExactKeys(norm, {"key", "min", "max"}, QString()) || !norm.value("key").isString())
-                return Refuse(QStringLiteral("each norm must hold \"key\", \"min\" and \"max\""));
+            if (!entry.isObject() || !ExactKeys(norm, {"key", "min", "max"}, {}).ok() || !norm.value("key").isString())
+                return Refuse("each norm must hold \"key\", \"min\" and \"max\"");
             const std::string key = norm.value("key").toString().toStdString();
-            if (!block::IsNormKey(key))
-                return Refuse(QStringLiteral("\"%1\" is no figure a norm can hold").arg(norm.value("key").toString()));
+            if (!block::IsNormKey(key)) return Refuse(Code::kNoNormFigure, {Verbatim(norm.value("key").toString())});
             block::Target target;
             for (const auto& [name, bound] : {std::pair{"min", &target.min}, std::pair{"max", &target.max}}) {
                 const QJsonValue value = norm.value(name);
                 if (!value.isNull() && !value.isDouble())
-                    return Refuse(QStringLiteral("the %1 of norm \"%2\" must be a number or null")
-                                      .arg(QLatin1String(name), norm.value("key").toString()));
+                    return Refuse(Code::kNormBoundNotNumber,
+                                  {Message::Verbatim(name), Verbatim(norm.value("key").toString())});
                 if (value.isDouble() && !std::isfinite(value.toDouble()))
-                    return Refuse(QStringLiteral("the %1 of norm \"%2\" is not a finite number")
-                                      .arg(QLatin1String(name), norm.value("key").toString()));
+                    return Refuse(Code::kNormBoundNotFinite,
+                                  {Message::Verbatim(name), Verbatim(norm.value("key").toString())});
                 if (value.isDouble()) *bound = value.toDouble();
             }
             if (!target.min && !target.max)
-                return Refuse(QStringLiteral("norm \"%1\" has neither a minimum nor a maximum")
-                                  .arg(norm.value("key").toString()));
+                return Refuse(Code::kNormWithoutBounds, {Verbatim(norm.value("key").toString())});
             if (target.min && target.max && *target.min > *target.max)
-                return Refuse(QStringLiteral("the minimum of norm \"%1\" is larger than its maximum")
-                                  .arg(norm.value("key").toString()));
-            if (norms.Find(key))
-                return Refuse(QStringLiteral("norm \"%1\" is given twice").arg(norm.value("key").toString()));
+                return Refuse(Code::kNormMinAboveMax, {Verbatim(norm.value("key").toString())});
+            if (norms.Find(key)) return Refuse(Code::kNormTwice, {Verbatim(norm.value("key").toString())});
             norms.Set(key, target);
         }
     }
     if (!root.value("name").isString() || !root.value("notes").isString())
-        return Refuse(QStringLiteral("\"name\" and \"notes\" must be texts"));
+        return Refuse("\"name\" and \"notes\" must be texts");
     const QJsonValue scale = root.value("scale");
     if (!scale.isDouble() || (scale.toDouble() != 1000 && scale.toDouble() != 2500))
-        return Refuse(QStringLiteral("\"scale\" must be 1000 or 2500"));
+        return Refuse("\"scale\" must be 1000 or 2500");
     if (!root.value("cells").isObject() || !root.value("figures").isObject())
-        return Refuse(QStringLiteral("\"cells\" and \"figures\" must be objects"));
+        return Refuse("\"cells\" and \"figures\" must be objects");
 
     block::BlockModel model;
     const QJsonObject cells = root.value("cells").toObject();
-    if (auto wrong = ExactKeys(cells, {"W", "O", "N", "Z"}, QStringLiteral("\"cells\""))) return Refuse(*wrong);
+    if (Status wrong = ExactKeys(cells, {"W", "O", "N", "Z"}, Message::Verbatim("\"cells\""));
+        !wrong.ok()) return wrong;
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
         const QString name(QChar::fromLatin1(kColumns[side - 1]));
         const QJsonValue column = cells.value(name);
         if (!column.isArray() || column.toArray().size() != block::kRows)
-            return Refuse(QStringLiteral("column %1 must hold %2 cells").arg(name).arg(block::kRows));
+            return Refuse(Code::kColumnSize, {Verbatim(name), Verbatim(QString::number(block::kRows))});
         const QJsonArray values = column.toArray();
         for (int row = 1; row <= block::kRows; ++row) {
             const QJsonValue cell = values.at(row - 1);
@@ -227,14 +221,13 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
             // limits. Calculated ones may be a figure that could not be computed.
             if (block::IsInputCell(side, row)) {
                 if (!cell.isDouble() || !std::isfinite(cell.toDouble()))
-                    return Refuse(QStringLiteral("%1 must be a finite number").arg(cellName));
+                    return Refuse(Code::kCellNotFinite, {Verbatim(cellName)});
                 const double size = std::fabs(cell.toDouble());
                 if (size > kLargestKept || (size != 0 && size < kSmallestKept))
-                    return Refuse(QStringLiteral("%1 is %2, beyond any size a block can have")
-                                      .arg(cellName)
-                                      .arg(cell.toDouble()));
+                    return Refuse(Code::kCellBeyondSize,
+                                  {Verbatim(cellName), Verbatim(QStringLiteral("%1").arg(cell.toDouble()))});
             } else if (!cell.isDouble() && !cell.isNull()) {
-                return Refuse(QStringLiteral("%1 must be a number or null").arg(cellName));
+                return Refuse(Code::kCellNotNumberOrNull, {Verbatim(cellName)});
             }
             model.grid(side, row) = cell.isDouble() ? cell.toDouble() : std::nan("");
         }
@@ -242,28 +235,28 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     const QJsonObject figures = root.value("figures").toObject();
     QStringList figureNames{"summary"};
     ForEachKeptFigure([&](const block::ModelValue& value) { figureNames << value.key; });
-    if (auto wrong = ExactKeys(figures, figureNames, QStringLiteral("\"figures\""))) return Refuse(*wrong);
-    std::optional<QString> wrongFigure;
+    if (Status wrong = ExactKeys(figures, figureNames, Message::Verbatim("\"figures\"")); !wrong.ok()) return wrong;
+    Status wrongFigure = Status::Ok();
     ForEachKeptFigure([&](const block::ModelValue& value) {
         bool ok = false;
         const std::optional<double> read = ReadFigure(figures.value(value.key), ok);
-        if (!ok && !wrongFigure) wrongFigure = QStringLiteral("figure \"%1\" must be a number or null").arg(value.key);
+        if (!ok && wrongFigure.ok()) wrongFigure = Refuse(Code::kFigureNotNumberOrNull, {Message::Verbatim(value.key)});
         value.at(model) = read.value_or(std::nan(""));
     });
-    if (wrongFigure) return Refuse(*wrongFigure);
-    if (!figures.value("summary").isObject()) return Refuse(QStringLiteral("\"summary\" must be an object"));
+    if (!wrongFigure.ok()) return wrongFigure;
+    if (!figures.value("summary").isObject()) return Refuse("\"summary\" must be an object");
     const QJsonObject summary = figures.value("summary").toObject();
     QStringList summaryNames{"perHouseValid"};
     for (const block::SummaryFigure& figure : block::kSummaryFigures) summaryNames << figure.key;
-    if (auto wrong = ExactKeys(summary, summaryNames, QStringLiteral("\"summary\""))) return Refuse(*wrong);
+    if (Status wrong = ExactKeys(summary, summaryNames, Message::Verbatim("\"summary\"")); !wrong.ok()) return wrong;
     for (const block::SummaryFigure& figure : block::kSummaryFigures) {
         bool ok = false;
         const std::optional<double> value = ReadFigure(summary.value(figure.key), ok);
-        if (!ok) return Refuse(QStringLiteral("summary figure \"%1\" must be a number or null").arg(figure.key));
+        if (!ok) return Refuse(Code::kSummaryNotNumberOrNull, {Message::Verbatim(figure.key)});
         model.summary.*figure.value = value.value_or(std::nan(""));
     }
     if (!summary.value("perHouseValid").isBool())
-        return Refuse(QStringLiteral("\"perHouseValid\" must be true or false"));
+        return Refuse("\"perHouseValid\" must be true or false");
     model.summary.perHouseValid = summary.value("perHouseValid").toBool();
     model.scaleFactor = block::ScaleFactorOf(scale.toInt());
     model.cornerClearance = 5;
@@ -276,21 +269,19 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
 }
 
 Status ReadDesignFile(const QString& path, Design& design) {
-    auto refuse = [&path](const QString& why) {
-        return Status::Error(QStringLiteral("%1 could not be opened: %2.").arg(path, why).toStdString());
-    };
+    auto refuse = [&path](Message why) { return Status::Error(Code::kNotOpened, {Verbatim(path), std::move(why)}); };
     const QFileInfo info(path);
-    if (info.isDir()) return refuse(QStringLiteral("it is a folder"));
-    if (info.exists() && !info.isFile()) return refuse(QStringLiteral("it is not a regular file"));
+    if (info.isDir()) return refuse(Message::Text("it is a folder"));
+    if (info.exists() && !info.isFile()) return refuse(Message::Text("it is not a regular file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return refuse(Verbatim(file.errorString()));
     if (file.size() > kLargestDesignBytes)
-        return refuse(QStringLiteral("it is %1 bytes, far larger than any design").arg(file.size()));
+        return refuse(Message::Of(Code::kTooManyBytes, {Verbatim(QString::number(file.size()))}));
     const QByteArray bytes = file.read(kLargestDesignBytes + 1);
-    if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
-    if (bytes.size() > kLargestDesignBytes) return refuse(QStringLiteral("it is far larger than any design"));
+    if (file.error() != QFileDevice::NoError) return refuse(Verbatim(file.errorString()));
+    if (bytes.size() > kLargestDesignBytes) return refuse(Message::Text("it is far larger than any design"));
     const Status status = DesignFromJson(bytes, design);
-    if (!status.ok()) return refuse(QString::fromStdString(status.message()));
+    if (!status.ok()) return refuse(status.error());
     return Status::Ok();
 }
 

@@ -69,9 +69,7 @@ void NetworksScreen::DrawOn(canvas::Canvas& canvas) const {
 }
 
 Status NetworksScreen::SetCellText(CellColumn column, int n, const QString& text) {
-    if (!IsInputCell(column, n))
-        return Status::Error(
-            QStringLiteral("%1 is locked and takes no typing.").arg(CellName(column, n)).toStdString());
+    if (!IsInputCell(column, n)) return Status::Error(Code::kCellLocked, {Verbatim(CellName(column, n))});
     cells_[Index(column)][n] = text;
     shown_[Index(column)][n].valid = false;
     return Status::Ok();

@@ -53,19 +53,22 @@ std::optional<double> NumberText::Read(const QString& text) const {
 }
 
 Status NumberText::ReadCell(const QString& cellName, const QString& text, double& value) const {
+    return ReadCell(Verbatim(cellName), text, value);
+}
+
+Status NumberText::ReadCell(const Message& cell, const QString& text, double& value) const {
     const std::optional<double> read = Read(text);
     const double size = read ? std::fabs(*read) : 0;
     if (read && size <= kLargestAccepted && (size >= kSmallestAccepted || size == 0)) {
         value = *read;
         return Status::Ok();
     }
-    const QString why =
-        !read ? QStringLiteral("is not a number")
-        : size > kLargestAccepted
-            ? QStringLiteral("is too large; values up to 1000000000 are accepted")
-            // In the locale's digits, so it can be typed as shown.
-            : QStringLiteral("is too small; values down to %1 are accepted, and 0").arg(Format(kSmallestAccepted, 6));
-    return Status::Error(QStringLiteral("%1: \"%2\" %3. Nothing was changed.").arg(cellName, text, why).toStdString());
+    const Message why = !read ? Message::Text("is not a number")
+                        : size > kLargestAccepted
+                            ? Message::Text("is too large; values up to 1000000000 are accepted")
+                            // In the locale's digits, so it can be typed as shown.
+                            : Message::Of(Code::kTooSmall, {Verbatim(Format(kSmallestAccepted, 6))});
+    return Status::Error(Code::kCellRefused, {cell, Verbatim(text), why});
 }
 
 }  // namespace screens

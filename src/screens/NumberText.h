@@ -36,6 +36,7 @@ public:
     // magnitude, beyond which no length, count or surface is plausible and
     // the arithmetic would lose its meaning. A refusal names the cell and
     // the text.
+    Status ReadCell(const Message& cell, const QString& text, double& value) const;
     Status ReadCell(const QString& cellName, const QString& text, double& value) const;
 
     // Beyond this magnitude no length, count or surface is plausible.

@@ -65,15 +65,13 @@ QString PathIn(const QString& directory, const QString& name) {
     return QDir::cleanPath(QDir(directory).filePath(name));
 }
 
-QString Reason(QString text) {
-    if (text.isEmpty()) text = QStringLiteral("unknown error");
-    return text;
+// The system's reason, which Qt sometimes leaves empty.
+Message Reason(const QString& text) {
+    return text.isEmpty() ? Message::Text("unknown error") : Verbatim(text);
 }
 
-Status AppendFailure(const QString& path, const QString& reason) {
-    return Status::Error(QStringLiteral("Could not add the report to %1: %2.")
-                             .arg(QDir::toNativeSeparators(path), Reason(reason))
-                             .toStdString());
+Status AppendFailure(const QString& path, Message reason) {
+    return Status::Error(Code::kReportNotAdded, {Verbatim(QDir::toNativeSeparators(path)), std::move(reason)});
 }
 
 }  // namespace
@@ -152,16 +150,16 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& t) {
 Status AppendReport(const QString& path, const QByteArray& report) {
     const OutputTarget target = OutputTargetAt(path);
     switch (target) {
-        case OutputTarget::Folder: return AppendFailure(path, QStringLiteral("a folder of that name is in the way"));
+        case OutputTarget::Folder: return AppendFailure(path, Message::Text("a folder of that name is in the way"));
         // Opening a pipe would wait for a reader, maybe for ever.
-        case OutputTarget::Other: return AppendFailure(path, QStringLiteral("it is not a plain file"));
+        case OutputTarget::Other: return AppendFailure(path, Message::Text("it is not a plain file"));
         case OutputTarget::Device: {
             // No end to find and nothing to cut back: /dev/null takes it all.
             QFile device(path);
             if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, report)) {
                 return Status::Ok();
             }
-            return AppendFailure(path, device.errorString());
+            return AppendFailure(path, Reason(device.errorString()));
         }
         case OutputTarget::Missing:
         case OutputTarget::PlainFile: break;
@@ -172,7 +170,7 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     // Unbuffered, so the whole report goes to the system in one write and
     // a failure shows at once.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        return AppendFailure(path, file.errorString());
+        return AppendFailure(path, Reason(file.errorString()));
     }
     const bool regular = !file.isSequential() && QFileInfo(path).isFile();
     const qint64 oldSize = regular ? file.size() : 0;
@@ -181,27 +179,33 @@ Status AppendReport(const QString& path, const QByteArray& report) {
         file.close();
         if (file.error() == QFileDevice::NoError) return Status::Ok();
     }
-    const QString reason = Reason(file.errorString());
-    QString undo;
+    const Message reason = Reason(file.errorString());
+    const char* undo = nullptr;
     if (regular) {
         if (!existed) {
             file.close();
-            if (!QFile::remove(path)) undo = QStringLiteral("; the new file could not be removed");
+            if (!QFile::remove(path)) undo = "the new file could not be removed";
         } else if (!file.resize(oldSize)) {
-            undo = QStringLiteral("; part of the report may have been added");
+            undo = "part of the report may have been added";
         }
     }
-    return AppendFailure(path, reason + undo);
+    if (undo == nullptr) return AppendFailure(path, reason);
+    return AppendFailure(path, Message::Of(Code::kReasonAndUndo, {reason, Message::Text(undo)}));
 }
 
 namespace {
 
-// Where a save went, as its message says it: the current directory in the
-// screen's own words, any other folder by its path.
-QString FolderWords(const QString& directory) {
-    if (directory.isEmpty() || QFileInfo(directory).canonicalFilePath() == QDir::current().canonicalPath())
-        return QStringLiteral("current directory");
-    return QDir::toNativeSeparators(QDir::cleanPath(directory));
+// Whether a save went to the current directory, which its message names in
+// the screen's own words rather than by its path.
+bool IsCurrentDirectory(const QString& directory) {
+    return directory.isEmpty() || QFileInfo(directory).canonicalFilePath() == QDir::current().canonicalPath();
+}
+
+// "NAME saved in FOLDER" in the form for the folder: here is one code,
+// anywhere else another with the folder's path.
+Message SavedIn(Code here, Code elsewhere, const QString& name, const QString& directory) {
+    if (IsCurrentDirectory(directory)) return Message::Of(here, {Verbatim(name)});
+    return Message::Of(elsewhere, {Verbatim(name), Verbatim(QDir::toNativeSeparators(QDir::cleanPath(directory)))});
 }
 
 }  // namespace
@@ -218,7 +222,7 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
 
     const Status picture = writeBitmap(canvas, bitmapPath);
     if (!picture.ok()) {
-        outcome.message = QString::fromStdString(picture.message()) + "\n" + "Nothing was added to " + reportName + ".";
+        outcome.message = Message::Lines({picture.error(), Message::Of(Code::kNothingAdded, {Verbatim(reportName)})});
         return outcome;
     }
     numbering = next;
@@ -226,15 +230,14 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
 
     const Status report = AppendReport(reportPath, BuildBlockReport(outcome.number, texts));
     if (!report.ok()) {
-        outcome.message =
-            bitmapName + " saved in " + FolderWords(directory) + "." + "\n" + QString::fromStdString(report.message());
+        outcome.message = Message::Lines(
+            {SavedIn(Code::kBitmapSavedHere, Code::kBitmapSavedIn, bitmapName, directory), report.error()});
         return outcome;
     }
     outcome.filesWritten << reportName;
     outcome.ok = true;
-    outcome.message = outcome.number + "island" + ".BMP and cumulative Allotments.xls saved in " +
-                      FolderWords(directory) + "." + "\n" +
-                      "For complete form: " + "press Alt + PrtSc, open Word, press Ctrl + v.";
+    outcome.message = Message::Lines({SavedIn(Code::kBlockSavedHere, Code::kBlockSavedIn, outcome.number, directory),
+                                      Message::Text("For complete form: press Alt + PrtSc, open Word, press Ctrl + v.")});
     return outcome;
 }
 
@@ -247,14 +250,15 @@ SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering,
 
     const Status picture = writeBitmap(canvas, PathIn(directory, bitmapName));
     if (!picture.ok()) {
-        outcome.message = QString::fromStdString(picture.message());
+        outcome.message = picture.error();
         return outcome;
     }
     numbering = next;
     outcome.filesWritten << bitmapName;
     outcome.ok = true;
-    outcome.message = outcome.number + "Gridvale" + ".BMP saved in " + FolderWords(directory) + ". " + "\n" +
-                      "For complete form:" + "Press Alt + PrtSc, open Word, press Ctrl + v.";
+    outcome.message =
+        Message::Lines({SavedIn(Code::kNetworksSavedHere, Code::kNetworksSavedIn, outcome.number, directory),
+                        Message::Text("For complete form:Press Alt + PrtSc, open Word, press Ctrl + v.")});
     return outcome;
 }
 

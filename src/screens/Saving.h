@@ -78,12 +78,14 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& texts
 Status AppendReport(const QString& path, const QByteArray& report);
 
 // What a Save button did: the save's number, the files written (names as
-// in the message), and the text for the message box.
+// in the message), and the message for its box.
 struct SaveOutcome {
     bool ok = false;
     QString number;
     QStringList filesWritten;
-    QString message;
+    Message message;
+    // The message in English, as the command line says it.
+    QString Text() const { return QString::fromStdString(message.English()); }
 };
 
 // The block screen's Save: takes the next number in the directory, writes

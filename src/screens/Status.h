@@ -1,27 +1,22 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include <QString>
+
+#include "status/Status.h"
 
 namespace screens {
 
-// The outcome of an operation that can fail for reasons outside the
-// program (a file, a text the user typed). Nothing throws across the
-// event loop; callers show message() to the user.
-class Status {
-public:
-    static Status Ok() { return Status(); }
-    static Status Error(std::string message) { return Status(std::move(message)); }
+using status::Code;
+using status::Message;
+using status::Status;
 
-    bool ok() const { return ok_; }
-    const std::string& message() const { return message_; }
-
-private:
-    Status() = default;
-    explicit Status(std::string message) : ok_(false), message_(std::move(message)) {}
-
-    bool ok_ = true;
-    std::string message_;
-};
+// An argument shown as it is: a path, a cell's name, a number, the system's words.
+inline Message Verbatim(const QString& text) {
+    return Message::Verbatim(text.toStdString());
+}
+// One of the program's own texts, shown in the windows' language.
+inline Message ProgramText(const QString& text) {
+    return Message::Text(text.toStdString());
+}
 
 }  // namespace screens

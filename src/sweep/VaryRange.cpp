@@ -51,26 +51,30 @@ void AppendNumber(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
-std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
-    const std::string whole(text);
+status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
+    using status::Code;
+    using status::Message;
+    const Message whole = Message::Verbatim(std::string(text));
+    auto refuse = [&whole](Code code, std::vector<Message> more = {}) {
+        more.insert(more.begin(), whole);
+        return status::Status::Error(code, std::move(more));
+    };
     const size_t eq = text.find('=');
-    if (eq == std::string_view::npos) return "--vary '" + whole + "': expected CELL=FROM:TO:STEP";
+    if (eq == std::string_view::npos) return refuse(Code::kRangeExpected);
     const std::string_view cellText = text.substr(0, eq);
     const auto cell = ReadCell(cellText);
-    if (!cell) return "--vary '" + whole + "': the cell is W, O, N or Z followed by a row 1 to 30";
+    if (!cell) return refuse(Code::kRangeBadCell);
     const auto [side, row] = *cell;
     std::string name(1, "WONZ"[side - 1]);
     name += std::to_string(row);
-    if (row < 0 || row > block::kRows)
-        return "--vary '" + whole + "': there is no cell " + name +
-               "; the cells are W, O, N or Z followed by a row 1 to 30";
-    if (!takesTyping(side, row)) return "--vary '" + whole + "': " + name + " is locked and takes no typing";
+    if (row < 0 || row > block::kRows) return refuse(Code::kRangeNoCell, {Message::Verbatim(name)});
+    if (!takesTyping(side, row)) return refuse(Code::kRangeLocked, {Message::Verbatim(name)});
 
     std::string_view parts[3];
     std::string_view rest = text.substr(eq + 1);
     for (int i = 0; i < 3; ++i) {
         const size_t colon = rest.find(':');
-        if ((i < 2) == (colon == std::string_view::npos)) return "--vary '" + whole + "': expected CELL=FROM:TO:STEP";
+        if ((i < 2) == (colon == std::string_view::npos)) return refuse(Code::kRangeExpected);
         parts[i] = i < 2 ? rest.substr(0, colon) : rest;
         rest = i < 2 ? rest.substr(colon + 1) : rest;
     }
@@ -79,17 +83,17 @@ std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& rang
     for (int i = 0; i < 3; ++i) {
         const auto value = ReadNumber(parts[i]);
         if (!value)
-            return "--vary '" + whole + "': " + names[i] + " '" + std::string(parts[i]) + "' is not a finite number";
+            return refuse(Code::kRangeNotNumber, {Message::Verbatim(names[i]), Message::Verbatim(std::string(parts[i]))});
         numbers[i] = *value;
     }
     const auto [from, to, step] = numbers;
-    if (step == 0) return "--vary '" + whole + "': STEP must not be 0";
-    if ((to - from) / step < 0) return "--vary '" + whole + "': STEP leads away from TO";
+    if (step == 0) return refuse(Code::kRangeZeroStep);
+    if ((to - from) / step < 0) return refuse(Code::kRangeStepAway);
 
     // The tolerance keeps TO itself when the steps do not add up exactly.
     const double steps = std::floor((to - from) / step + 1e-9);
     if (!(steps < static_cast<double>(kMostValuesPerRange)))
-        return "--vary '" + whole + "': more than " + std::to_string(kMostValuesPerRange) + " values";
+        return refuse(Code::kRangeTooMany, {Message::Verbatim(std::to_string(kMostValuesPerRange))});
     int decimals = 0;
     for (const std::string_view part : parts) {
         const int d = DecimalsOf(part);
@@ -109,7 +113,7 @@ std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& rang
         if (value == 0) value = 0;  // no "-0"
         range.values.push_back({NumberText(value), value, {}});
     }
-    return std::nullopt;
+    return status::Status::Ok();
 }
 
 }  // namespace sweep

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "status/Status.h"
+
 namespace sweep {
 
 // One value of a varied cell: the text typed into it, and what typing it
@@ -37,8 +39,8 @@ using TakesTyping = bool (*)(int side, int row);
 // the range, so 0.1 steps give 0.3 and not 0.30000000000000004, and their
 // text is the shortest that reads back as the same number. The values'
 // value and refusal are left for the caller to fill in by reading the text
-// as the cell would. Returns an error text, or nothing on success.
-std::optional<std::string> ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping);
+// as the cell would. A failure says what is wrong with the text.
+status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping);
 
 // The shortest text that reads back as the same double, with a point;
 // empty for NaN.

@@ -16,7 +16,6 @@
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/ExportButton.h"
-#include "ui/HelpMenu.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
@@ -50,7 +49,7 @@ QString CellDescription(int side, int row) {
 }  // namespace
 
 BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
-    : QMainWindow(parent), screen_(*this, numbers), messageSink_(this) {
+    : ScreenWindow(parent), screen_(*this, numbers) {
     // The screen keeps its layout in a page that scrolls when the window is
     // smaller than it.
     page_ = new QWidget;
@@ -181,9 +180,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     schaal_->setProperty("tip", tr("Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500."));
     schaal_->installEventFilter(this);
 
-    status_ = new QLabel(page_);
-    status_->setGeometry(Px(120), Px(8540), Px(10140), Px(285));
-    SetTextColour(status_, kMessageRed);
+    AddStatusLine(page_)->setGeometry(Px(120), Px(8540), Px(10140), Px(285));
 
     screen_.Load();
     BuildMenus();
@@ -197,14 +194,6 @@ QLabel* BlockWindow::summaryLabel(const QString& name) const {
     for (const auto& [labelName, label] : summary_)
         if (labelName == name) return label;
     return nullptr;
-}
-
-void BlockWindow::ShowMessage(const std::string& text) {
-    if (messageSink_ != this) {
-        messageSink_->ShowMessage(text);
-        return;
-    }
-    QMessageBox::information(this, QStringLiteral("Gridvale"), ShownMessage(QString::fromStdString(text)));
 }
 
 bool BlockWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -230,7 +219,7 @@ void BlockWindow::Refresh() {
         const std::optional<bool> holds = screen_.NormHolds(key);
         SetTextColour(label, !holds ? QColor() : *holds ? kNormMetGreen : kNormMissedRed);
         const QString tip =
-            key == block::kScaleKey ? schaal_->property("tip").toString() : ShownMessage(screen_.NormText(key));
+            key == block::kScaleKey ? schaal_->property("tip").toString() : ShownMessage(screen_.NormTarget(key));
         ShowFitted(label, screen_.Label(key), tip);
     }
     picture1_->PictureChanged();
@@ -239,12 +228,8 @@ void BlockWindow::Refresh() {
     if (chartWindow_ != nullptr && chartWindow_->isVisible()) chartWindow_->DesignChanged();
 }
 
-void BlockWindow::ShowStatus(const QString& text) {
-    status_->setText(text);
-}
-
 void BlockWindow::Report(const screens::Status& status) {
-    ShowStatus(status.ok() ? QString() : ShownMessage(QString::fromStdString(status.message())));
+    ShowStatus(status);
     Refresh();
 }
 
@@ -274,7 +259,7 @@ void BlockWindow::Act(const QString& text, const std::function<void()>& action) 
     if (screens::DesignToJson(after) != shownBefore) {
         undo_.push(new SnapshotCommand<screens::Design>(text, before, after, [this](const screens::Design& m) {
             screen_.Restore(m);
-            ShowStatus(QString());
+            ShowStatus(screens::Status::Ok());
             Refresh();
         }));
     }
@@ -308,43 +293,44 @@ void BlockWindow::BuildMenus() {
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
 
-    QMenu* edit = AddEditMenu(this, undo_);
-
-    edit->addSeparator();
-    edit->addAction(tr("&Norms..."), this, [this] {
-        NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this);
-        if (dialog.exec() != QDialog::Accepted) return;
-        Act(tr("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
-    });
-    edit->addAction(tr("&Compare with designs..."), this, [this] {
-        CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), this);
-        dialog.exec();
-    });
-    AddExportMenu(this, exportMenu_);
-    QMenu* view = AddViewMenu(
-        this, tr("Plan"), &screen_.Picture1(), planView_, [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
-        [this] { return screens::BlockDrawingInfo(screen_); });
-    view->addAction(tr("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
-        if (chartWindow_ == nullptr) {
-            chartWindow_ = new ChartWindow(screen_, this);
-        } else if (!chartWindow_->isVisible()) {
-            chartWindow_->DesignChanged();
-        }
-        chartWindow_->show();
-        chartWindow_->raise();
-    });
-    AddLanguageMenu(this, view);
-    AddHelpMenu(this);
+    const auto addToEdit = [this](QMenu* edit) {
+        edit->addSeparator();
+        edit->addAction(tr("&Norms..."), this, [this] {
+            NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this);
+            if (dialog.exec() != QDialog::Accepted) return;
+            Act(tr("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
+        });
+        edit->addAction(tr("&Compare with designs..."), this, [this] {
+            CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), this);
+            dialog.exec();
+        });
+    };
+    const auto addToView = [this](QMenu* view) {
+        view->addAction(tr("&Density chart"), QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] {
+            if (chartWindow_ == nullptr) {
+                chartWindow_ = new ChartWindow(screen_, this);
+            } else if (!chartWindow_->isVisible()) {
+                chartWindow_->DesignChanged();
+            }
+            chartWindow_->show();
+            chartWindow_->raise();
+        });
+    };
+    AddScreenMenus(this, {.undo = &undo_,
+                          .exportMenu = exportMenu_,
+                          .planTitle = tr("Plan"),
+                          .canvas = &screen_.Picture1(),
+                          .planView = &planView_,
+                          .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
+                          .info = [this] { return screens::BlockDrawingInfo(screen_); },
+                          .addToEdit = addToEdit,
+                          .addToView = addToView});
 }
 
 void BlockWindow::UpdateTitle() {
     const QString name = screen_.DesignName().isEmpty() ? tr("Untitled") : screen_.DesignName();
     setWindowTitle(tr("%1[*] - Standaardverkaveling").arg(name));
     setWindowModified(!undo_.isClean());
-}
-
-void BlockWindow::ShowFailure(const screens::Status& status) {
-    ShowMessage(status.message());
 }
 
 QString BlockWindow::AskOpenPath() {
@@ -380,7 +366,7 @@ bool BlockWindow::NewDesign() {
     screen_.New();
     path_.clear();
     undo_.clear();
-    ShowStatus(QString());
+    ShowStatus(screens::Status::Ok());
     UpdateTitle();
     Refresh();
     return true;
@@ -389,13 +375,13 @@ bool BlockWindow::NewDesign() {
 bool BlockWindow::OpenDesign(const QString& path) {
     const screens::Status status = screen_.OpenDesign(path);
     if (!status.ok()) {
-        ShowFailure(status);
+        ShowMessage(status.error());
         return false;
     }
     path_ = path;
     undo_.clear();
     AddRecent(path);
-    ShowStatus(QString());
+    ShowStatus(screens::Status::Ok());
     UpdateTitle();
     Refresh();
     return true;
@@ -412,7 +398,7 @@ bool BlockWindow::SaveDesign() {
 bool BlockWindow::SaveDesignAs(const QString& path) {
     const screens::Status status = screen_.SaveDesignAs(path);
     if (!status.ok()) {
-        ShowFailure(status);
+        ShowMessage(status.error());
         return false;
     }
     path_ = path;

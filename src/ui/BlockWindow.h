@@ -10,24 +10,22 @@
 #include <functional>
 
 #include "screens/BlockScreen.h"
-#include "screens/MessageSink.h"
 #include "ui/CellEdit.h"
+#include "ui/ScreenWindow.h"
 
 namespace ui {
 
 class CanvasWidget;
 
 // The block screen "Standaardverkaveling": a thin view over BlockScreen.
-class BlockWindow : public QMainWindow, public screens::MessageSink {
+class BlockWindow : public ScreenWindow {
     Q_OBJECT
 public:
     explicit BlockWindow(const screens::NumberText& numbers, QWidget* parent = nullptr);
 
     screens::BlockScreen& screen() { return screen_; }
-    void ShowMessage(const std::string& text) override;
 
     CellEdit* cell(int side, int row) const { return cells_[side][row]; }
-    QLabel* statusLine() const { return status_; }
     QLabel* schaal() const { return schaal_; }
     QPushButton* command1(int index) const { return command1_[index]; }
     CanvasWidget* picture1() const { return picture1_; }
@@ -47,9 +45,6 @@ public:
     // Tests answer the Save / Discard / Cancel question instead of a user.
     std::function<QMessageBox::StandardButton()> askUnsaved;
 
-    // Tests replace the modal box, which would wait for a click.
-    void setMessageSink(screens::MessageSink* sink) { messageSink_ = sink; }
-
 signals:
     void saveRequested();
     void networksRequested();
@@ -57,7 +52,6 @@ signals:
 public slots:
     // Shows the screen's texts and picture.
     void Refresh();
-    void ShowStatus(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,17 +67,14 @@ private:
     void BuildMenus();
     void UpdateTitle();
     void AddRecent(const QString& path);
-    void ShowFailure(const screens::Status& status);
     QString AskOpenPath();
     QString AskSavePath();
 
     screens::BlockScreen screen_;
-    screens::MessageSink* messageSink_ = nullptr;
     std::array<std::array<CellEdit*, 31>, 5> cells_{};
     std::array<QPushButton*, 2> command1_{};
     CanvasWidget* picture1_ = nullptr;
     QLabel* schaal_ = nullptr;
-    QLabel* status_ = nullptr;
     std::vector<std::pair<QString, QLabel*>> summary_;
     QWidget* page_ = nullptr;
     QUndoStack undo_;

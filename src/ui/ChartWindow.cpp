@@ -78,7 +78,7 @@ void ChartWindow::AddVariants(const QString& path) {
     const std::size_t before = data.cloud.size();
     const screens::Status status = screens::ReadSweepCloud(path, data);
     if (!status.ok()) {
-        status_->setText(ShownMessage(QString::fromStdString(status.message())));
+        status_->setText(ShownStatus(status));
         return;
     }
     cloudHasNorms_ = cloudHasNorms_ || data.hasNorms;

@@ -26,7 +26,7 @@ CompareDialog::CompareDialog(const screens::Design& current, const screens::Numb
             this, tr("Compare with"), settings.value(QStringLiteral("designFolder")).toString(),
             tr("Gridvale designs (*.gridvale)"));
         const QStringList failures = AddFiles(paths);
-        if (!failures.isEmpty()) QMessageBox::warning(this, tr("Compare designs"), ShownMessage(failures.join('\n')));
+        if (!failures.isEmpty()) QMessageBox::warning(this, tr("Compare designs"), failures.join('\n'));
     });
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);
@@ -42,7 +42,7 @@ QStringList CompareDialog::AddFiles(const QStringList& paths) {
         screens::Design design;
         const screens::Status status = screens::ReadDesignFile(path, design);
         if (!status.ok()) {
-            failures << QString::fromStdString(status.message());
+            failures << ShownStatus(status);
             continue;
         }
         designs_.push_back(design);

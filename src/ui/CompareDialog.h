@@ -18,7 +18,7 @@ public:
     CompareDialog(const screens::Design& current, const screens::NumberText& numbers, QWidget* parent = nullptr);
 
     // Adds design files; a file that cannot be read is left out, and the
-    // reasons come back.
+    // reasons come back, in the language shown.
     QStringList AddFiles(const QStringList& paths);
     QTableWidget* table() const { return table_; }
 

@@ -87,7 +87,7 @@ ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWi
     SetDialogs([this](const QString& caption, const QString& start,
                       const QString& filter) { return QFileDialog::getSaveFileName(window(), caption, start, filter); },
                [this] { return AskPaper(window()); },
-               [this](const QString& message) {
+               [this](const status::Message& message) {
                    QMessageBox::warning(window(), QStringLiteral("Gridvale"), ShownMessage(message));
                },
                [this](int suggested) { return AskResolution(window(), suggested); });
@@ -133,7 +133,7 @@ void ExportButton::Export(const QString& ending) {
     settings.setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
 
     const screens::Status status = render::ExportDrawing(*canvas_, info_(), path, options);
-    if (!status.ok()) failures_(QString::fromStdString(status.message()));
+    if (!status.ok()) failures_(status.error());
 }
 
 }  // namespace ui

@@ -25,7 +25,7 @@ public:
     // (nothing when cancelled); a failure's message.
     using FileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
     using PaperChooser = std::function<std::optional<render::ExportOptions>()>;
-    using FailureSink = std::function<void(const QString&)>;
+    using FailureSink = std::function<void(const status::Message&)>;
     // Dots per inch of a PNG, offered the default; nothing when cancelled.
     using ResolutionChooser = std::function<std::optional<int>(int)>;
     // The design the drawing belongs to: its name and its file, each

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -10,7 +9,6 @@
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ExportButton.h"
-#include "ui/HelpMenu.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
@@ -35,7 +33,7 @@ int RowTop(int n) {
 }  // namespace
 
 NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* parent)
-    : QMainWindow(parent), screen_(numbers), messageSink_(this) {
+    : ScreenWindow(parent), screen_(numbers) {
     setWindowTitle(tr("Netwerken"));
     page_ = new QWidget;
     page_->setFixedSize(Px(10380), Px(9000));
@@ -189,32 +187,23 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     schaal_->installEventFilter(this);
     schaal_->setToolTip(tr("Scale of the drawing. Click for the next scale: 1 : 10000, 25000, 50000, 100000."));
 
-    status_ = new QLabel(page_);
-    status_->setGeometry(Px(120), Px(8040), Px(5000), Px(480));
-    status_->setWordWrap(true);
-    SetTextColour(status_, kMessageRed);
+    QLabel* status = AddStatusLine(page_);
+    status->setGeometry(Px(120), Px(8040), Px(5000), Px(480));
+    status->setWordWrap(true);
 
-    AddEditMenu(this, undo_);
-    AddExportMenu(this, exportButton->menu());
-    AddLanguageMenu(this, AddViewMenu(
-                              this, tr("Networks"), &screen_.Picture1(), planView_,
-                              [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
-                              [this] { return screens::NetworksDrawingInfo(screen_); }));
-    AddHelpMenu(this);
+    AddScreenMenus(this, {.undo = &undo_,
+                          .exportMenu = exportButton->menu(),
+                          .planTitle = tr("Networks"),
+                          .canvas = &screen_.Picture1(),
+                          .planView = &planView_,
+                          .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
+                          .info = [this] { return screens::NetworksDrawingInfo(screen_); }});
     FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     FitToScreen(this, page_->size());
 }
 
 QPushButton* NetworksWindow::button(int n, screens::NetworksScreen::Button which) const {
     return buttons_[static_cast<int>(which)][n];
-}
-
-void NetworksWindow::ShowMessage(const std::string& text) {
-    if (messageSink_ != this) {
-        messageSink_->ShowMessage(text);
-        return;
-    }
-    QMessageBox::information(this, QStringLiteral("Gridvale"), ShownMessage(QString::fromStdString(text)));
 }
 
 bool NetworksWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -236,7 +225,7 @@ void NetworksWindow::TakeOver(int column, int n) {
     screens::Status status = screens::Status::Ok();
     const auto c = static_cast<CellColumn>(column);
     Act(screens::NetworksScreen::CellName(c, n), [&] { status = screen_.TakeOver(c, n); });
-    status_->setText(status.ok() ? QString() : ShownMessage(QString::fromStdString(status.message())));
+    ShowStatus(status);
 }
 
 void NetworksWindow::Reset(const block::BlockModel& block) {

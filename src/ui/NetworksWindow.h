@@ -10,24 +10,22 @@
 #include <array>
 #include <functional>
 
-#include "screens/MessageSink.h"
 #include "screens/NetworksScreen.h"
 #include "ui/CellEdit.h"
 #include "ui/ExportButton.h"
+#include "ui/ScreenWindow.h"
 
 namespace ui {
 
 class CanvasWidget;
 
 // The networks screen "Netwerken": a thin view over NetworksScreen.
-class NetworksWindow : public QMainWindow, public screens::MessageSink {
+class NetworksWindow : public ScreenWindow {
     Q_OBJECT
 public:
     explicit NetworksWindow(const screens::NumberText& numbers, QWidget* parent = nullptr);
 
     screens::NetworksScreen& screen() { return screen_; }
-    void ShowMessage(const std::string& text) override;
-    void setMessageSink(screens::MessageSink* sink) { messageSink_ = sink; }
 
     QLabel* label1(int n) const { return label1_[n]; }
     QCheckBox* check1(int n) const { return check1_[n]; }
@@ -38,7 +36,6 @@ public:
     QUndoStack* undoStack() { return &undo_; }
     // The reset on activation and by "Reset", as one undo step.
     void Reset(const block::BlockModel& block);
-    QLabel* statusLine() const { return status_; }
     QPushButton* command7(int index) const { return command7_[index]; }
     QPushButton* command8() const { return command8_; }
     CanvasWidget* picture1() const { return picture1_; }
@@ -63,7 +60,6 @@ private:
     void Act(const QString& text, const std::function<void()>& action);
 
     screens::NetworksScreen screen_;
-    screens::MessageSink* messageSink_ = nullptr;
     std::array<QLabel*, networks::kLevelCount + 1> label1_{};
     std::array<QCheckBox*, networks::kLevelCount + 1> check1_{};
     std::array<std::array<QPushButton*, networks::kLevelCount + 1>, 6> buttons_{};
@@ -72,7 +68,6 @@ private:
     QPushButton* command8_ = nullptr;
     CanvasWidget* picture1_ = nullptr;
     QLabel* schaal_ = nullptr;
-    QLabel* status_ = nullptr;
     std::array<QColor, networks::kLevelCount + 1> densityColours_{};
     QWidget* page_ = nullptr;
     QUndoStack undo_;

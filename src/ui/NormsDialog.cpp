@@ -67,7 +67,8 @@ QLineEdit* NormsDialog::maxField(const std::string& key) const {
     return nullptr;
 }
 
-bool NormsDialog::Read(QString& why) {
+status::Status NormsDialog::Read() {
+    using status::Code;
     block::Norms norms;
     for (const Row& row : rows_) {
         block::Target target;
@@ -75,27 +76,25 @@ bool NormsDialog::Read(QString& why) {
             if (field->text().trimmed().isEmpty()) continue;
             const std::optional<double> value = numbers_.Read(field->text());
             if (!value) {
-                why = tr("%1: \"%2\" is not a number.").arg(QString::fromStdString(row.key), field->text());
                 field->setFocus();
-                return false;
+                return status::Status::Error(Code::kNormFieldNotNumber,
+                                             {status::Message::Verbatim(row.key), screens::Verbatim(field->text())});
             }
             *bound = *value;
         }
         if (target.min && target.max && *target.min > *target.max) {
-            why = tr("%1: the minimum is above the maximum.").arg(QString::fromStdString(row.key));
             row.min->setFocus();
-            return false;
+            return status::Status::Error(Code::kNormFieldMinAboveMax, {status::Message::Verbatim(row.key)});
         }
         if (target.min || target.max) norms.Set(row.key, target);
     }
     norms_ = norms;
-    return true;
+    return status::Status::Ok();
 }
 
 void NormsDialog::accept() {
-    QString why;
-    if (!Read(why)) {
-        QMessageBox::warning(this, tr("Norms"), why);
+    if (const status::Status read = Read(); !read.ok()) {
+        QMessageBox::warning(this, tr("Norms"), ShownStatus(read));
         return;
     }
     QDialog::accept();

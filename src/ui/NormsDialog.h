@@ -20,8 +20,9 @@ public:
 
     // The targets as typed; valid once the dialog was accepted.
     const block::Norms& norms() const { return norms_; }
-    // Reads the fields; false, with a message, when one holds no number.
-    bool Read(QString& why);
+    // Reads the fields; a failure names the field that holds no number, or
+    // whose minimum is above its maximum.
+    status::Status Read();
 
     QLineEdit* minField(const std::string& key) const;
     QLineEdit* maxField(const std::string& key) const;

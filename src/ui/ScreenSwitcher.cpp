@@ -68,12 +68,12 @@ void ScreenSwitcher::OnFocusWindowChanged(QWindow* window) {
 
 void ScreenSwitcher::SaveBlock() {
     const screens::SaveOutcome outcome = block_->screen().Save(numbering_, directory_, render::SavePicture);
-    block_->ShowMessage(outcome.message.toStdString());
+    block_->ShowMessage(outcome.message);
 }
 
 void ScreenSwitcher::SaveNetworks() {
     const screens::SaveOutcome outcome = networks_->screen().Save(numbering_, directory_, render::SavePicture);
-    networks_->ShowMessage(outcome.message.toStdString());
+    networks_->ShowMessage(outcome.message);
 }
 
 }  // namespace ui

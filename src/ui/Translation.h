@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "status/Status.h"
+
 namespace ui {
 
 // The languages the windows speak besides the program's own texts, which
@@ -34,11 +36,11 @@ QString InstalledLanguage();
 QString Shown(const QString& text);
 QString Shown(const char* text);
 
-// A message from the screens or the exports, in the language shown: each
-// line is matched against the messages those layers build, and its parts
-// (file names, cell names, reasons) are put into the translated message,
-// translated themselves where they are known texts. A line that matches
-// nothing stays as it is.
-QString ShownMessage(const QString& message);
+// A message from the lower layers in the language shown: its template
+// looked up in the "Messages" context, its arguments filled in, each shown in
+// turn (a program text as Shown shows it, a name or number as it is).
+QString ShownMessage(const status::Message& message);
+// The failure's message as ShownMessage shows it; empty on success.
+QString ShownStatus(const status::Status& status);
 
 }  // namespace ui

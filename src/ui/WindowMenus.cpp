@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "ui/HelpMenu.h"
 #include "ui/PlanView.h"
 #include "ui/Translation.h"
 
@@ -75,6 +76,16 @@ QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canv
                         view->raise();
                     });
     return menu;
+}
+
+void AddScreenMenus(QMainWindow* window, const ScreenMenus& menus) {
+    QMenu* edit = AddEditMenu(window, *menus.undo);
+    if (menus.addToEdit) menus.addToEdit(edit);
+    AddExportMenu(window, menus.exportMenu);
+    QMenu* view = AddViewMenu(window, menus.planTitle, menus.canvas, *menus.planView, menus.redraw, menus.info);
+    if (menus.addToView) menus.addToView(view);
+    AddLanguageMenu(window, view);
+    AddHelpMenu(window);
 }
 
 }  // namespace ui

@@ -29,4 +29,22 @@ QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canv
 // takes effect at the next start, when every window is built in it.
 void AddLanguageMenu(QMainWindow* window, QMenu* view);
 
+// The menus of a screen's window after its own (File, on the block's):
+// Edit, Export, View with Plan and Language, Help, in that order. The
+// window's own entries go in through addToEdit and addToView, after the
+// shared ones.
+struct ScreenMenus {
+    QUndoStack* undo = nullptr;
+    QMenu* exportMenu = nullptr;
+    QString planTitle;
+    const canvas::Canvas* canvas = nullptr;
+    PlanView** planView = nullptr;
+    std::function<void(canvas::Canvas&)> redraw = {};
+    // What the drawing is, for the plan view's sheet.
+    std::function<screens::DrawingInfo()> info = {};
+    std::function<void(QMenu*)> addToEdit = {};
+    std::function<void(QMenu*)> addToView = {};
+};
+void AddScreenMenus(QMainWindow* window, const ScreenMenus& menus);
+
 }  // namespace ui

@@ -33,7 +33,7 @@ TEST(Norms, ParsesTargets) {
         SCOPED_TRACE(c.text);
         block::Norm norm;
         const auto error = block::ParseNorm(c.text, norm);
-        EXPECT_EQ(!error, c.ok) << error.value_or("");
+        EXPECT_EQ(error.ok(), c.ok) << error.message();
         if (!c.ok) continue;
         EXPECT_EQ(norm.key, c.key);
         EXPECT_EQ(norm.target.min, c.min);

@@ -43,8 +43,8 @@ TEST_F(FigureTablesTest, EveryValueIsNamedInJsonTheSweepAndTheComparison) {
         EXPECT_TRUE(json["values"].toObject().contains(key)) << "--json lacks " << key.toStdString();
         EXPECT_EQ(columns.count(key), 1) << "the sweep's columns name " << key.toStdString() << " "
                                          << columns.count(key) << " times";
-        EXPECT_EQ(comparedFigures.count(key), 1) << "the comparison lists " << key.toStdString() << " "
-                                                 << comparedFigures.count(key) << " times";
+        EXPECT_EQ(comparedFigures.count(key), 1)
+            << "the comparison lists " << key.toStdString() << " " << comparedFigures.count(key) << " times";
     }
     EXPECT_EQ(json["values"].toObject().size(), every.size());
     // The windows name each by a caption of its own, never by its key.

@@ -211,7 +211,7 @@ private:
     // then nothing changes.
     std::optional<std::string> LeaveBlock(int side, int row, bool doubleClick) {
         double value = 0;
-        const bool takes = row == 0 || numbers_.ReadCell({}, block_.CellText(side, row), value).ok();
+        const bool takes = row == 0 || numbers_.ReadCell(QString(), block_.CellText(side, row), value).ok();
         const std::string before = checks::BlockState(block_);
         const screens::Status status = doubleClick ? block_.DblClick(side, row) : block_.LostFocus(side, row);
         if (status.ok() != takes)
@@ -263,7 +263,7 @@ private:
         const QStringList before = QDir(folder_).entryList(QDir::Files);
         const screens::SaveOutcome outcome = blockScreen ? block_.Save(numbering_, folder_, render::SavePicture)
                                                          : networks_.Save(numbering_, folder_, render::SavePicture);
-        if (!outcome.ok) return "the save failed: " + outcome.message.toStdString();
+        if (!outcome.ok) return "the save failed: " + outcome.Text().toStdString();
         for (const QString& name : outcome.filesWritten) {
             if (!QFileInfo(QDir(folder_).filePath(name)).size()) return name.toStdString() + " is missing or empty";
             if (name.endsWith(QLatin1String(".BMP")) && before.contains(name))

@@ -138,7 +138,7 @@ TEST_F(NetworksScreenTest, SaveWritesTheNumberedBitmap) {
     ASSERT_TRUE(dir.isValid());
     screens::SaveNumbering numbering;
     const screens::SaveOutcome outcome = screen.Save(numbering, dir.path(), render::SavePicture);
-    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.ok) << outcome.Text().toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(outcome.number + "Gridvale.BMP")));
 }
 

@@ -204,11 +204,11 @@ TEST_F(SavingTest, MessagesNameTheFolderSavedIn) {
             screens::SaveBlock(canvas_, numbering_, texts_, c.directory, render::SavePicture);
         const screens::SaveOutcome networks =
             screens::SaveNetworks(canvas_, numbering_, c.directory, render::SavePicture);
-        EXPECT_TRUE(block.message.startsWith(block.number + "island.BMP and cumulative Allotments.xls saved in " +
+        EXPECT_TRUE(block.Text().startsWith(block.number + "island.BMP and cumulative Allotments.xls saved in " +
                                              c.words + ".\n"))
-            << block.message.toStdString();
-        EXPECT_TRUE(networks.message.startsWith(networks.number + "Gridvale.BMP saved in " + c.words + ". \n"))
-            << networks.message.toStdString();
+            << block.Text().toStdString();
+        EXPECT_TRUE(networks.Text().startsWith(networks.number + "Gridvale.BMP saved in " + c.words + ". \n"))
+            << networks.Text().toStdString();
     }
     QDir::setCurrent(previous);
 }
@@ -219,19 +219,19 @@ TEST_F(SavingTest, BothScreensShareTheNumbering) {
     const screens::SaveOutcome second = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
     const screens::SaveOutcome third =
         screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
-    ASSERT_TRUE(first.ok) << first.message.toStdString();
-    ASSERT_TRUE(second.ok) << second.message.toStdString();
-    ASSERT_TRUE(third.ok) << third.message.toStdString();
+    ASSERT_TRUE(first.ok) << first.Text().toStdString();
+    ASSERT_TRUE(second.ok) << second.Text().toStdString();
+    ASSERT_TRUE(third.ok) << third.Text().toStdString();
 
     EXPECT_EQ(first.filesWritten, QStringList({"01island.BMP", "Allotments.xls"}));
     EXPECT_EQ(second.filesWritten, QStringList({"02Gridvale.BMP"}));
     EXPECT_EQ(third.filesWritten, QStringList({"03island.BMP", "Allotments.xls"}));
     // The folder was given, so the messages name it.
     const QString folder = QDir::toNativeSeparators(dir_.path());
-    EXPECT_EQ(first.message, "01island.BMP and cumulative Allotments.xls saved in " + folder +
+    EXPECT_EQ(first.Text(), "01island.BMP and cumulative Allotments.xls saved in " + folder +
                                  ".\n"
                                  "For complete form: press Alt + PrtSc, open Word, press Ctrl + v.");
-    EXPECT_EQ(second.message, "02Gridvale.BMP saved in " + folder +
+    EXPECT_EQ(second.Text(), "02Gridvale.BMP saved in " + folder +
                                   ". \n"
                                   "For complete form:Press Alt + PrtSc, open Word, press Ctrl + v.");
 
@@ -260,7 +260,7 @@ TEST_F(SavingTest, ReportIsAppendedToWhatIsThere) {
 TEST_F(SavingTest, BitmapOfAnEarlierRunIsKept) {
     WriteAll(Path("01Gridvale.BMP"), "old");
     const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
-    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+    ASSERT_TRUE(outcome.ok) << outcome.Text().toStdString();
     EXPECT_EQ(outcome.filesWritten, QStringList{"02Gridvale.BMP"});
     EXPECT_EQ(ReadAll(Path("01Gridvale.BMP")), "old");
     EXPECT_TRUE(ReadAll(Path("02Gridvale.BMP")).startsWith("BM"));
@@ -276,10 +276,10 @@ TEST_F(SavingTest, FailedBitmapAddsNoReport) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.number, "01");
     EXPECT_TRUE(outcome.filesWritten.isEmpty());
-    EXPECT_TRUE(outcome.message.contains("Could not write")) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains("01island.BMP: a folder of that name")) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains("Nothing was added to Allotments.xls")) << outcome.message.toStdString();
-    EXPECT_FALSE(outcome.message.contains("saved")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.Text().contains("Could not write")) << outcome.Text().toStdString();
+    EXPECT_TRUE(outcome.Text().contains("01island.BMP: a folder of that name")) << outcome.Text().toStdString();
+    EXPECT_TRUE(outcome.Text().contains("Nothing was added to Allotments.xls")) << outcome.Text().toStdString();
+    EXPECT_FALSE(outcome.Text().contains("saved")) << outcome.Text().toStdString();
     EXPECT_EQ(ReadAll(Path("Allotments.xls")), "earlier run\r\n");
 
     const screens::SaveOutcome again =
@@ -293,8 +293,8 @@ TEST_F(SavingTest, FailedNetworksBitmapSaysSo) {
     const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.filesWritten.isEmpty());
-    EXPECT_TRUE(outcome.message.contains("01Gridvale.BMP: a folder of that name")) << outcome.message.toStdString();
-    EXPECT_FALSE(outcome.message.contains("saved")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.Text().contains("01Gridvale.BMP: a folder of that name")) << outcome.Text().toStdString();
+    EXPECT_FALSE(outcome.Text().contains("saved")) << outcome.Text().toStdString();
     EXPECT_EQ(numbering_.saveCounter, 0);
 }
 
@@ -305,11 +305,11 @@ TEST_F(SavingTest, FailedReportKeepsTheBitmapAndSaysSo) {
         screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.filesWritten, QStringList{"01island.BMP"});
-    EXPECT_TRUE(outcome.message.startsWith("01island.BMP saved in " + QDir::toNativeSeparators(dir_.path()) + ".\n"))
-        << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains("Could not add the report to")) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains("Allotments.xls: a folder of that name")) << outcome.message.toStdString();
-    EXPECT_FALSE(outcome.message.contains("cumulative")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.Text().startsWith("01island.BMP saved in " + QDir::toNativeSeparators(dir_.path()) + ".\n"))
+        << outcome.Text().toStdString();
+    EXPECT_TRUE(outcome.Text().contains("Could not add the report to")) << outcome.Text().toStdString();
+    EXPECT_TRUE(outcome.Text().contains("Allotments.xls: a folder of that name")) << outcome.Text().toStdString();
+    EXPECT_FALSE(outcome.Text().contains("cumulative")) << outcome.Text().toStdString();
     EXPECT_TRUE(QImage(Path("01island.BMP")).size() == QSize(329, 496));
     EXPECT_TRUE(QFileInfo(Path("Allotments.xls")).isDir());
 }
@@ -417,7 +417,7 @@ TEST_F(SavingTest, LaterRunDoesNotReplaceTheBitmapsOfAnEarlierOne) {
         for (const char* number : run.numbers) {
             const screens::SaveOutcome outcome =
                 screens::SaveBlock(canvas, numbering, texts_, dir_.path(), render::SavePicture);
-            ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+            ASSERT_TRUE(outcome.ok) << outcome.Text().toStdString();
             EXPECT_EQ(outcome.number.toStdString(), number);
         }
     }
@@ -462,7 +462,7 @@ TEST(SaveNumberingTest, ContinuesPastTheBitmapsInTheFolder) {
         numbering.saveCounter = c.counter;
         const screens::SaveOutcome outcome =
             screens::SaveNetworks(canvas::Canvas(), numbering, dir.path(), render::SavePicture);
-        ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+        ASSERT_TRUE(outcome.ok) << outcome.Text().toStdString();
         EXPECT_EQ(outcome.number.toStdString(), c.number) << c.names.join(' ').toStdString();
         EXPECT_EQ(outcome.filesWritten.join(' ').toStdString(), c.number + std::string("Gridvale.BMP"));
         for (const QString& name : c.names) EXPECT_EQ(ReadAll(dir.filePath(name)), "picture") << name.toStdString();
@@ -484,7 +484,7 @@ TEST_F(SavingTest, FailedSaveUsesUpNoNumber) {
 
     const screens::SaveOutcome block =
         screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
-    ASSERT_TRUE(block.ok) << block.message.toStdString();
+    ASSERT_TRUE(block.ok) << block.Text().toStdString();
     EXPECT_EQ(block.number, "01");
     {
         FileSizeLimit limit(4096);

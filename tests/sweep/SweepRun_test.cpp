@@ -15,9 +15,9 @@ sweep::VariantEvaluator Evaluator(const block::Norms& norms = {}) {
     block::BlockModel base;
     base.LoadBlockDefaults();
     std::vector<sweep::VaryRange> ranges(3);
-    EXPECT_FALSE(sweep::ParseVaryRange("W3=1:4:1", ranges[0], block::IsInputCell));
-    EXPECT_FALSE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[1], block::IsInputCell));
-    EXPECT_FALSE(sweep::ParseVaryRange("N2=30:80:10", ranges[2], block::IsInputCell));
+    EXPECT_TRUE(sweep::ParseVaryRange("W3=1:4:1", ranges[0], block::IsInputCell).ok());
+    EXPECT_TRUE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[1], block::IsInputCell).ok());
+    EXPECT_TRUE(sweep::ParseVaryRange("N2=30:80:10", ranges[2], block::IsInputCell).ok());
     ranges[2].values[1].refusal = "N(2): \"40\" is refused, for the test";
     return sweep::VariantEvaluator(base, std::move(ranges), norms);
 }
@@ -158,8 +158,8 @@ TEST(SweepRun, StoppedRunLeavesACompletePrefix) {
     block::BlockModel base;
     base.LoadBlockDefaults();
     std::vector<sweep::VaryRange> ranges(2);
-    ASSERT_FALSE(sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], block::IsInputCell));
-    ASSERT_FALSE(sweep::ParseVaryRange("W2=40:199:1", ranges[1], block::IsInputCell));
+    ASSERT_TRUE(sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], block::IsInputCell).ok());
+    ASSERT_TRUE(sweep::ParseVaryRange("W2=40:199:1", ranges[1], block::IsInputCell).ok());
     const sweep::VariantEvaluator evaluator(base, std::move(ranges), {});
     const std::string whole = Sweep(evaluator, {.threads = 2}).text;
 

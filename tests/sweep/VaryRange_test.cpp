@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "block/BlockRows.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "block/BlockRows.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(VaryRange, ValuesFromToByStep) {
         SCOPED_TRACE(c.text);
         sweep::VaryRange range;
         const auto error = sweep::ParseVaryRange(c.text, range, block::IsInputCell);
-        ASSERT_FALSE(error) << *error;
+        ASSERT_TRUE(error.ok()) << error.message();
         EXPECT_EQ(range.cell, c.cell);
         EXPECT_EQ(range.side, c.side);
         EXPECT_EQ(range.row, c.row);
@@ -75,7 +75,7 @@ TEST(VaryRange, MalformedRangesAreRefused) {
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         sweep::VaryRange range;
-        EXPECT_TRUE(sweep::ParseVaryRange(text, range, block::IsInputCell));
+        EXPECT_FALSE(sweep::ParseVaryRange(text, range, block::IsInputCell).ok());
     }
 }
 
@@ -86,15 +86,15 @@ TEST(VaryRange, NoSuchCellIsNamedAsSuch) {
         SCOPED_TRACE(text);
         sweep::VaryRange range;
         const auto error = sweep::ParseVaryRange(text, range, block::IsInputCell);
-        ASSERT_TRUE(error);
-        EXPECT_NE(error->find("there is no cell"), std::string::npos) << *error;
-        EXPECT_NE(error->find("W, O, N or Z followed by a row 1 to 30"), std::string::npos) << *error;
-        EXPECT_EQ(error->find("locked"), std::string::npos) << *error;
+        ASSERT_FALSE(error.ok());
+        EXPECT_NE(error.message().find("there is no cell"), std::string::npos) << error.message();
+        EXPECT_NE(error.message().find("W, O, N or Z followed by a row 1 to 30"), std::string::npos) << error.message();
+        EXPECT_EQ(error.message().find("locked"), std::string::npos) << error.message();
     }
     sweep::VaryRange range;
     const auto locked = sweep::ParseVaryRange("W8=1:2:1", range, block::IsInputCell);
-    ASSERT_TRUE(locked);
-    EXPECT_NE(locked->find("W8 is locked"), std::string::npos) << *locked;
+    ASSERT_FALSE(locked.ok());
+    EXPECT_NE(locked.message().find("W8 is locked"), std::string::npos) << locked.message();
 }
 
 TEST(VaryRange, NumberTextIsShortestRoundTrip) {

@@ -1,13 +1,16 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include "QtApp.h"
@@ -121,6 +124,12 @@ public:
             for (const std::string& message : sink->messages) all << QString::fromStdString(message);
         return all;
     }
+    std::vector<status::Message> Coded() const {
+        std::vector<status::Message> all;
+        for (const auto* sink : {&blockMessages, &networksMessages})
+            all.insert(all.end(), sink->coded.begin(), sink->coded.end());
+        return all;
+    }
 
     QTemporaryDir dir;
     // Not in dir, whose files are the program's.
@@ -188,7 +197,7 @@ TEST_P(TranslationsTest, EveryTextShownHasATranslation) {
     Session session(QString::fromLatin1(GetParam()));
     session.RefuseNumbers();
     session.ZeroLot();
-    for (const QString& message : session.Messages()) ui::ShownMessage(message);
+    for (const status::Message& message : session.Coded()) ui::ShownMessage(message);
     QTranslator translations;
     ASSERT_TRUE(translations.load(QStringLiteral(":/i18n/gridvale_%1.qm").arg(GetParam())));
     ASSERT_GT(session.recorder.seen.size(), 200);
@@ -243,7 +252,7 @@ TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
               "W(2) (02 Opp. begane grond (m2), links): \"fifty\" is geen getal. Er is niets veranderd.");
     EXPECT_EQ(session.networks()->statusLine()->text().toStdString(),
               "W(2): \"abc\" is geen getal. Er is niets veranderd.");
-    const QStringList messages = session.Messages();
+    const std::vector<status::Message> messages = session.Coded();
     ASSERT_EQ(messages.size(), 2);
     // The session saves into a folder of its own, which the messages name.
     const QString folder = QDir::toNativeSeparators(session.dir.path());
@@ -252,14 +261,104 @@ TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
                   ".\n"
                   "Voor een volledig formulier: druk op Alt + PrtSc, open Word, druk op Ctrl + v.");
     EXPECT_EQ(ui::ShownMessage(messages[1]).section('\n', 0, 0), "02Gridvale.BMP is opgeslagen in " + folder + ".");
-    EXPECT_EQ(ui::ShownMessage("01island.BMP and cumulative Allotments.xls saved in current directory."),
+    using status::Code;
+    using status::Message;
+    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kBlockSavedHere, {Message::Verbatim("01")})),
               "01island.BMP en het cumulatieve Allotments.xls zijn opgeslagen in de huidige map.");
-    EXPECT_EQ(ui::ShownMessage("02Gridvale.BMP saved in current directory. "),
+    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kNetworksSavedHere, {Message::Verbatim("02")})),
               "02Gridvale.BMP is opgeslagen in de huidige map.");
     // Parts that hold what looks like a place for a part stay as they are.
-    EXPECT_EQ(ui::ShownMessage("Could not write %2.png: it is not a plain file."),
+    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kNotWritten, {Message::Verbatim("%2.png"),
+                                                               Message::Text("it is not a plain file")})),
               "%2.png kon niet worden geschreven: het is geen gewoon bestand.");
-    EXPECT_EQ(ui::ShownMessage("Something else %1"), "Something else %1");
+    EXPECT_EQ(ui::ShownMessage(Message::Verbatim("Something else %1")), "Something else %1");
+}
+
+// Every template the lower layers word their messages with is translated,
+// with a place for each of its arguments.
+TEST(Translations, EveryMessageTemplateIsTranslatedWithAllItsArguments) {
+    for (const char* language : {"en", "nl"}) {
+        QTranslator translations;
+        ASSERT_TRUE(translations.load(QStringLiteral(":/i18n/gridvale_%1.qm").arg(language)));
+        for (int code = 0; code < static_cast<int>(status::Code::kEnd); ++code) {
+            const char* templ = status::TemplateOf(static_cast<status::Code>(code));
+            if (templ == nullptr) continue;
+            const QString translated = translations.translate("Messages", templ);
+            EXPECT_FALSE(translated.isEmpty()) << language << " lacks Messages: \"" << templ << "\"";
+            for (int place = 1; place <= status::PlacesIn(templ); ++place)
+                EXPECT_TRUE(translated.contains(QStringLiteral("%%1").arg(place)))
+                    << language << " drops %" << place << " from \"" << templ << "\"";
+        }
+    }
+}
+
+// The message box's text, read while it waits for a click, then closed.
+QString MessageBoxText(const std::function<void()>& action) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    action();
+    return text;
+}
+
+// Failures as the windows show them, in each language: the template
+// translated, the arguments filled in, the program's own words among them
+// translated too, names and numbers as they are.
+TEST(Translations, FailuresShowInTheWindowsLanguageWithTheirArguments) {
+    struct Case {
+        const char* language;
+        const char* refusedCell;    // then the typed text, then the lowest size
+        const char* tooSmall;       // then "Nothing was changed."
+        const char* notOpened;      // after the path
+        const char* newer;          // after the path
+        const char* notReadBefore;  // the path between
+        const char* notReadAfter;
+    };
+    const Case cases[] = {
+        {"en", "W(2) (02 G.floor surface (m2), left): \"1e-9\" is too small; values down to ",
+         " are accepted, and 0. Nothing was changed.", " could not be opened: it is a folder.",
+         " could not be opened: it was written in format version 7, newer than this Gridvale reads (1).",
+         "Could not read ", ": it is a folder."},
+        {"nl", "W(2) (02 Opp. begane grond (m2), links): \"1e-9\" is te klein; waarden vanaf ",
+         " worden aanvaard, en 0. Er is niets veranderd.", " kon niet worden geopend: het is een map.",
+         " kon niet worden geopend: het is geschreven in formaatversie 7, nieuwer dan deze Gridvale leest (1).", "",
+         " kon niet worden gelezen: het is een map."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Session session(QString::fromLatin1(c.language));
+        ui::BlockWindow* block = session.block();
+        session.switcher->ShowBlock();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(block));
+        block->cell(kLeft, 2)->setFocus();
+        block->cell(kLeft, 2)->selectAll();
+        QTest::keyClicks(block->cell(kLeft, 2), "1e-9");
+        block->cell(kLeft, 3)->setFocus();
+        // The lowest size in the locale's digits, as the cell takes it.
+        const QString lowest = block->screen().Numbers().Format(0.000001, 6);
+        EXPECT_EQ(block->statusLine()->text().toStdString(), (c.refusedCell + lowest + c.tooSmall).toStdString());
+
+        // The window's own box, not the test's sink.
+        block->setMessageSink(block);
+        const QString folder = session.tables.path();
+        EXPECT_EQ(MessageBoxText([&] { EXPECT_FALSE(block->OpenDesign(folder)); }).toStdString(),
+                  (folder + c.notOpened).toStdString());
+        const QString newer = session.tables.filePath("newer.gridvale");
+        QFile file(newer);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "gridvale-design", "version": 7})");
+        file.close();
+        EXPECT_EQ(MessageBoxText([&] { EXPECT_FALSE(block->OpenDesign(newer)); }).toStdString(),
+                  (newer + c.newer).toStdString());
+
+        // The chart's status line, from the table refused at the start.
+        EXPECT_EQ(session.chart->StatusText().toStdString(),
+                  (c.notReadBefore + session.dir.path() + c.notReadAfter).toStdString());
+    }
 }
 
 TEST(Translations, FilesAreTheSameInEveryLanguage) {

@@ -31,6 +31,7 @@
 #include "ui/NormsDialog.h"
 #include "ui/ScreenColours.h"
 #include "ui/ScreenSwitcher.h"
+#include "ui/Translation.h"
 
 using block::kLeft;
 using networks::CellColumn;
@@ -412,19 +413,20 @@ TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
     EXPECT_EQ(dialog.maxField("fsi")->text(), "0.5");
     dialog.minField("dichtheid")->setText("50");
     dialog.maxField("gsi")->setText("0.4");
-    QString why;
-    ASSERT_TRUE(dialog.Read(why)) << why.toStdString();
+    ASSERT_TRUE(dialog.Read().ok()) << dialog.Read().message();
     ASSERT_NE(dialog.norms().Find("dichtheid"), nullptr);
     EXPECT_EQ(dialog.norms().Find("dichtheid")->min, std::optional<double>(50));
     EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
     EXPECT_EQ(dialog.norms().Find("osr"), nullptr);
 
     dialog.maxField("gsi")->setText("much");
-    EXPECT_FALSE(dialog.Read(why));
+    const status::Status refused = dialog.Read();
+    const QString why = ui::ShownStatus(refused);
+    EXPECT_FALSE(refused.ok());
     EXPECT_TRUE(why.contains("gsi") && why.contains("much")) << why.toStdString();
     dialog.maxField("gsi")->setText("0.4");
     dialog.minField("gsi")->setText("0.9");
-    EXPECT_FALSE(dialog.Read(why));
+    EXPECT_FALSE(dialog.Read().ok());
     // A refused read keeps the targets the dialog had.
     EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
 }
@@ -554,7 +556,7 @@ TEST_F(BlockWindowTest, ExportMenuWritesEveryFormatAndSaysOnlyFailures) {
             ++paperAsked;
             return std::optional<render::ExportOptions>(render::ExportOptions{render::Paper::A3, true});
         },
-        [&](const QString& message) { failures.append(message); });
+        [&](const status::Message& message) { failures.append(QString::fromStdString(message.English())); });
 
     // The menu bar's entries are the button's.
     for (const char* ending : {"pdf", "svg", "png", "dxf"}) {
@@ -680,7 +682,7 @@ TEST_F(BlockWindowTest, ExportSuggestsTheDesignsNameAndFolder) {
             offered = start;
             return QDir(exports.path()).filePath("first.svg");
         },
-        [] { return std::optional<render::ExportOptions>(render::ExportOptions{}); }, [](const QString&) {});
+        [] { return std::optional<render::ExportOptions>(render::ExportOptions{}); }, [](const status::Message&) {});
     button->Export("svg");
     EXPECT_EQ(QFileInfo(offered).fileName(), "Untitled.svg");
     EXPECT_EQ(QFileInfo(button->SuggestedPath("png")).absolutePath(), QFileInfo(exports.path()).absoluteFilePath());
@@ -707,7 +709,7 @@ TEST_F(BlockWindowTest, PngExportAsksForItsResolution) {
     std::vector<int> offered;
     std::optional<int> answer = 150;
     button->SetDialogs([&](const QString&, const QString&, const QString&) { return dir.filePath("plan.png"); },
-                       [] { return std::optional<render::ExportOptions>(); }, [](const QString&) {},
+                       [] { return std::optional<render::ExportOptions>(); }, [](const status::Message&) {},
                        [&](int suggested) {
                            offered.push_back(suggested);
                            return answer;

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace status {
+
+// What a message says, apart from its arguments. Each code but the first three
+// has one English template in Message.cpp, with %1, %2, ... for its arguments.
+enum class Code {
+    // An argument shown as it is: a file or cell name, a number as the program
+    // wrote it, a typed text, the system's own words.
+    kVerbatim,
+    // One of the program's own texts, which the windows show in their
+    // language like any other.
+    kText,
+    // Messages one under another, each its own line.
+    kLines,
+
+    // Typing into a cell.
+    kCellTitle,
+    kCellRefused,
+    kTooSmall,
+    kCellLocked,
+    kPasteBeyondGrid,
+    kPasteLocked,
+
+    // The Save buttons.
+    kBlockSavedHere,
+    kBlockSavedIn,
+    kNetworksSavedHere,
+    kNetworksSavedIn,
+    kBitmapSavedHere,
+    kBitmapSavedIn,
+    kNothingAdded,
+
+    // Files.
+    kReportNotAdded,
+    kNotSaved,
+    kNotOpened,
+    kNotWritten,
+    kNotRead,
+    kNameMustEnd,
+    kReasonAndUndo,
+
+    // Why a design file was refused.
+    kTooManyBytes,
+    kInvalidJson,
+    kNewerVersion,
+    kControlCharacter,
+    kEntryTwice,
+    kEntryMissing,
+    kEntryUnknown,
+    kNoNormFigure,
+    kNormBoundNotNumber,
+    kNormBoundNotFinite,
+    kNormWithoutBounds,
+    kNormMinAboveMax,
+    kNormTwice,
+    kColumnSize,
+    kCellNotFinite,
+    kCellBeyondSize,
+    kCellNotNumberOrNull,
+    kFigureNotNumberOrNull,
+    kSummaryNotNumberOrNull,
+
+    // A figure's target.
+    kTargetBetween,
+    kTargetAtLeast,
+    kTargetAtMost,
+    kNormFieldNotNumber,
+    kNormFieldMinAboveMax,
+
+    // A norm given as KEY=MIN:MAX.
+    kNormExpected,
+    kNormNoFigure,
+    kNormNoBounds,
+    kNormMinNotNumber,
+    kNormMaxNotNumber,
+    kNormMinAboveMaxText,
+
+    // A range given as CELL=FROM:TO:STEP.
+    kRangeExpected,
+    kRangeBadCell,
+    kRangeNoCell,
+    kRangeLocked,
+    kRangeNotNumber,
+    kRangeZeroStep,
+    kRangeStepAway,
+    kRangeTooMany,
+
+    // The command line, refused before anything runs.
+    kNeedsValue,
+    kTakesNoValue,
+    kUnknownOption,
+    kEmptyFileName,
+    kGivenTwice,
+    kGivenTwiceWith,
+    kNormGivenTwice,
+    kBothToStandardOutput,
+    kUnknownFormat,
+    kDrawingToStandardOutput,
+    kDrawingNameMustEnd,
+    kFormatsDisagree,
+    kFormatWithoutDrawing,
+    kUnknownPaper,
+    kPaperWithoutPdf,
+    kCloudWithoutChart,
+    kDpiOutOfRange,
+    kDpiWithoutPicture,
+
+    // A picture at a resolution.
+    kPictureTooLarge,
+
+    kEnd
+};
+
+// A message for a person: a code and its arguments, each a message itself.
+// Nothing reads a message back; its text is made for showing only, in
+// English by English() or in the windows' language by the windows.
+class Message {
+public:
+    // An empty text.
+    Message() = default;
+    static Message Verbatim(std::string text);
+    static Message Text(std::string text);
+    // The lines of a program text, each shown as a text of its own; a
+    // final line break stays one.
+    static Message TextLines(std::string_view text);
+    static Message Lines(std::vector<Message> lines);
+    // arguments must be as many as the template has places.
+    static Message Of(Code code, std::vector<Message> args = {});
+
+    Code code() const { return code_; }
+    const std::vector<Message>& args() const { return args_; }
+    // The text of a kVerbatim or kText message.
+    const std::string& text() const { return text_; }
+
+    // The message as the command line and the files say it.
+    std::string English() const;
+
+    friend bool operator==(const Message&, const Message&) = default;
+
+private:
+    Code code_ = Code::kVerbatim;
+    std::string text_;
+    std::vector<Message> args_;
+};
+
+// The English template of code; nullptr for kVerbatim, kText and kLines,
+// which have none.
+const char* TemplateOf(Code code);
+
+// How many places (%1, %2, ...) a template has.
+int PlacesIn(std::string_view templ);
+
+// templ with %1..%9 replaced by arguments, in one pass, so an argument that holds
+// "%1" is not taken for a place. A place without an argument stays as it is.
+std::string Fill(std::string_view templ, const std::vector<std::string>& args);
+
+}  // namespace status
