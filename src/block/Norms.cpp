@@ -1,9 +1,9 @@
 #include "block/Norms.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "block/DensityFigures.h"
+#include "block/PointNumber.h"
 #include "block/SummaryFigures.h"
 
 namespace block {
@@ -30,19 +30,6 @@ bool IsNormKey(std::string_view key) {
     return false;
 }
 
-namespace {
-
-// A whole text as a finite number, or nothing.
-std::optional<double> ReadBound(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 status::Status ParseNorm(std::string_view text, Norm& norm) {
     using status::Code;
     using status::Message;
@@ -60,9 +47,9 @@ status::Status ParseNorm(std::string_view text, Norm& norm) {
     const std::string_view maxText = text.substr(colon + 1);
     if (minText.empty() && maxText.empty()) return refuse(Code::kNormNoBounds);
     Target target;
-    if (!minText.empty() && !(target.min = ReadBound(minText)))
+    if (!minText.empty() && !(target.min = ReadPointNumber(minText)))
         return refuse(Code::kNormMinNotNumber, {Message::Verbatim(std::string(minText))});
-    if (!maxText.empty() && !(target.max = ReadBound(maxText)))
+    if (!maxText.empty() && !(target.max = ReadPointNumber(maxText)))
         return refuse(Code::kNormMaxNotNumber, {Message::Verbatim(std::string(maxText))});
     if (target.min && target.max && *target.min > *target.max) return refuse(Code::kNormMinAboveMaxText);
     norm = {key, target};

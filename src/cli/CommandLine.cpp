@@ -86,12 +86,11 @@ QString BlockTable(const screens::BlockScreen& screen) {
     t << QStringLiteral("%1").arg("", -27);
     // Screen order: left, above, right, below. A space before each cell
     // keeps the columns apart however wide a text grows.
-    const int order[] = {block::kLeft, block::kAbove, block::kRight, block::kBelow};
-    for (int side : order) t << QStringLiteral(" %1").arg(screen.CellText(side, 0), 11);
+    for (int side : block::kShownSides) t << QStringLiteral(" %1").arg(screen.CellText(side, 0), 11);
     t << '\n';
     for (int row = 1; row <= block::kRows; ++row) {
         t << QStringLiteral("%1").arg(screens::BlockScreen::RowCaption(row), -27);
-        for (int side : order) t << QStringLiteral(" %1").arg(screen.CellText(side, row), 11);
+        for (int side : block::kShownSides) t << QStringLiteral(" %1").arg(screen.CellText(side, row), 11);
         t << '\n';
     }
     t << '\n';
@@ -275,11 +274,9 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
 
-    screens::RecordingMessageSink messages;
-    const screens::NumberText numbers;
-    screens::BlockScreen screen(messages, numbers);
-    screen.Load();
-    screens::SaveNumbering numbering;
+    BlockSession session;
+    screens::BlockScreen& screen = session.screen;
+    screens::SaveNumbering& numbering = session.numbering;
     bool json = false;
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--json")) json = true;
@@ -300,11 +297,11 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                     WriteChart(screen, chartData, action.value, FormatOption(actions), DpiOption(actions), err))
                 return status;
     QStringList shown;
-    for (const std::string& message : messages.messages) shown.append(QString::fromStdString(message));
+    for (const std::string& message : session.messages.messages) shown.append(QString::fromStdString(message));
     if (json) {
         out << QJsonDocument(BlockJson(screen, shown)).toJson(QJsonDocument::Compact) << '\n';
     } else {
-        PrintMessages(messages, err);
+        PrintMessages(session.messages, err);
         if (!streams.dataOnOut) out << BlockTable(screen);
     }
     out.flush();

@@ -43,6 +43,16 @@ status::Status CheckFileName(const QString& option, const QString& name);
 // to standard output, a drawing of no known format, paper without a PDF
 // plan, a table for the chart without a chart.
 status::Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions);
+// The block screen as a command starts it, as the windows do, with what it
+// records and the save numbering both screens share.
+struct BlockSession {
+    BlockSession() { screen.Load(); }
+    screens::RecordingMessageSink messages;
+    const screens::NumberText numbers;
+    screens::BlockScreen screen{messages, numbers};
+    screens::SaveNumbering numbering;
+};
+
 // Whether --json, or an output to '-', writes data to standard output; the
 // readable table and the messages then keep out of it.
 bool WritesDataToStandardOutput(const QList<Action>& actions);

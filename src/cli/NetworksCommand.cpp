@@ -181,11 +181,9 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
 
-    screens::RecordingMessageSink messages;
-    const screens::NumberText numbers;
-    screens::BlockScreen block(messages, numbers);
-    block.Load();
-    screens::SaveNumbering numbering;
+    BlockSession session;
+    screens::BlockScreen& block = session.screen;
+    screens::SaveNumbering& numbering = session.numbering;
 
     // The block actions shape the block before the networks screen opens.
     bool networksStarted = false;
@@ -201,7 +199,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         }
     }
 
-    screens::NetworksScreen screen(numbers);
+    screens::NetworksScreen screen(session.numbers);
     screen.Activate(block.Model());
     bool json = false;
     for (const Action& action : actions) {
@@ -214,7 +212,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return status;
     if (const int status = WriteDesignOutputs(block, actions, err)) return status;
     // The networks JSON has no place for the block screen's messages.
-    PrintMessages(messages, err);
+    PrintMessages(session.messages, err);
     if (json)
         out << QJsonDocument(NetworksJson(screen)).toJson(QJsonDocument::Compact) << '\n';
     else if (!streams.dataOnOut)

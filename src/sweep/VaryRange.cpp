@@ -4,18 +4,11 @@
 #include <cmath>
 
 #include "block/BlockRows.h"
+#include "block/PointNumber.h"
 
 namespace sweep {
 
 namespace {
-
-std::optional<double> ReadNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 // Digits after the point, or -1 when the text has an exponent (its
 // decimals are then not what is written).
@@ -81,7 +74,7 @@ status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTypi
     const char* names[3] = {"FROM", "TO", "STEP"};
     double numbers[3];
     for (int i = 0; i < 3; ++i) {
-        const auto value = ReadNumber(parts[i]);
+        const auto value = block::ReadPointNumber(parts[i]);
         if (!value)
             return refuse(Code::kRangeNotNumber, {Message::Verbatim(names[i]), Message::Verbatim(std::string(parts[i]))});
         numbers[i] = *value;

@@ -50,17 +50,7 @@ QString CellDescription(int side, int row) {
 
 BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     : ScreenWindow(parent), screen_(*this, numbers) {
-    // The screen keeps its layout in a page that scrolls when the window is
-    // smaller than it.
-    page_ = new QWidget;
-    page_->setFixedSize(Px(10380), Px(9000));
-    QFont small = font();
-    small.setPointSizeF(7);
-    page_->setFont(small);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(page_);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setCentralWidget(scroll);
+    page_ = AddPage();
 
     QLabel* fillIn = MakeLabel(page_, tr("fill in, dubbleclick"), TwipsRect(120, 120, 1935, 255), Qt::AlignHCenter);
     QLabel* calculated = MakeLabel(page_, tr("is calculated"), TwipsRect(120, 375, 1935, 255), Qt::AlignHCenter);
@@ -112,7 +102,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     }
     // Tab goes down a side's column, then on to the next column on screen.
     QWidget* previous = nullptr;
-    for (int side : {block::kLeft, block::kAbove, block::kRight, block::kBelow}) {
+    for (int side : block::kShownSides) {
         for (int row = 1; row <= block::kRows; ++row) {
             if (previous) setTabOrder(previous, cells_[side][row]);
             previous = cells_[side][row];

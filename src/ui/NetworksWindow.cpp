@@ -35,15 +35,7 @@ int RowTop(int n) {
 NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* parent)
     : ScreenWindow(parent), screen_(numbers) {
     setWindowTitle(tr("Netwerken"));
-    page_ = new QWidget;
-    page_->setFixedSize(Px(10380), Px(9000));
-    QFont small = font();
-    small.setPointSizeF(7);
-    page_->setFont(small);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(page_);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setCentralWidget(scroll);
+    page_ = AddPage();
 
     auto* fillIn = new QLabel(tr("fill in, double click"), page_);
     fillIn->setGeometry(TwipsRect(120, 60, 1600, 195));

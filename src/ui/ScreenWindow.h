@@ -25,6 +25,9 @@ public:
     void ShowStatus(const status::Status& status);
 
 protected:
+    // The page the screen lays its widgets out on, at the screen's own
+    // size, in a small font; it scrolls when the window is smaller.
+    QWidget* AddPage();
     // Makes the status line, on page; the window places it.
     QLabel* AddStatusLine(QWidget* page);
 
