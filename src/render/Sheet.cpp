@@ -195,10 +195,15 @@ QRectF DrawingFrame(const canvas::Canvas& drawing) {
     for (const canvas::Shape& s : drawing.Shapes()) {
         if (!Finite(s)) continue;
         const QRectF extent = Extent(s);
-        // Upright and level lines have no width: overlap counts their edges.
+        // Upright and level lines have no width: QRectF would take them for
+        // empty, so overlap and containment are counted here, edges included.
         const bool meets = extent.left() <= canvasRect.right() && extent.right() >= canvasRect.left() &&
                            extent.top() <= canvasRect.bottom() && extent.bottom() >= canvasRect.top();
-        if (meets && near.contains(extent)) frame = frame.united(extent);
+        // A label is read whole even where it stands just off the canvas.
+        const bool label = s.kind == canvas::Shape::Kind::Text;
+        const bool close = extent.left() >= near.left() && extent.right() <= near.right() &&
+                           extent.top() >= near.top() && extent.bottom() <= near.bottom();
+        if ((meets || label) && close) frame = frame.united(extent);
     }
     return frame;
 }

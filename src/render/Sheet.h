@@ -58,9 +58,10 @@ canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::Draw
 
 // The part of a drawing's canvas a sheet shows, in its canvas
 // millimetres: the canvas, grown to hold whole every shape that crosses
-// its edge by at most kNearCanvasMm, so a label or tick at an edge is not
-// cut. Shapes reaching further (a network's wide circles) are cut at the
-// canvas's edge, and those wholly outside left out, as the screen does.
+// its edge by at most kNearCanvasMm, and every text within that distance
+// of it, so a label or tick at an edge is not cut. Shapes reaching further
+// (a network's wide circles) are cut at the canvas's edge, and other
+// shapes wholly outside left out, as the screen does.
 inline constexpr double kNearCanvasMm = 10;
 QRectF DrawingFrame(const canvas::Canvas& drawing);
 

@@ -196,6 +196,53 @@ TEST(SheetBar, IsTheLongestRoundLengthThatFits) {
     }
 }
 
+// Which shapes at a canvas's edge its sheet shows whole: those crossing
+// the edge a little, and labels standing just off it; not a shape wholly
+// outside, nor one reaching far out.
+TEST(SheetFrame, GrowsForShapesCrossingTheEdgeAndLabelsNearIt) {
+    const auto shape = [](canvas::Shape::Kind kind, double x1, double y1, double x2, double y2, const char* text = "") {
+        canvas::Shape s;
+        s.kind = kind;
+        s.x1 = x1;
+        s.y1 = y1;
+        s.x2 = x2;
+        s.y2 = y2;
+        s.text = text;
+        return s;
+    };
+    using K = canvas::Shape::Kind;
+    struct Case {
+        const char* what;
+        canvas::Shape shape;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"tick crossing the bottom", shape(K::Line, 10, 79, 10, 82), true},
+        {"fill crossing the left", shape(K::Fill, -1, 10, 1, 20), true},
+        {"label just above", shape(K::Text, 5, -5, 0, 0, "110 m"), true},
+        {"label across the right", shape(K::Text, 42, 40, 0, 0, "0.400 km"), true},
+        {"box wholly above", shape(K::Box, 10, -6, 40, -2), false},
+        {"line reaching far down", shape(K::Line, 10, 10, 10, 200), false},
+        {"label far above", shape(K::Text, 5, -50, 0, 0, "far"), false},
+    };
+    const QRectF canvasRect(0, 0, 50, 80);
+    for (const Case& c : cases) {
+        canvas::Canvas drawing(50, 80);
+        drawing.AddShape(c.shape);
+        const QRectF frame = DrawingFrame(drawing);
+        const QRectF extent =
+            c.shape.kind == K::Text
+                ? QRectF(QPointF(c.shape.x1, c.shape.y1), TextSizeMm(c.shape.text))
+                : QRectF(QPointF(c.shape.x1, c.shape.y1), QPointF(c.shape.x2, c.shape.y2)).normalized();
+        if (c.grows) {
+            EXPECT_NE(frame, canvasRect) << c.what;
+            EXPECT_EQ(frame, canvasRect.united(extent)) << c.what;
+        } else {
+            EXPECT_EQ(frame, canvasRect) << c.what;
+        }
+    }
+}
+
 // The networks drawing puts its "... km" label just above its bar, which
 // stands 1.3 mm from the canvas's bottom: the label's box reaches below
 // the canvas. Its sheet's frame takes it in whole; circles kilometres out
