@@ -311,6 +311,10 @@
         <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
         <translation>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1110,15 +1114,73 @@
         <source>the drawing has no scale to give a resolution at</source>
         <translation>the drawing has no scale to give a resolution at</translation>
     </message>
+    <message>
+        <source>vertical factor</source>
+        <translation>vertical factor</translation>
+    </message>
+    <message>
+        <source>horizontal factor</source>
+        <translation>horizontal factor</translation>
+    </message>
+    <message>
+        <source>density</source>
+        <translation>density</translation>
+    </message>
+    <message>
+        <source>a lot of terraced houses is rarely over 5000 m2</source>
+        <translation>a lot of terraced houses is rarely over 5000 m2</translation>
+    </message>
+    <message>
+        <source>the houses of one lot rarely cover over 2000 m2</source>
+        <translation>the houses of one lot rarely cover over 2000 m2</translation>
+    </message>
+    <message>
+        <source>terraced and stacked houses stay below 30 storeys</source>
+        <translation>terraced and stacked houses stay below 30 storeys</translation>
+    </message>
+    <message>
+        <source>a roof is rarely over 15 m high</source>
+        <translation>a roof is rarely over 15 m high</translation>
+    </message>
+    <message>
+        <source>a house is at least 2 m and rarely over 30 m wide</source>
+        <translation>a house is at least 2 m and rarely over 30 m wide</translation>
+    </message>
+    <message>
+        <source>a row of over 500 lots is longer than any block</source>
+        <translation>a row of over 500 lots is longer than any block</translation>
+    </message>
+    <message>
+        <source>a side garden is rarely over 50 m wide</source>
+        <translation>a side garden is rarely over 50 m wide</translation>
+    </message>
+    <message>
+        <source>a front garden is rarely over 30 m deep</source>
+        <translation>a front garden is rarely over 30 m deep</translation>
+    </message>
+    <message>
+        <source>a pavement is rarely over 10 m wide</source>
+        <translation>a pavement is rarely over 10 m wide</translation>
+    </message>
+    <message>
+        <source>a green verge is rarely over 50 m wide</source>
+        <translation>a green verge is rarely over 50 m wide</translation>
+    </message>
+    <message>
+        <source>a parking strip is rarely over 10 m wide</source>
+        <translation>a parking strip is rarely over 10 m wide</translation>
+    </message>
+    <message>
+        <source>a carriageway is rarely over 40 m wide</source>
+        <translation>a carriageway is rarely over 40 m wide</translation>
+    </message>
+    <message>
+        <source>a back path is rarely over 20 m wide</source>
+        <translation>a back path is rarely over 20 m wide</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
-    <message>
-        <source>%1 %2: %3.
-%4 side of the block; %5.</source>
-        <translation>%1 %2: %3.
-%4 side of the block; %5.</translation>
-    </message>
     <message>
         <source>%1.</source>
         <translation>%1.</translation>
@@ -1234,6 +1296,22 @@
     <message>
         <source>typed: fill in, double-click</source>
         <translation>typed: fill in, double-click</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3 side of the block; %4.</source>
+        <translation>%1: %2.
+%3 side of the block; %4.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>%1
+An unlikely value: %2. It is taken all the same.</source>
+        <translation>%1
+An unlikely value: %2. It is taken all the same.</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1595,14 @@
     <message>
         <source>is calculated</source>
         <translation>is calculated</translation>
+    </message>
+    <message>
+        <source>Check %1</source>
+        <translation>Check %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

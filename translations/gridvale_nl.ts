@@ -311,6 +311,10 @@
         <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
         <translation>de afbeelding zou %1 x %2 pixels worden, meer dan %3 per zijde; kies een lagere resolutie</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1110,15 +1114,73 @@
         <source>the drawing has no scale to give a resolution at</source>
         <translation>de tekening heeft geen schaal om een resolutie op te geven</translation>
     </message>
+    <message>
+        <source>vertical factor</source>
+        <translation>verticale factor</translation>
+    </message>
+    <message>
+        <source>horizontal factor</source>
+        <translation>horizontale factor</translation>
+    </message>
+    <message>
+        <source>density</source>
+        <translation>dichtheid</translation>
+    </message>
+    <message>
+        <source>a lot of terraced houses is rarely over 5000 m2</source>
+        <translation>een kavel met rijwoningen is zelden groter dan 5000 m2</translation>
+    </message>
+    <message>
+        <source>the houses of one lot rarely cover over 2000 m2</source>
+        <translation>de woningen van één kavel beslaan zelden meer dan 2000 m2</translation>
+    </message>
+    <message>
+        <source>terraced and stacked houses stay below 30 storeys</source>
+        <translation>rij- en gestapelde woningen blijven onder de 30 bouwlagen</translation>
+    </message>
+    <message>
+        <source>a roof is rarely over 15 m high</source>
+        <translation>een dak is zelden hoger dan 15 m</translation>
+    </message>
+    <message>
+        <source>a house is at least 2 m and rarely over 30 m wide</source>
+        <translation>een woning is minstens 2 m en zelden meer dan 30 m breed</translation>
+    </message>
+    <message>
+        <source>a row of over 500 lots is longer than any block</source>
+        <translation>een rij van meer dan 500 kavels is langer dan elk blok</translation>
+    </message>
+    <message>
+        <source>a side garden is rarely over 50 m wide</source>
+        <translation>een zijtuin is zelden breder dan 50 m</translation>
+    </message>
+    <message>
+        <source>a front garden is rarely over 30 m deep</source>
+        <translation>een voortuin is zelden dieper dan 30 m</translation>
+    </message>
+    <message>
+        <source>a pavement is rarely over 10 m wide</source>
+        <translation>een stoep is zelden breder dan 10 m</translation>
+    </message>
+    <message>
+        <source>a green verge is rarely over 50 m wide</source>
+        <translation>een groenstrook is zelden breder dan 50 m</translation>
+    </message>
+    <message>
+        <source>a parking strip is rarely over 10 m wide</source>
+        <translation>een parkeerstrook is zelden breder dan 10 m</translation>
+    </message>
+    <message>
+        <source>a carriageway is rarely over 40 m wide</source>
+        <translation>een rijbaan is zelden breder dan 40 m</translation>
+    </message>
+    <message>
+        <source>a back path is rarely over 20 m wide</source>
+        <translation>een achterpad is zelden breder dan 20 m</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
-    <message>
-        <source>%1 %2: %3.
-%4 side of the block; %5.</source>
-        <translation>%1 %2: %3.
-Zijde %4 van het blok; %5.</translation>
-    </message>
     <message>
         <source>%1.</source>
         <translation>%1.</translation>
@@ -1234,6 +1296,22 @@ Zijde %4 van het blok; %5.</translation>
     <message>
         <source>typed: fill in, double-click</source>
         <translation>invoer: invullen, dubbelklikken</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3 side of the block; %4.</source>
+        <translation>%1: %2.
+Zijde %3 van het blok; %4.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>%1
+An unlikely value: %2. It is taken all the same.</source>
+        <translation>%1
+Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1595,14 @@ Zijde %4 van het blok; %5.</translation>
     <message>
         <source>is calculated</source>
         <translation>wordt berekend</translation>
+    </message>
+    <message>
+        <source>Check %1</source>
+        <translation>Vinkje %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

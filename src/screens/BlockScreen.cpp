@@ -86,6 +86,11 @@ Message BlockScreen::CellTitleOf(int side, int row) {
                                           Message::Text(block::kSideNames[side])});
 }
 
+Message BlockScreen::CellNamedOf(int side, int row) {
+    return Message::CellNamed(CellName(side, row).toStdString(), ProgramText(RowCaption(row).trimmed()),
+                              Message::Text(block::kSideNames[side]));
+}
+
 void BlockScreen::Load() {
     model_.SetBlockDefaults();
     model_.RecalculateBlock();
@@ -107,7 +112,7 @@ void BlockScreen::DrawOn(canvas::Canvas& canvas) const {
 }
 
 Status BlockScreen::SetCellText(int side, int row, const QString& text) {
-    if (!IsInputCell(side, row)) return Status::Error(Code::kCellLocked, {Verbatim(CellName(side, row))});
+    if (!IsInputCell(side, row)) return Status::Error(Code::kCellLocked, {CellNamedOf(side, row)});
     cells_[side][row] = text;
     shown_[side][row].reset();
     return Status::Ok();
@@ -161,7 +166,7 @@ Status BlockScreen::Paste(int side, int row, const QString& text) {
             if (r < 1 || r > block::kRows || column < 0 || column >= 4)
                 return Status::Error(Code::kPasteBeyondGrid, {});
             const int s = block::kShownSides[column];
-            if (!IsInputCell(s, r)) return Status::Error(Code::kPasteLocked, {Verbatim(CellName(s, r))});
+            if (!IsInputCell(s, r)) return Status::Error(Code::kPasteLocked, {CellNamedOf(s, r)});
             double value = 0;
             const Status read = numbers_.ReadCell(CellTitleOf(s, r), fields[j], value);
             if (!read.ok()) return read;
@@ -274,7 +279,8 @@ Message BlockScreen::NormTarget(std::string_view key) const {
     if (!target) return {};
     // As many decimals as the bound needs, up to six.
     auto bound = [this](double value) { return Verbatim(numbers_.locale().toString(value, 'g', 6)); };
-    if (target->min && target->max) return Message::Of(Code::kTargetBetween, {bound(*target->min), bound(*target->max)});
+    if (target->min && target->max)
+        return Message::Of(Code::kTargetBetween, {bound(*target->min), bound(*target->max)});
     if (target->min) return Message::Of(Code::kTargetAtLeast, {bound(*target->min)});
     return Message::Of(Code::kTargetAtMost, {bound(*target->max)});
 }

@@ -133,6 +133,8 @@ public:
     // The cell as messages name it: its name, its row's caption and its
     // side, e.g. "W(3) (03 Number of storeys, left)".
     static Message CellTitleOf(int side, int row);
+    // The cell's name, with its row's caption and its side for the windows.
+    static Message CellNamedOf(int side, int row);
     static QString CellTitle(int side, int row) { return QString::fromStdString(CellTitleOf(side, row).English()); }
 
 private:

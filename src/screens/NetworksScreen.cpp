@@ -30,6 +30,12 @@ QString NetworksScreen::CellName(CellColumn column, int n) {
     return QStringLiteral("%1(%2)").arg(QChar::fromLatin1("WONZ"[Index(column)])).arg(n);
 }
 
+status::Message NetworksScreen::CellNamedOf(CellColumn column, int n) const {
+    static const char* const kColumnWords[] = {"vertical factor", "horizontal factor", "density", "width"};
+    return status::Message::CellNamed(CellName(column, n).toStdString(), status::Message::Text(model_.Label1Caption(n)),
+                                      status::Message::Text(kColumnWords[Index(column)]));
+}
+
 bool NetworksScreen::IsInputCell(CellColumn column, int n) {
     if (!networks::IsActiveLevel(n) || column == CellColumn::N) return false;
     return n != 1 || column == CellColumn::W;
@@ -69,7 +75,7 @@ void NetworksScreen::DrawOn(canvas::Canvas& canvas) const {
 }
 
 Status NetworksScreen::SetCellText(CellColumn column, int n, const QString& text) {
-    if (!IsInputCell(column, n)) return Status::Error(Code::kCellLocked, {Verbatim(CellName(column, n))});
+    if (!IsInputCell(column, n)) return Status::Error(Code::kCellLocked, {CellNamedOf(column, n)});
     cells_[Index(column)][n] = text;
     shown_[Index(column)][n].valid = false;
     return Status::Ok();
@@ -87,7 +93,7 @@ Status NetworksScreen::TakeOver(CellColumn column, int n) {
     // Z(1) is locked, so what it holds is the width as shown; its handler
     // stores that back.
     double value = 0;
-    Status status = numbers_.ReadCell(CellName(column, n), cells_[Index(column)][n], value);
+    Status status = numbers_.ReadCell(CellNamedOf(column, n), cells_[Index(column)][n], value);
     if (!status.ok()) {
         ShowNetworkValues();
         return status;

@@ -60,6 +60,9 @@ public:
     int DrawCount() const { return drawCount_; }
 
     static QString CellName(networks::CellColumn column, int n);
+    // The cell's name, with its level's caption and its column for the
+    // windows.
+    status::Message CellNamedOf(networks::CellColumn column, int n) const;
     // The cells that take typing: W, O and Z of the usable rows 2-8 and
     // 11-16, and W(1), where typing has no effect. O(1) and Z(1) show the
     // block's mesh and width and are locked; leaving them still runs their

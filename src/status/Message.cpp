@@ -219,6 +219,13 @@ Message Message::Lines(std::vector<Message> lines) {
     return message;
 }
 
+Message Message::CellNamed(std::string name, Message caption, Message side) {
+    Message message;
+    message.code_ = Code::kCellNamed;
+    message.args_ = {Verbatim(std::move(name)), std::move(caption), std::move(side)};
+    return message;
+}
+
 Message Message::Of(Code code, std::vector<Message> args) {
     assert(TemplateOf(code) != nullptr && PlacesIn(TemplateOf(code)) == static_cast<int>(args.size()));
     Message message;
@@ -231,6 +238,7 @@ std::string Message::English() const {
     switch (code_) {
         case Code::kVerbatim:
         case Code::kText: return text_;
+        case Code::kCellNamed: return args_[0].English();
         case Code::kLines: {
             std::string out;
             for (std::size_t i = 0; i < args_.size(); ++i) {

@@ -6,7 +6,7 @@
 
 namespace status {
 
-// What a message says, apart from its arguments. Each code but the first three
+// What a message says, apart from its arguments. Each code but the first four
 // has one English template in Message.cpp, with %1, %2, ... for its arguments.
 enum class Code {
     // An argument shown as it is: a file or cell name, a number as the program
@@ -17,6 +17,10 @@ enum class Code {
     kText,
     // Messages one under another, each its own line.
     kLines,
+
+    // A cell by its name, e.g. "W(3)", with its row's caption and its side
+    // or column: the command line says the name, the windows the words.
+    kCellNamed,
 
     // Typing into a cell.
     kCellTitle,
@@ -129,6 +133,7 @@ public:
     // final line break stays one.
     static Message TextLines(std::string_view text);
     static Message Lines(std::vector<Message> lines);
+    static Message CellNamed(std::string name, Message caption, Message side);
     // arguments must be as many as the template has places.
     static Message Of(Code code, std::vector<Message> args = {});
 
@@ -148,8 +153,8 @@ private:
     std::vector<Message> args_;
 };
 
-// The English template of code; nullptr for kVerbatim, kText and kLines,
-// which have none.
+// The English template of code; nullptr for kVerbatim, kText, kLines and
+// kCellNamed, which have none.
 const char* TemplateOf(Code code);
 
 // How many places (%1, %2, ...) a template has.

@@ -1,16 +1,19 @@
 #include "ui/BlockWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QSettings>
 
+#include "block/Plausible.h"
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ChartWindow.h"
@@ -38,9 +41,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& rect, Qt::A
 // The cell's tooltip, built here from the screen's parts so each is shown
 // in the window's language.
 QString CellDescription(int side, int row) {
-    return BlockWindow::tr("%1 %2: %3.\n%4 side of the block; %5.")
-        .arg(screens::BlockScreen::CellName(side, row), Shown(screens::BlockScreen::RowCaption(row).trimmed()),
-             Shown(block::kRowDescriptions[row]))
+    return BlockWindow::tr("%1: %2.\n%3 side of the block; %4.")
+        .arg(Shown(screens::BlockScreen::RowCaption(row).trimmed()), Shown(block::kRowDescriptions[row]))
         .arg(Shown(block::kSideNames[side]))
         .arg(screens::BlockScreen::IsInputCell(side, row) ? BlockWindow::tr("typed: fill in, double-click")
                                                           : BlockWindow::tr("calculated"));
@@ -97,6 +99,8 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
             connect(cell, &CellEdit::left, this, &BlockWindow::OnLeft);
             connect(cell, &CellEdit::doubleClicked, this, &BlockWindow::OnDoubleClicked);
             connect(cell, &QLineEdit::returnPressed, this, [this, side, row] { OnReturn(side, row); });
+            connect(cell, &CellEdit::copyRequested, this, &BlockWindow::CopyGrid);
+            connect(cell, &CellEdit::pasteRequested, this, &BlockWindow::Paste);
             cells_[side][row] = cell;
         }
     }
@@ -194,7 +198,37 @@ bool BlockWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void BlockWindow::CopyGrid() {
+    QGuiApplication::clipboard()->setText(screen_.CopyText());
+}
+
+void BlockWindow::Paste(int side, int row, const QString& text) {
+    screens::Status status = screens::Status::Ok();
+    Act(tr("Paste"), [&] { status = screen_.Paste(side, row, text); });
+    Report(status);
+}
+
+void BlockWindow::MarkImplausible() {
+    for (int side = block::kLeft; side <= block::kBelow; ++side)
+        for (int row = 1; row <= block::kRows; ++row) {
+            if (!screens::BlockScreen::IsInputCell(side, row)) continue;
+            const bool implausible = !block::IsPlausible(row, screen_.Model().grid(side, row));
+            if (implausible == implausible_[side][row]) continue;
+            implausible_[side][row] = implausible;
+            CellEdit* cell = cells_[side][row];
+            if (implausible) {
+                cell->SetColours(kImplausiblePink);
+                cell->SetDescription(tr("%1\nAn unlikely value: %2. It is taken all the same.")
+                                         .arg(CellDescription(side, row), Shown(block::PlausibleRangeOf(row)->reason)));
+            } else {
+                cell->SetKind(CellEdit::Kind::Input);
+                cell->SetDescription(CellDescription(side, row));
+            }
+        }
+}
+
 void BlockWindow::Refresh() {
+    MarkImplausible();
     for (int side = 1; side <= 4; ++side)
         for (int row = 0; row <= block::kRows; ++row) {
             CellEdit* cell = cells_[side][row];
@@ -225,13 +259,13 @@ void BlockWindow::Report(const screens::Status& status) {
 
 void BlockWindow::OnLeft(int side, int row) {
     screens::Status status = screens::Status::Ok();
-    Act(screens::BlockScreen::CellName(side, row), [&] { status = screen_.LostFocus(side, row); });
+    Act(ShownMessage(screens::BlockScreen::CellNamedOf(side, row)), [&] { status = screen_.LostFocus(side, row); });
     Report(status);
 }
 
 void BlockWindow::OnDoubleClicked(int side, int row) {
     screens::Status status = screens::Status::Ok();
-    Act(screens::BlockScreen::CellName(side, row), [&] { status = screen_.DblClick(side, row); });
+    Act(ShownMessage(screens::BlockScreen::CellNamedOf(side, row)), [&] { status = screen_.DblClick(side, row); });
     Report(status);
 }
 
@@ -276,10 +310,13 @@ void BlockWindow::BuildMenus() {
         if (recent.isEmpty()) recentMenu_->addAction(tr("(none)"))->setEnabled(false);
     });
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { SaveDesign(); });
-    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] {
+    QAction* saveAs = file->addAction(tr("Save &As..."), this, [this] {
         const QString path = AskSavePath();
         if (!path.isEmpty()) SaveDesignAs(path);
     });
+    // Some desktops have no standard key for Save As.
+    saveAs->setShortcuts(
+        WithKey(QKeySequence::keyBindings(QKeySequence::SaveAs), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
 

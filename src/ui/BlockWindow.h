@@ -58,6 +58,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Ctrl+C and Ctrl+V in the grid.
+    void CopyGrid();
+    void Paste(int side, int row, const QString& text);
+    // Marks the typed values outside their plausible range.
+    void MarkImplausible();
     void OnLeft(int side, int row);
     void OnDoubleClicked(int side, int row);
     void OnReturn(int side, int row);
@@ -72,6 +77,8 @@ private:
 
     screens::BlockScreen screen_;
     std::array<std::array<CellEdit*, 31>, 5> cells_{};
+    // Which input cells are marked as holding an implausible value.
+    std::array<std::array<bool, 31>, 5> implausible_{};
     std::array<QPushButton*, 2> command1_{};
     CanvasWidget* picture1_ = nullptr;
     QLabel* schaal_ = nullptr;

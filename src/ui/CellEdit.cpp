@@ -2,8 +2,8 @@
 
 #include <QClipboard>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

@@ -88,8 +88,9 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
         auto* check = new QCheckBox(page_);
         check->setGeometry(TwipsRect(1800, RowTop(n), 240, 240));
         check->setChecked(screen_.Model().Check1(n));
-        connect(check, &QCheckBox::clicked, this,
-                [this, n](bool ticked) { Act(tr("Check"), [this, n, ticked] { screen_.ClickCheck(n, ticked); }); });
+        connect(check, &QCheckBox::clicked, this, [this, n](bool ticked) {
+            Act(tr("Check %1").arg(label1_[n]->text()), [this, n, ticked] { screen_.ClickCheck(n, ticked); });
+        });
         check1_[n] = check;
 
         for (int b = 0; b < 6; ++b) {
@@ -114,8 +115,10 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
             };
             button->setToolTip(tr(kButtonTips[b]));
             const auto which = static_cast<screens::NetworksScreen::Button>(b);
-            connect(button, &QPushButton::clicked, this,
-                    [this, n, which] { Act(tr("Press"), [this, n, which] { screen_.Press(n, which); }); });
+            connect(button, &QPushButton::clicked, this, [this, n, which, button] {
+                Act(tr("%1: %2").arg(label1_[n]->text(), button->text()),
+                    [this, n, which] { screen_.Press(n, which); });
+            });
             buttons_[b][n] = button;
             const bool exists = active && (b < 4 || networks::HasSideButtons(n));
             button->setVisible(exists);
@@ -216,7 +219,7 @@ bool NetworksWindow::eventFilter(QObject* watched, QEvent* event) {
 void NetworksWindow::TakeOver(int column, int n) {
     screens::Status status = screens::Status::Ok();
     const auto c = static_cast<CellColumn>(column);
-    Act(screens::NetworksScreen::CellName(c, n), [&] { status = screen_.TakeOver(c, n); });
+    Act(ShownMessage(screen_.CellNamedOf(c, n)), [&] { status = screen_.TakeOver(c, n); });
     ShowStatus(status);
 }
 

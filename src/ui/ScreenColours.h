@@ -10,6 +10,8 @@ namespace ui {
 // calculated, and headers.
 inline const QColor kInputYellow(255, 255, 0);
 inline const QColor kCalculatedOrange(255, 128, 0);
+// A typed value outside its plausible range: still taken, but marked.
+inline const QColor kImplausiblePink(255, 170, 200);
 inline const QColor kHeaderGrey(192, 192, 192);
 // A cell's thin border: flat, so seven characters fit a 615-twip cell.
 inline const QColor kCellBorderGrey(0x70, 0x70, 0x70);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kTextsContext[] = "Texts";
 constexpr char kMessagesContext[] = "Messages";
+// How the windows name a cell: "Number of storeys, left".
+constexpr char kCellWords[] = QT_TRANSLATE_NOOP("Messages", "%1, %2");
 QString installedLanguage;
 
 QString LanguageOf(const QString& name) {
@@ -82,6 +84,17 @@ QString Shown(const char* text) {
 
 QString ShownMessage(const status::Message& message) {
     switch (message.code()) {
+        case status::Code::kCellNamed:
+        case status::Code::kCellTitle: {
+            // A window names a cell by its row's caption and its side, as
+            // the planner reads them, not by the name of its column.
+            QString caption = ShownMessage(message.args()[1]);
+            qsizetype digits = 0;
+            while (digits < caption.size() && caption[digits].isDigit()) ++digits;
+            if (digits > 0) caption = caption.mid(digits).trimmed();
+            return QCoreApplication::translate(kMessagesContext, kCellWords)
+                .arg(caption, ShownMessage(message.args()[2]));
+        }
         case status::Code::kVerbatim: return QString::fromStdString(message.text());
         case status::Code::kText: return Shown(message.text().c_str());
         case status::Code::kLines: {

@@ -20,12 +20,20 @@ QString Tr(const char* text) {
 
 }  // namespace
 
+QList<QKeySequence> WithKey(QList<QKeySequence> keys, const QKeySequence& key) {
+    if (!keys.contains(key)) keys.append(key);
+    return keys;
+}
+
 QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo) {
     QMenu* edit = window->menuBar()->addMenu(Tr("&Edit"));
     QAction* undoAction = undo.createUndoAction(window, Tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
     QAction* redoAction = undo.createRedoAction(window, Tr("&Redo"));
-    redoAction->setShortcut(QKeySequence::Redo);
+    // Both of the usual keys for redo, on every desktop.
+    redoAction->setShortcuts(
+        WithKey(WithKey(QKeySequence::keyBindings(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
+                QKeySequence(Qt::CTRL | Qt::Key_Y)));
     edit->addAction(undoAction);
     edit->addAction(redoAction);
     return edit;

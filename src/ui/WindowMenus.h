@@ -10,6 +10,9 @@
 
 namespace ui {
 
+// keys with key added unless it is among them already.
+QList<QKeySequence> WithKey(QList<QKeySequence> keys, const QKeySequence& key);
+
 class PlanView;
 
 // The menus both screens' windows share.

@@ -27,9 +27,9 @@ void ExpectBorder(ui::CellEdit* cell) {
     const QImage image = Picture(cell);
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
-    for (const QPoint at : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
-                            QPoint(right / 2, 0), QPoint(right / 2, bottom), QPoint(0, bottom / 2),
-                            QPoint(right, bottom / 2)})
+    for (const QPoint at :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom), QPoint(right / 2, 0),
+          QPoint(right / 2, bottom), QPoint(0, bottom / 2), QPoint(right, bottom / 2)})
         EXPECT_EQ(QColor(image.pixel(at)), ui::kCellBorderGrey) << at.x() << ", " << at.y();
 }
 

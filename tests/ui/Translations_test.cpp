@@ -244,14 +244,15 @@ TEST(Translations, EachLanguageSpeaksItsOwn) {
     }
 }
 
+// A window names a cell by its caption and side in its language; typed
+// texts and numbers stay as they are.
 TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
     Session session("nl");
     session.RefuseNumbers();
     const QString status = session.block()->statusLine()->text();
-    EXPECT_EQ(status.toStdString(),
-              "W(2) (02 Opp. begane grond (m2), links): \"fifty\" is geen getal. Er is niets veranderd.");
+    EXPECT_EQ(status.toStdString(), "Opp. begane grond (m2), links: \"fifty\" is geen getal. Er is niets veranderd.");
     EXPECT_EQ(session.networks()->statusLine()->text().toStdString(),
-              "W(2): \"abc\" is geen getal. Er is niets veranderd.");
+              "Buurtweg(300m), verticale factor: \"abc\" is geen getal. Er is niets veranderd.");
     const std::vector<status::Message> messages = session.Coded();
     ASSERT_EQ(messages.size(), 2);
     // The session saves into a folder of its own, which the messages name.
@@ -268,8 +269,8 @@ TEST(Translations, MessagesKeepTheirNamesAndNumbers) {
     EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kNetworksSavedHere, {Message::Verbatim("02")})),
               "02Gridvale.BMP is opgeslagen in de huidige map.");
     // Parts that hold what looks like a place for a part stay as they are.
-    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kNotWritten, {Message::Verbatim("%2.png"),
-                                                               Message::Text("it is not a plain file")})),
+    EXPECT_EQ(ui::ShownMessage(Message::Of(Code::kNotWritten,
+                                           {Message::Verbatim("%2.png"), Message::Text("it is not a plain file")})),
               "%2.png kon niet worden geschreven: het is geen gewoon bestand.");
     EXPECT_EQ(ui::ShownMessage(Message::Verbatim("Something else %1")), "Something else %1");
 }
@@ -319,11 +320,11 @@ TEST(Translations, FailuresShowInTheWindowsLanguageWithTheirArguments) {
         const char* notReadAfter;
     };
     const Case cases[] = {
-        {"en", "W(2) (02 G.floor surface (m2), left): \"1e-9\" is too small; values down to ",
+        {"en", "G.floor surface (m2), left: \"1e-9\" is too small; values down to ",
          " are accepted, and 0. Nothing was changed.", " could not be opened: it is a folder.",
          " could not be opened: it was written in format version 7, newer than this Gridvale reads (1).",
          "Could not read ", ": it is a folder."},
-        {"nl", "W(2) (02 Opp. begane grond (m2), links): \"1e-9\" is te klein; waarden vanaf ",
+        {"nl", "Opp. begane grond (m2), links: \"1e-9\" is te klein; waarden vanaf ",
          " worden aanvaard, en 0. Er is niets veranderd.", " kon niet worden geopend: het is een map.",
          " kon niet worden geopend: het is geschreven in formaatversie 7, nieuwer dan deze Gridvale leest (1).", "",
          " kon niet worden gelezen: het is een map."},

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -24,6 +25,7 @@
 #include "screens/DrawingInfo.h"
 #include "ui/BlockWindow.h"
 #include "ui/CanvasWidget.h"
+#include "ui/CellEdit.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/ExportButton.h"
@@ -100,7 +102,8 @@ TEST_F(BlockWindowTest, RefusedTextShowsAStatusAndChangesNothing) {
     Type(window.cell(kLeft, 2), "fifty");
     window.cell(kLeft, 3)->setFocus();
     EXPECT_EQ(window.cell(kLeft, 2)->text(), "50.00");
-    EXPECT_TRUE(window.statusLine()->text().contains("W(2)"));
+    EXPECT_TRUE(window.statusLine()->text().contains("G.floor surface (m2), left"))
+        << window.statusLine()->text().toStdString();
     EXPECT_TRUE(messages.messages.empty());
     Type(window.cell(kLeft, 2), "60");
     window.cell(kLeft, 3)->setFocus();
@@ -753,6 +756,115 @@ TEST_F(ChartWindowTest, ExportSuggestsTheDesignsNameAndFolder) {
     auto* button = chart.findChild<ui::ExportButton*>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->SuggestedPath("svg"), QDir(designs.path()).filePath("Noord.svg"));
+}
+
+// Undo and redo keys act on the window's history while the caret is in a
+// cell, as it always is after typing; Edit > Undo names the step in words.
+TEST_F(SwitcherTest, HistoryKeysWorkFromInsideACellOnBothScreens) {
+    BlockWindow* block = switcher.blockWindow();
+    Type(block->cell(kLeft, 3), "4");
+    QTest::keyClick(block->cell(kLeft, 3), Qt::Key_Return);
+    ASSERT_EQ(block->screen().Model().grid(kLeft, 3), 4);
+    EXPECT_EQ(block->undoStack()->undoText(), "Number of storeys, left");
+    ASSERT_TRUE(block->cell(kLeft, 3)->hasFocus());
+    const struct {
+        QKeyCombination key;
+        double storeys;
+    } keys[] = {{Qt::CTRL | Qt::Key_Z, 2}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4}, {Qt::CTRL | Qt::Key_Z, 2},
+                {Qt::CTRL | Qt::Key_Y, 4}};
+    for (const auto& k : keys) {
+        QTest::keyClick(block->cell(kLeft, 3), k.key.key(), k.key.keyboardModifiers());
+        EXPECT_EQ(block->screen().Model().grid(kLeft, 3), k.storeys) << k.key.toCombined();
+        EXPECT_EQ(block->cell(kLeft, 3)->text(), k.storeys == 4 ? "4.00" : "2.00");
+    }
+
+    QTest::mouseClick(block->command1(0), Qt::LeftButton);
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_NE(networks, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(networks));
+    QLineEdit* cell = networks->cell(CellColumn::W, 2);
+    const QString before = cell->text();
+    Type(cell, "7");
+    QTest::keyClick(cell, Qt::Key_Return);
+    ASSERT_NE(cell->text(), before);
+    EXPECT_TRUE(networks->undoStack()->undoText().contains("vertical factor"))
+        << networks->undoStack()->undoText().toStdString();
+    EXPECT_FALSE(networks->undoStack()->undoText().contains("W(")) << networks->undoStack()->undoText().toStdString();
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell->text(), before);
+    QTest::keyClick(cell, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_NE(cell->text(), before);
+}
+
+// On a Dutch keyboard the keypad's decimal key gives a comma, which the
+// Dutch cells read; the point key of the main keyboard stays a point.
+TEST(KeypadTest, TheKeypadsDecimalKeyTypesTheLocalesSign) {
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    screens::NumberText numbers(dutch);
+    screens::RecordingMessageSink messages;
+    ui::BlockWindow window(numbers);
+    window.setMessageSink(&messages);
+    window.setLocale(dutch);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit* cell = window.cell(kLeft, 5);
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClick(cell, Qt::Key_6, Qt::KeypadModifier);
+    QTest::keyClick(cell, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(cell, Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(cell->text(), "6,5");
+    QTest::keyClick(cell, Qt::Key_Return);
+    EXPECT_EQ(window.screen().Model().grid(kLeft, 5), 6.5);
+    EXPECT_TRUE(window.statusLine()->text().isEmpty()) << window.statusLine()->text().toStdString();
+}
+
+// Ctrl+V of a block of values is one step of the history; a block with one
+// refused value changes nothing and says why. Ctrl+C copies the grid.
+TEST_F(BlockWindowTest, PasteIsOneStepAndAllOrNothing) {
+    QLineEdit* cell = window.cell(kLeft, 3);
+    cell->setFocus();
+    const int steps = window.undoStack()->count();
+    QGuiApplication::clipboard()->setText("3\t4\n3.5\t2\n");
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.screen().Model().grid(kLeft, 3), 3);
+    EXPECT_EQ(window.screen().Model().grid(block::kAbove, 3), 4);
+    EXPECT_EQ(window.screen().Model().grid(kLeft, 4), 3.5);
+    EXPECT_EQ(window.cell(block::kAbove, 4)->text(), "2.00");
+    EXPECT_EQ(window.undoStack()->count(), steps + 1);
+    EXPECT_EQ(window.undoStack()->undoText(), "Paste");
+    window.undoStack()->undo();
+    EXPECT_EQ(window.screen().Model().grid(kLeft, 3), 2);
+    EXPECT_EQ(window.cell(block::kAbove, 4)->text(), "3.00");
+
+    QGuiApplication::clipboard()->setText("5\t5\n5\tfive\n");
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.screen().Model().grid(kLeft, 3), 2);
+    EXPECT_EQ(window.undoStack()->count(), steps + 1);
+    EXPECT_TRUE(window.statusLine()->text().contains("five")) << window.statusLine()->text().toStdString();
+
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), window.screen().CopyText());
+}
+
+// A value outside its plausible range is taken, marked, and explained in the
+// tooltip; back in range, the mark goes.
+TEST_F(BlockWindowTest, ImplausibleValuesAreMarkedNotRefused) {
+    ui::CellEdit* cell = window.cell(kLeft, 3);
+    const QColor yellow = cell->palette().color(QPalette::Base);
+    Type(cell, "-1");
+    QTest::keyClick(cell, Qt::Key_Return);
+    EXPECT_EQ(window.screen().Model().grid(kLeft, 3), -1);
+    EXPECT_TRUE(window.statusLine()->text().isEmpty());
+    EXPECT_EQ(cell->palette().color(QPalette::Base), ui::kImplausiblePink);
+    EXPECT_TRUE(cell->toolTip().contains("30 storeys")) << cell->toolTip().toStdString();
+    Type(cell, "3");
+    QTest::keyClick(cell, Qt::Key_Return);
+    EXPECT_EQ(cell->palette().color(QPalette::Base), yellow);
+    EXPECT_FALSE(cell->toolTip().contains("30 storeys"));
 }
 
 }  // namespace
