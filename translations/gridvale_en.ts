@@ -1313,6 +1313,10 @@ An unlikely value: %2. It is taken all the same.</source>
         <translation>%1
 An unlikely value: %2. It is taken all the same.</translation>
     </message>
+    <message>
+        <source>Design &amp;Properties...</source>
+        <translation>Design &amp;Properties...</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
@@ -1382,6 +1386,25 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>scale 1 :</source>
         <translation>scale 1 :</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DesignPropertiesDialog</name>
+    <message>
+        <source>Design properties</source>
+        <translation>Design properties</translation>
+    </message>
+    <message>
+        <source>named after its file when empty</source>
+        <translation>named after its file when empty</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otes:</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1626,14 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reset to the block's mesh</source>
+        <translation>Reset to the block's mesh</translation>
+    </message>
+    <message>
+        <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
+        <translation>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</translation>
     </message>
 </context>
 <context>

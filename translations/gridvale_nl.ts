@@ -1313,6 +1313,10 @@ An unlikely value: %2. It is taken all the same.</source>
         <translation>%1
 Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     </message>
+    <message>
+        <source>Design &amp;Properties...</source>
+        <translation>&amp;Eigenschappen van het ontwerp...</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
@@ -1382,6 +1386,25 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>scale 1 :</source>
         <translation>schaal 1 :</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DesignPropertiesDialog</name>
+    <message>
+        <source>Design properties</source>
+        <translation>Eigenschappen van het ontwerp</translation>
+    </message>
+    <message>
+        <source>named after its file when empty</source>
+        <translation>naar het bestand genoemd als het leeg is</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otities:</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1626,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reset to the block's mesh</source>
+        <translation>Teruggezet op de maas van het blok</translation>
+    </message>
+    <message>
+        <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
+        <translation>Teruggezet op de maas van het blok — Bewerken &gt; Ongedaan maken herstelt de eerdere instellingen</translation>
     </message>
 </context>
 <context>

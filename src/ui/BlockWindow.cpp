@@ -18,6 +18,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
+#include "ui/DesignProperties.h"
 #include "ui/ExportButton.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
@@ -317,6 +318,10 @@ void BlockWindow::BuildMenus() {
     // Some desktops have no standard key for Save As.
     saveAs->setShortcuts(
         WithKey(QKeySequence::keyBindings(QKeySequence::SaveAs), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    file->addAction(tr("Design &Properties..."), this, [this] {
+        DesignPropertiesDialog dialog(screen_.DesignName(), screen_.Notes(), this);
+        if (dialog.exec() == QDialog::Accepted) SetDesignProperties(dialog.name(), dialog.notes());
+    });
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
 
@@ -370,7 +375,8 @@ QString BlockWindow::AskOpenPath() {
 QString BlockWindow::AskSavePath() {
     QSettings settings;
     QString path = QFileDialog::getSaveFileName(
-        this, tr("Save design"), path_.isEmpty() ? settings.value(QStringLiteral("designFolder")).toString() : path_,
+        this, tr("Save design"),
+        designPath().isEmpty() ? settings.value(QStringLiteral("designFolder")).toString() : designPath(),
         tr("Gridvale designs (*.gridvale)"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(screens::kDesignExtension)))
         path += QLatin1String(screens::kDesignExtension);
@@ -391,7 +397,6 @@ void BlockWindow::AddRecent(const QString& path) {
 bool BlockWindow::NewDesign() {
     if (!MaySetDesignAside()) return false;
     screen_.New();
-    path_.clear();
     undo_.clear();
     ShowStatus(screens::Status::Ok());
     UpdateTitle();
@@ -405,7 +410,6 @@ bool BlockWindow::OpenDesign(const QString& path) {
         ShowMessage(status.error());
         return false;
     }
-    path_ = path;
     undo_.clear();
     AddRecent(path);
     ShowStatus(screens::Status::Ok());
@@ -415,11 +419,11 @@ bool BlockWindow::OpenDesign(const QString& path) {
 }
 
 bool BlockWindow::SaveDesign() {
-    if (path_.isEmpty()) {
+    if (designPath().isEmpty()) {
         const QString path = AskSavePath();
         return !path.isEmpty() && SaveDesignAs(path);
     }
-    return SaveDesignAs(path_);
+    return SaveDesignAs(designPath());
 }
 
 bool BlockWindow::SaveDesignAs(const QString& path) {
@@ -428,11 +432,18 @@ bool BlockWindow::SaveDesignAs(const QString& path) {
         ShowMessage(status.error());
         return false;
     }
-    path_ = path;
     undo_.setClean();
     AddRecent(path);
     UpdateTitle();
     return true;
+}
+
+void BlockWindow::SetDesignProperties(const QString& name, const QString& notes) {
+    if (name == screen_.DesignName() && notes == screen_.Notes()) return;
+    screen_.SetDesignName(name);
+    screen_.SetNotes(notes);
+    undo_.resetClean();
+    UpdateTitle();
 }
 
 bool BlockWindow::MaySetDesignAside() {

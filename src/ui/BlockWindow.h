@@ -32,13 +32,16 @@ public:
     QLabel* summaryLabel(const QString& name) const;
     QUndoStack* undoStack() { return &undo_; }
     // The design file shown; empty while untitled.
-    const QString& designPath() const { return path_; }
+    const QString& designPath() const { return screen_.DesignPath(); }
 
     // File menu. Each returns false when the user cancelled or it failed.
     bool NewDesign();
     bool OpenDesign(const QString& path);
     bool SaveDesign();
     bool SaveDesignAs(const QString& path);
+    // File > Design Properties: the design's name and notes. Not a step of
+    // the history, but a change to save.
+    void SetDesignProperties(const QString& name, const QString& notes);
     // Asks Save / Discard / Cancel when the design has unsaved changes;
     // true when the caller may go on.
     bool MaySetDesignAside();
@@ -85,7 +88,6 @@ private:
     std::vector<std::pair<QString, QLabel*>> summary_;
     QWidget* page_ = nullptr;
     QUndoStack undo_;
-    QString path_;
     QMenu* recentMenu_ = nullptr;
     QMenu* exportMenu_ = nullptr;
     class PlanView* planView_ = nullptr;

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 
+#include "render/ShapesJson.h"
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ExportButton.h"
@@ -224,15 +226,39 @@ void NetworksWindow::TakeOver(int column, int n) {
 }
 
 void NetworksWindow::Reset(const block::BlockModel& block) {
-    Act(tr("Reset"), [this, &block] { screen_.Activate(block); });
+    // The reset always redraws; it is a step, and is said, only where it
+    // changed what the planner had set.
+    const QString before = ShownState();
+    const bool changed = Act(
+        tr("Reset to the block's mesh"), [this, &block] { screen_.Activate(block); },
+        [this, &before] { return ShownState() != before; });
+    // The first reset opens the screen; there is nothing of the planner's yet.
+    if (changed && opened_)
+        statusBar()->showMessage(tr("Reset to the block's mesh — Edit > Undo restores the earlier settings"));
+    opened_ = true;
 }
 
-void NetworksWindow::Act(const QString& text, const std::function<void()>& action) {
+QString NetworksWindow::ShownState() const {
+    QString state;
+    for (int n = 1; n <= networks::kLevelCount; ++n) {
+        for (int c = 0; c < 4; ++c) state += screen_.CellText(static_cast<CellColumn>(c), n) + QLatin1Char('|');
+        state += QString::fromStdString(screen_.Model().Label1Caption(n)) + (screen_.Model().Check1(n) ? "+" : "-");
+        // Shifts and sides of a level not drawn show in nothing yet, but
+        // are the planner's settings all the same.
+        for (int column = 1; column <= networks::kColumnCount; ++column)
+            state += QString::number(screen_.Model().Grid().Value(column, n), 'g', 17) + QLatin1Char('|');
+    }
+    return state + QString::fromStdString(screen_.Model().schaal() + render::ShapesToJson(screen_.Picture1()));
+}
+
+bool NetworksWindow::Act(const QString& text, const std::function<void()>& action,
+                         const std::function<bool()>& changed) {
+    statusBar()->clearMessage();
     const int draws = screen_.DrawCount();
     const networks::NetworkModel before = screen_.Model();
     action();
-    // An action that drew nothing changed nothing.
-    if (screen_.DrawCount() != draws) {
+    const bool kept = changed ? changed() : screen_.DrawCount() != draws;
+    if (kept) {
         undo_.push(new SnapshotCommand<networks::NetworkModel>(text, before, screen_.Model(),
                                                                [this](const networks::NetworkModel& m) {
                                                                    screen_.Restore(m);
@@ -240,6 +266,7 @@ void NetworksWindow::Act(const QString& text, const std::function<void()>& actio
                                                                }));
     }
     Refresh();
+    return kept;
 }
 
 void NetworksWindow::Refresh() {

@@ -57,7 +57,13 @@ protected:
 private:
     void TakeOver(int column, int n);
     // Runs one user action as one undo step.
-    void Act(const QString& text, const std::function<void()>& action);
+    // Runs an action as one step of the history. An action that drew
+    // nothing changed nothing, unless changed says otherwise. Returns
+    // whether a step was kept.
+    bool Act(const QString& text, const std::function<void()>& action, const std::function<bool()>& changed = {});
+    // Everything the screen shows, to tell whether a reset changed it.
+    QString ShownState() const;
+    bool opened_ = false;
 
     screens::NetworksScreen screen_;
     std::array<QLabel*, networks::kLevelCount + 1> label1_{};

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "ui/CellEdit.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
+#include "ui/DesignProperties.h"
 #include "ui/ExportButton.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
@@ -770,7 +772,9 @@ TEST_F(SwitcherTest, HistoryKeysWorkFromInsideACellOnBothScreens) {
     const struct {
         QKeyCombination key;
         double storeys;
-    } keys[] = {{Qt::CTRL | Qt::Key_Z, 2}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4}, {Qt::CTRL | Qt::Key_Z, 2},
+    } keys[] = {{Qt::CTRL | Qt::Key_Z, 2},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4},
+                {Qt::CTRL | Qt::Key_Z, 2},
                 {Qt::CTRL | Qt::Key_Y, 4}};
     for (const auto& k : keys) {
         QTest::keyClick(block->cell(kLeft, 3), k.key.key(), k.key.keyboardModifiers());
@@ -865,6 +869,78 @@ TEST_F(BlockWindowTest, ImplausibleValuesAreMarkedNotRefused) {
     QTest::keyClick(cell, Qt::Key_Return);
     EXPECT_EQ(cell->palette().color(QPalette::Base), yellow);
     EXPECT_FALSE(cell->toolTip().contains("30 storeys"));
+}
+
+}  // namespace
+
+namespace {
+
+// Arriving at the networks screen resets it from the block. Where that
+// undoes what the planner set, the status bar says so and Undo brings it
+// back; where it changes nothing, it is neither said nor a step.
+TEST_F(SwitcherTest, AResetThatChangesSettingsIsSaidAndUndone) {
+    switcher.blockWindow()->command1(0)->click();
+    ui::NetworksWindow* networks = switcher.networksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(networks));
+    const int steps = networks->undoStack()->count();
+    EXPECT_TRUE(networks->statusBar()->currentMessage().isEmpty());
+
+    // Back and forth with nothing set: no step, no word.
+    networks->command7(0)->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(switcher.blockWindow()));
+    switcher.blockWindow()->command1(0)->click();
+    EXPECT_EQ(networks->undoStack()->count(), steps);
+    EXPECT_TRUE(networks->statusBar()->currentMessage().isEmpty());
+
+    networks->button(3, screens::NetworksScreen::Button::Left)->click();
+    ASSERT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
+    networks->command7(0)->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(switcher.blockWindow()));
+    switcher.blockWindow()->command1(0)->click();
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 0);
+    EXPECT_EQ(networks->statusBar()->currentMessage(),
+              "Reset to the block's mesh — Edit > Undo restores the earlier settings");
+    EXPECT_EQ(networks->undoStack()->undoText(), "Reset to the block's mesh");
+    networks->undoStack()->undo();
+    EXPECT_EQ(networks->screen().Model().Grid().Value(networks::kStepsLeft, 3), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Save As names an unnamed design after its new file, everywhere the name
+// shows; a name given in Design Properties stays through later saves.
+TEST_F(BlockWindowTest, SaveAsRenamesAndPropertiesNameTheDesign) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(window.SaveDesignAs(dir.filePath("east3.gridvale")));
+    ASSERT_TRUE(window.OpenDesign(dir.filePath("east3.gridvale")));
+    EXPECT_TRUE(window.windowTitle().startsWith("east3")) << window.windowTitle().toStdString();
+    ASSERT_TRUE(window.SaveDesignAs(dir.filePath("west4.gridvale")));
+    EXPECT_TRUE(window.windowTitle().startsWith("west4")) << window.windowTitle().toStdString();
+    EXPECT_EQ(screens::BlockDrawingInfo(window.screen()).title, "west4");
+    screens::Design kept;
+    ASSERT_TRUE(screens::ReadDesignFile(dir.filePath("west4.gridvale"), kept).ok());
+    EXPECT_EQ(kept.name, "west4");
+
+    ui::DesignPropertiesDialog dialog(window.screen().DesignName(), window.screen().Notes());
+    EXPECT_EQ(dialog.nameField()->text(), "west4");
+    dialog.nameField()->setText("  Block A ");
+    dialog.notesField()->setPlainText("corner plot\nsecond line");
+    window.SetDesignProperties(dialog.name(), dialog.notes());
+    EXPECT_TRUE(window.windowTitle().startsWith("Block A")) << window.windowTitle().toStdString();
+    EXPECT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(window.SaveDesignAs(dir.filePath("south5.gridvale")));
+    EXPECT_FALSE(window.isWindowModified());
+    ASSERT_TRUE(screens::ReadDesignFile(dir.filePath("south5.gridvale"), kept).ok());
+    EXPECT_EQ(kept.name, "Block A");
+    EXPECT_EQ(kept.notes, "corner plot\nsecond line");
+
+    // Save As has its key on every desktop.
+    bool found = false;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))) found = true;
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
