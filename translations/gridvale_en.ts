@@ -300,6 +300,18 @@
         <translation>unknown option '%1'</translation>
     </message>
     <message>
+        <source>--dpi %1: the resolution is a whole number of dots per inch from %2 to %3</source>
+        <translation>--dpi %1: the resolution is a whole number of dots per inch from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png or leave --dpi out</source>
+        <translation>--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png or leave --dpi out</translation>
+    </message>
+    <message>
+        <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
+        <translation>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1103,6 +1115,10 @@
         <translation>width</translation>
     </message>
     <message>
+        <source>the drawing has no scale to give a resolution at</source>
+        <translation>the drawing has no scale to give a resolution at</translation>
+    </message>
+    <message>
         <source>vertical factor</source>
         <translation>vertical factor</translation>
     </message>
@@ -1604,6 +1620,22 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Orientation</source>
         <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>PNG resolution</source>
+        <translation>PNG resolution</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>Dots per inch of paper at the drawing's scale</source>
+        <translation>Dots per inch of paper at the drawing's scale</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>PDF paper</source>

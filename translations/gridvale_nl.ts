@@ -300,6 +300,18 @@
         <translation>onbekende optie '%1'</translation>
     </message>
     <message>
+        <source>--dpi %1: the resolution is a whole number of dots per inch from %2 to %3</source>
+        <translation>--dpi %1: de resolutie is een geheel aantal punten per inch van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png or leave --dpi out</source>
+        <translation>--dpi %1 stelt de resolutie van een PNG- of BMP-tekening in, en er is er geen; voeg --plan of --chart BESTAND.png toe of laat --dpi weg</translation>
+    </message>
+    <message>
+        <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
+        <translation>de afbeelding zou %1 x %2 pixels worden, meer dan %3 per zijde; kies een lagere resolutie</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1103,6 +1115,10 @@
         <translation>breedte</translation>
     </message>
     <message>
+        <source>the drawing has no scale to give a resolution at</source>
+        <translation>de tekening heeft geen schaal om een resolutie op te geven</translation>
+    </message>
+    <message>
         <source>vertical factor</source>
         <translation>verticale factor</translation>
     </message>
@@ -1604,6 +1620,22 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Orientation</source>
         <translation>Richting</translation>
+    </message>
+    <message>
+        <source>PNG resolution</source>
+        <translation>PNG-resolutie</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>Dots per inch of paper at the drawing's scale</source>
+        <translation>Punten per inch papier op de schaal van de tekening</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>PDF paper</source>

@@ -117,6 +117,10 @@ public:
     // leaves where it is.
     void Print(const std::string& text, Colour colour = kBlack);
 
+    // Records a shape as it is, its layer, style and pen included: for
+    // putting the shapes of one picture into another. Moves nothing.
+    void AddShape(Shape shape) { shapes_.push_back(std::move(shape)); }
+
     const std::vector<Shape>& Shapes() const { return shapes_; }
 
 private:

@@ -58,6 +58,10 @@ struct BlockSession {
 bool WritesDataToStandardOutput(const QList<Action>& actions);
 // The format --format names, once CheckCommandLine has passed.
 std::optional<render::DrawingFormat> FormatOption(const QList<Action>& actions);
+// The resolution --dpi gives, once CheckCommandLine has passed.
+std::optional<int> DpiOption(const QList<Action>& actions);
+// A whole number of dots per inch from render::kMinDpi to kMaxDpi.
+std::optional<int> DpiValue(const QString& text);
 
 // Prints why the command line was refused; returns the exit status 2.
 int Refuse(QTextStream& err, const QString& why);
@@ -112,11 +116,11 @@ QJsonObject NetworksJson(const screens::NetworksScreen& screen);
 // standard error when one cannot be read.
 int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data, QTextStream& err);
 // Writes the density chart to path in format, else in the format of its
-// name, under the design's name; returns the exit status, 1 with the
+// name, a PNG or BMP at dpi when given, under the design's name; returns the exit status, 1 with the
 // reason on standard error when it could not. Says there how many points
 // it left off.
 int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
-               std::optional<render::DrawingFormat> format, QTextStream& err);
+               std::optional<render::DrawingFormat> format, std::optional<int> dpi, QTextStream& err);
 // A figure's target as JSON: its bounds, null when open, and whether it holds.
 QJsonObject NormJson(const block::Target& target, bool holds);
 // The norms of the screen as JSON: each target's bounds and whether it holds.

@@ -27,9 +27,10 @@ int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data,
 }
 
 int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
-               std::optional<render::DrawingFormat> format, QTextStream& err) {
+               std::optional<render::DrawingFormat> format, std::optional<int> dpi, QTextStream& err) {
     render::ExportOptions options;
     options.format = format;
+    options.dpi = dpi;
     const screens::Status status =
         render::ExportDrawing(chart::DrawDensityChart(data), screens::ChartDrawingInfo(screen), path, options);
     if (status.ok()) {

@@ -85,14 +85,21 @@ const Line kLines[] = {
     {kBlock | kNetworks | kWhole, "Outputs, written after all actions:\n"},
     {kBlock | kNetworks | kWhole, "  --json                 print the screen's state as one JSON object\n"},
     {kBlock | kNetworks | kWhole,
-     "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf); a PDF is printed at the\n"
-     "                         shown scale with a title block, a DXF is drawn in metres\n"},
+     "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf) with a legend, a north\n"
+     "                         arrow and a scale bar; a PDF is printed at the shown scale with a title block,\n"
+     "                         a DXF is drawn in metres\n"},
     {kBlock | kWhole,
      "  --format FORMAT        write --plan and --chart as bmp, png, svg, pdf or dxf; without it a name's\n"
      "                         ending says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},
     {kNetworks,
      "  --format FORMAT        write --plan as bmp, png, svg, pdf or dxf; without it the name's ending\n"
      "                         says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},
+    {kBlock | kWhole,
+     "  --dpi N                resolution of a PNG or BMP --plan or --chart, in dots per inch of paper at\n"
+     "                         the drawing's scale (36 to 2400; the screen's pixels unless given)\n"},
+    {kNetworks,
+     "  --dpi N                resolution of a PNG or BMP --plan, in dots per inch of paper at the\n"
+     "                         drawing's scale (36 to 2400; the screen's pixels unless given)\n"},
     {kBlock | kNetworks | kWhole, "  --paper A4|A3          paper of a PDF plan (A4 unless given)\n"},
     {kBlock | kNetworks | kWhole,
      "  --landscape            lay a PDF plan's paper on its side (upright unless given)\n"},
@@ -121,6 +128,7 @@ const Line kLines[] = {
     {kSweep | kWhole,
      "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"},
     {kSweep | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
+    {kSweep | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
     {kSweep | kWhole, "  --yes                      allow more than 10000000 variants\n"},
     {kSweep | kWhole, "\n"},
 

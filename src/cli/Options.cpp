@@ -10,6 +10,8 @@
 
 namespace cli {
 
+std::optional<int> DpiValue(const QString& text);
+
 namespace {
 
 using screens::Code;
@@ -18,21 +20,21 @@ using screens::Verbatim;
 
 const Syntax kBlock = {
     {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--chart", "--paper",
-     "--save-design", "--cloud", "--format"},
+     "--save-design", "--cloud", "--format", "--dpi"},
     {"--json", "--scale", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kNetworks = {
     {"--open", "--edit", "--dblclick", "--leave", "--check", "--press", "--set", "--label", "--plan", "--shapes",
-     "--paper", "--save-design", "--format"},
+     "--paper", "--save-design", "--format", "--dpi"},
     {"--json", "--reset", "--scale", "--canvas", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kSweep = {
     {"--open", "--edit", "--dblclick", "--leave", "--norm", "--vary", "--out", "--threads", "--shard", "--chart",
-     "--format"},
+     "--format", "--dpi"},
     {"--norms-only", "--yes"},
-    {"--out", "--threads", "--shard", "--chart", "--format", "--norms-only", "--yes"},
+    {"--out", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
 };
 const Syntax kCompare = {{}, {"--json", "--csv"}, {"--json", "--csv"}};
 
@@ -101,7 +103,7 @@ Status CheckDrawings(const QList<Action>& actions) {
         if (!format)
             return Status::Error(Code::kUnknownFormat, {Verbatim(action.value), Verbatim(render::FormatNamesText())});
     }
-    bool drawing = false, pdfPlan = false;
+    bool drawing = false, pdfPlan = false, picture = false;
     for (const Action& action : actions) {
         if (!IsDrawing(action)) continue;
         drawing = true;
@@ -117,10 +119,16 @@ Status CheckDrawings(const QList<Action>& actions) {
                                   Verbatim(render::FormatName(*format))});
         const render::DrawingFormat written = format ? *format : *named;
         pdfPlan = pdfPlan || (Is(action, "--plan") && written == render::DrawingFormat::Pdf);
+        picture = picture || written == render::DrawingFormat::Png || written == render::DrawingFormat::Bmp;
     }
     for (const Action& action : actions) {
         if (Is(action, "--format") && !drawing)
             return Status::Error(Code::kFormatWithoutDrawing, {Verbatim(action.value)});
+        if (Is(action, "--dpi") && !DpiValue(action.value))
+            return Status::Error(Code::kDpiOutOfRange,
+                                 {Verbatim(action.value), Verbatim(QString::number(render::kMinDpi)),
+                                  Verbatim(QString::number(render::kMaxDpi))});
+        if (Is(action, "--dpi") && !picture) return Status::Error(Code::kDpiWithoutPicture, {Verbatim(action.value)});
         if (Is(action, "--paper") && action.value.toUpper() != QLatin1String("A4") &&
             action.value.toUpper() != QLatin1String("A3"))
             return Status::Error(Code::kUnknownPaper, {Verbatim(action.value)});
@@ -198,6 +206,19 @@ bool WritesDataToStandardOutput(const QList<Action>& actions) {
         return Is(action, "--json") ||
                (kStandardOutputOptions.contains(action.option) && action.value == QLatin1String("-"));
     });
+}
+
+std::optional<int> DpiValue(const QString& text) {
+    bool ok = false;
+    const int dpi = text.trimmed().toInt(&ok);
+    if (!ok || dpi < render::kMinDpi || dpi > render::kMaxDpi) return std::nullopt;
+    return dpi;
+}
+
+std::optional<int> DpiOption(const QList<Action>& actions) {
+    for (const Action& action : actions)
+        if (Is(action, "--dpi")) return DpiValue(action.value);
+    return std::nullopt;
 }
 
 std::optional<render::DrawingFormat> FormatOption(const QList<Action>& actions) {

@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <array>
+#include <cmath>
 
 #include "render/PictureExport.h"
+#include "render/ShapePainter.h"
+#include "render/Sheet.h"
 #include "screens/AtomicFile.h"
 
 namespace render {
@@ -27,20 +30,28 @@ constexpr std::array<FormatEntry, 5> kFormats = {{
 
 // The writers that take their format from the name's ending.
 screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
-                            const QString& path) {
+                            const QString& path, const ExportOptions& options) {
     if (format == DrawingFormat::Dxf) return SaveDxf(canvas, info, path);
-    if (format == DrawingFormat::Svg) return SaveSvg(canvas, path, PaperPerCanvas(info));
-    return SavePicture(canvas, path);
+    const Sheet sheet = MakeSheet(canvas, info);
+    if (format == DrawingFormat::Svg) return SaveSheetSvg(sheet, path, PaperPerCanvas(info));
+    // A chart at the screen's pixels is the screen's picture.
+    if (!options.dpi && !HasSheetMarks(info)) return SavePicture(canvas, path);
+    if (!options.dpi) return SaveSheetPicture(sheet, path, kPixelsPerMm, kPixelsPerMm * 1000);
+    const double pixelsPerMm = PixelsPerCanvasMm(info, *options.dpi);
+    if (!std::isfinite(pixelsPerMm) || pixelsPerMm <= 0)
+        return ExportFailure(path, status::Message::Text("the drawing has no scale to give a resolution at"));
+    return SaveSheetPicture(sheet, path, pixelsPerMm, *options.dpi / 0.0254);
 }
 
 // Those writers replace plain files of their own ending only: any other
 // name, or a device, gets the drawing written under such a name first.
 screens::Status WriteThroughStage(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
-                                  const QString& path) {
+                                  const QString& path, const ExportOptions& options) {
     QTemporaryDir stage;
     if (!stage.isValid()) return ExportFailure(path, screens::Verbatim(stage.errorString()));
     const QString staged = stage.filePath(QStringLiteral("drawing.") + FormatName(format));
-    if (const screens::Status written = WriteByName(format, canvas, info, staged); !written.ok()) return written;
+    if (const screens::Status written = WriteByName(format, canvas, info, staged, options); !written.ok())
+        return written;
     QFile file(staged);
     if (!file.open(QIODevice::ReadOnly)) return ExportFailure(staged, screens::Verbatim(file.errorString()));
     const QByteArray bytes = file.readAll();
@@ -87,6 +98,10 @@ screens::Status ExportFailure(const QString& path, status::Message reason) {
                                   {screens::Verbatim(QDir::toNativeSeparators(path)), std::move(reason)});
 }
 
+double PixelsPerCanvasMm(const screens::DrawingInfo& info, int dpi) {
+    return dpi / 25.4 * PaperPerCanvas(info);
+}
+
 double PaperPerCanvas(const screens::DrawingInfo& info) {
     return info.metresPerMm * 1000.0 / info.scaleNumber;
 }
@@ -95,7 +110,8 @@ screens::Status CheckTarget(const QString& path) {
     const QFileInfo target(path);
     if (target.isDir()) return ExportFailure(path, status::Message::Text("a folder of that name is in the way"));
     // Replacing a device or pipe by a plain file would do harm, not save.
-    if (target.exists() && !target.isFile()) return ExportFailure(path, status::Message::Text("it is not a plain file"));
+    if (target.exists() && !target.isFile())
+        return ExportFailure(path, status::Message::Text("it is not a plain file"));
     return screens::Status::Ok();
 }
 
@@ -106,13 +122,19 @@ screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::Drawin
         return ExportFailure(path,
                              status::Message::Of(status::Code::kNameMustEnd, {screens::Verbatim(ExportFormatsText())}));
     const bool vector = *format != DrawingFormat::Bmp && *format != DrawingFormat::Png;
+    // A picture at a resolution finer than the screen's is drawn for its
+    // own pixels, as the vector files are for theirs.
+    const double pixel = options.dpi ? 1 / PixelsPerCanvasMm(info, *options.dpi) : 0;
+    const bool finer = !vector && options.dpi && pixel > 0 && pixel < shown.FinestDetail();
     canvas::Canvas fine(shown.ScaleWidth(), shown.ScaleHeight());
-    if (vector && options.redraw) options.redraw(fine);
-    const canvas::Canvas& canvas = vector && options.redraw ? fine : shown;
+    if (finer) fine.SetFinestDetail(pixel);
+    const bool redrawn = options.redraw && (vector || finer);
+    if (redrawn) options.redraw(fine);
+    const canvas::Canvas& canvas = redrawn ? fine : shown;
     if (*format == DrawingFormat::Pdf) return SavePdf(canvas, info, path, options);
     if (FormatOfName(path) == format && screens::OutputTargetAt(path) != screens::OutputTarget::Device)
-        return WriteByName(*format, canvas, info, path);
-    return WriteThroughStage(*format, canvas, info, path);
+        return WriteByName(*format, canvas, info, path, options);
+    return WriteThroughStage(*format, canvas, info, path, options);
 }
 
 }  // namespace render

@@ -14,6 +14,12 @@ enum class Paper { A4, A3 };
 
 enum class DrawingFormat { Bmp, Png, Svg, Pdf, Dxf };
 
+// Resolutions a PNG or BMP may be asked for, in dots per inch of paper at
+// the drawing's scale, and the one a window suggests.
+inline constexpr int kMinDpi = 36;
+inline constexpr int kMaxDpi = 2400;
+inline constexpr int kDefaultDpi = 300;
+
 struct ExportOptions {
     Paper paper = Paper::A4;
     bool landscape = false;
@@ -23,6 +29,10 @@ struct ExportOptions {
     // leaves out detail finer than their pixels; with this, a PDF, SVG or
     // DXF is drawn again at the detail a vector file shows.
     std::function<void(canvas::Canvas&)> redraw = {};
+    // Dots per inch of paper at the drawing's scale for a PNG or BMP: at
+    // 1 : 1000 and 300 dpi, 100 m of ground is 100 mm of paper and 1181
+    // pixels. Without it a picture has the screen's pixels.
+    std::optional<int> dpi = {};
 };
 
 // The endings ExportDrawing takes, as a user reads them:
@@ -40,9 +50,11 @@ QString FormatName(DrawingFormat format);
 QString FormatNamesText();
 
 // Writes the drawing to path in options.format, else in the format its
-// ending names: a bitmap (.bmp, .png; see SavePicture), an SVG at the shown
-// scale (see SaveSvg), a PDF at that scale with a title block (see SavePdf)
-// or a DXF in metres (see SaveDxf). A plain file is put in place only when
+// ending names: a bitmap (.bmp, .png; see SavePicture) at options.dpi, an
+// SVG at the shown scale (see SaveSvg), a PDF at that scale with a title
+// block (see SavePdf) or a DXF in metres (see SaveDxf). A drawing of ground
+// goes as its sheet (see MakeSheet): the drawing with a legend, a north
+// arrow and a scale bar outside it. A plain file is put in place only when
 // complete; a device such as /dev/null is written straight. An error names
 // the file and the reason. The vector formats take the picture
 // options.redraw draws, when it is set.
@@ -51,7 +63,8 @@ screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::Drawi
 
 // The drawing on paper at exactly its scale 1 : info.scaleNumber, centred
 // in the space above a title block with the title (or "Untitled"), the
-// date, the scale, the figures and the legend; vector, its texts text.
+// date, the scale and the figures, and beside them the sheet's legend,
+// north arrow and scale bar (see DrawSheetMarks); vector, its texts text.
 // Written whatever the name's ending; a device is written straight.
 screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                         const ExportOptions& options = {});
@@ -60,8 +73,13 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
 // or for a drawing without ground (info.ground false) in the millimetres of
 // paper it is printed at ($INSUNITS 4); y pointing north, origin at the
 // canvas's bottom-left corner; one DXF layer per shape layer (shapes
-// without one go on layer "0"). The header's extents cover every entity.
+// without one go on layer "0"). A drawing of ground has the sheet's marks
+// below it, on their own layers (see SheetShapes). The header's extents cover every entity.
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path);
+
+// Pixels per canvas millimetre of a picture at dpi dots per inch of paper
+// at the shown scale.
+double PixelsPerCanvasMm(const screens::DrawingInfo& info, int dpi);
 
 // Paper millimetres per canvas millimetre at the shown scale
 // 1 : info.scaleNumber; not a positive number when the drawing has none.

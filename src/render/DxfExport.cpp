@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "render/DrawingExport.h"
+#include "render/Sheet.h"
 #include "screens/AtomicFile.h"
 
 namespace render {
@@ -721,7 +722,7 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
     const double unitsPerMm = info.ground ? info.metresPerMm : PaperPerCanvas(info);
     if (!std::isfinite(unitsPerMm) || unitsPerMm <= 0)
         return ExportFailure(path, status::Message::Text(info.ground ? "the drawing has no scale in metres"
-                                                                : "the drawing has no scale to draw it at"));
+                                                                     : "the drawing has no scale to draw it at"));
     if (const screens::Status target = CheckTarget(path); !target.ok()) return target;
 
     // dxflib writes to a name of its own: a fresh name beside the target,
@@ -736,7 +737,9 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
     {
         DL_WriterA dw(QFile::encodeName(temporaryName).constData(), DL_Codes::AC1015);
         if (dw.openFailed()) return ExportFailure(path, status::Message::Text("the file could not be opened"));
-        Drawing drawing(canvas, unitsPerMm);
+        const Sheet sheet = MakeSheet(canvas, info);
+        const canvas::Canvas all = HasSheetMarks(info) ? SheetShapes(sheet) : canvas::Canvas(0, 0);
+        Drawing drawing(HasSheetMarks(info) ? all : canvas, unitsPerMm);
         DxfFile(dw, drawing, info.ground ? kMetres : kMillimetres).Write();
         dw.close();
     }

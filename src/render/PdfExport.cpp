@@ -12,6 +12,7 @@
 #include "render/DrawingExport.h"
 #include "render/PictureExport.h"
 #include "render/ShapePainter.h"
+#include "render/Sheet.h"
 #include "screens/AtomicFile.h"
 
 namespace render {
@@ -28,10 +29,8 @@ constexpr double kGapMm = 5;
 constexpr double kPaddingMm = 3;
 constexpr double kTitlePt = 12;
 constexpr double kBodyPt = 8;
-
-QColor ToQColor(const canvas::Colour& c) {
-    return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
-}
+// The room the legend, north arrow and scale bar take in the title block.
+constexpr double kMarksWidthMm = 80;
 
 QFont Font(double points, bool bold = false) {
     QFont font(QStringLiteral("Sans Serif"));
@@ -42,20 +41,28 @@ QFont Font(double points, bool bold = false) {
 }
 
 // The title block in millimetres on the page, laid out before anything is
-// painted so the drawing can be centred above it.
+// painted so the drawing can be centred above it: the title and date, the
+// scale and the figures on the left, the sheet's marks on the right.
 class TitleBlock {
 public:
-    TitleBlock(const screens::DrawingInfo& info, QPaintDevice* device) : info_(info) {
+    TitleBlock(const screens::DrawingInfo& info, QPaintDevice* device, double widthMm, const canvas::Canvas& marks,
+               double paperPerCanvas)
+        : info_(info), marks_(marks), paperPerCanvas_(paperPerCanvas) {
         titleLine_ = QFontMetricsF(Font(kTitlePt, true), device).height() / kDotsPerMm;
         bodyLine_ = QFontMetricsF(Font(kBodyPt), device).height() / kDotsPerMm;
+        marksSize_ =
+            marks.Shapes().empty() ? QSizeF(0, 0) : QSizeF(marks.ScaleWidth(), marks.ScaleHeight()) * paperPerCanvas;
+        textWidth_ = widthMm - 2 * kPaddingMm - (marksSize_.isEmpty() ? 0 : marksSize_.width() + kGapMm);
+        // Two columns of figures where each has room for a caption and its value.
+        columns_ = textWidth_ >= 2 * kFigureColumnMm ? 2 : 1;
     }
 
-    // Two columns of figures, then two columns of legend entries.
-    int FigureRows() const { return static_cast<int>((info_.figures.size() + 1) / 2); }
-    int LegendRows() const { return static_cast<int>((info_.legend.size() + 1) / 2); }
+    int FigureRows() const { return static_cast<int>((info_.figures.size() + columns_ - 1) / columns_); }
     double Height() const {
-        return 2 * kPaddingMm + titleLine_ + bodyLine_ * (1 + FigureRows() + LegendRows()) +
-               (FigureRows() + LegendRows() > 0 ? kPaddingMm : 0);
+        const double text =
+            2 * kPaddingMm + titleLine_ + bodyLine_ * (1 + FigureRows()) + (FigureRows() > 0 ? kPaddingMm : 0);
+        const double marks = marksSize_.isEmpty() ? 0 : 2 * kPaddingMm + titleLine_ + marksSize_.height();
+        return std::max(text, marks);
     }
 
     void Paint(QPainter& painter, const QRectF& boxMm) const {
@@ -69,7 +76,7 @@ public:
 
         const double left = boxMm.left() + kPaddingMm;
         const double right = boxMm.right() - kPaddingMm;
-        const double column = (right - left) / 2;
+        const double column = textWidth_ / columns_;
         double y = boxMm.top() + kPaddingMm;
         const auto text = [&](double x, double top, double width, const QString& s, Qt::Alignment align) {
             painter.drawText(QRectF(dots(x), dots(top), dots(width), dots(bodyLine_ * 2)), align | Qt::AlignTop, s);
@@ -82,33 +89,36 @@ public:
         painter.setFont(Font(kBodyPt));
         text(left, y, right - left, QDate::currentDate().toString(Qt::ISODate), Qt::AlignRight);
         y += titleLine_;
-        text(left, y, right - left, QStringLiteral("Scale %1").arg(info_.scaleText), Qt::AlignLeft);
+        if (!marksSize_.isEmpty()) {
+            painter.save();
+            painter.translate(dots(right - marksSize_.width()), dots(y));
+            PaintShapes(painter, marks_.Shapes(), paperPerCanvas_ * kDotsPerMm);
+            painter.restore();
+        }
+        text(left, y, textWidth_, QStringLiteral("Scale %1").arg(info_.scaleText), Qt::AlignLeft);
         y += bodyLine_;
-        if (FigureRows() + LegendRows() > 0) y += kPaddingMm;
+        if (FigureRows() > 0) y += kPaddingMm;
 
         for (size_t i = 0; i < info_.figures.size(); ++i) {
-            const double x = left + (i % 2) * column;
-            const double top = y + static_cast<double>(i / 2) * bodyLine_;
-            text(x, top, column * 0.6, info_.figures[i].first, Qt::AlignLeft);
-            text(x + column * 0.6, top, column * 0.3, info_.figures[i].second, Qt::AlignRight);
-        }
-        y += FigureRows() * bodyLine_;
-
-        const double swatch = bodyLine_ * 0.7;
-        for (size_t i = 0; i < info_.legend.size(); ++i) {
-            const double x = left + (i % 2) * column;
-            const double top = y + static_cast<double>(i / 2) * bodyLine_;
-            painter.fillRect(QRectF(dots(x), dots(top + (bodyLine_ - swatch) / 2), dots(swatch * 2), dots(swatch)),
-                             ToQColor(info_.legend[i].second));
-            painter.setPen(QPen(Qt::black, 0));
-            painter.drawRect(QRectF(dots(x), dots(top + (bodyLine_ - swatch) / 2), dots(swatch * 2), dots(swatch)));
-            text(x + swatch * 3, top, column - swatch * 3, info_.legend[i].first, Qt::AlignLeft);
+            // Down the first column, then down the next.
+            const double x = left + static_cast<double>(i / FigureRows()) * column;
+            const double top = y + static_cast<double>(i % FigureRows()) * bodyLine_;
+            text(x, top, column * 0.62, info_.figures[i].first, Qt::AlignLeft);
+            text(x + column * 0.62, top, column * 0.33, info_.figures[i].second, Qt::AlignRight);
         }
         painter.restore();
     }
 
 private:
+    // The narrowest a column of figures gets.
+    static constexpr double kFigureColumnMm = 55;
+
     const screens::DrawingInfo& info_;
+    const canvas::Canvas& marks_;
+    double paperPerCanvas_;
+    QSizeF marksSize_;
+    double textWidth_ = 0;
+    int columns_ = 1;
     double titleLine_ = 0;
     double bodyLine_ = 0;
 };
@@ -138,19 +148,24 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
         QPainter painter;
         if (!painter.begin(&writer)) return ExportFailure(path, status::Message::Text("the PDF could not be started"));
         const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        const TitleBlock titleBlock(info, &writer);
+        const canvas::Canvas marks =
+            HasSheetMarks(info) ? DrawSheetMarks(canvas, info, kMarksWidthMm / paperPerCanvas) : canvas::Canvas(0, 0);
+        const TitleBlock titleBlock(info, &writer, page.width() - 2 * kMarginMm, marks, paperPerCanvas);
         const double blockHeight = titleBlock.Height();
         const QRectF blockBox(kMarginMm, page.height() - kMarginMm - blockHeight, page.width() - 2 * kMarginMm,
                               blockHeight);
         const QRectF area(kMarginMm, kMarginMm, page.width() - 2 * kMarginMm, blockBox.top() - kGapMm - kMarginMm);
 
-        // The canvas at true scale, centred in the space above the title block.
-        const QSizeF frame(canvas.ScaleWidth() * paperPerCanvas, canvas.ScaleHeight() * paperPerCanvas);
+        // The drawing at true scale, centred in the space above the title
+        // block; a drawing of ground whole to its last label.
+        const QRectF shown =
+            HasSheetMarks(info) ? DrawingFrame(canvas) : QRectF(0, 0, canvas.ScaleWidth(), canvas.ScaleHeight());
+        const QSizeF frame = shown.size() * paperPerCanvas;
         const QPointF origin(area.center().x() - frame.width() / 2, area.center().y() - frame.height() / 2);
         const QRectF frameDots(origin * kDotsPerMm, frame * kDotsPerMm);
         painter.save();
         painter.setClipRect(frameDots);
-        painter.translate(frameDots.topLeft());
+        painter.translate(frameDots.topLeft() - shown.topLeft() * paperPerCanvas * kDotsPerMm);
         PaintShapes(painter, canvas.Shapes(), paperPerCanvas * kDotsPerMm);
         painter.restore();
         QPen border(QColor(160, 160, 160));

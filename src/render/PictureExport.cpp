@@ -26,19 +26,21 @@ PictureFormat FormatFor(const QString& path) {
     return PictureFormat::Unknown;
 }
 
-// Writes an SVG document of the canvas into an open device.
-void WriteSvg(const canvas::Canvas& canvas, double paperPerCanvas, QIODevice& device) {
+// Writes an SVG document of the sheet into an open device.
+void WriteSvg(const Sheet& sheet, double paperPerCanvas, QIODevice& device) {
     constexpr double kUnitsPerMm = 100;
-    // A canvas size that the bitmaps' pixel size had to cut back (or not a
-    // number) gives way to that pixel size.
-    const QSize pixels = CanvasPixelSize(canvas);
-    QSizeF canvasMm(canvas.ScaleWidth(), canvas.ScaleHeight());
-    const QSizeF box = canvasMm * kPixelsPerMm;
-    if (!(box.width() >= 1 && box.width() <= pixels.width() + 1 && box.height() >= 1 &&
-          box.height() <= pixels.height() + 1)) {
-        canvasMm = QSizeF(pixels) / kPixelsPerMm;
+    QSizeF sheetMm = sheet.size;
+    if (sheet.marks.Shapes().empty() && sheet.frameAt.isNull()) {
+        // A canvas size that the bitmaps' pixel size had to cut back (or
+        // not a number) gives way to that pixel size.
+        const QSize pixels = CanvasPixelSize(*sheet.drawing);
+        const QSizeF box = sheetMm * kPixelsPerMm;
+        if (!(box.width() >= 1 && box.width() <= pixels.width() + 1 && box.height() >= 1 &&
+              box.height() <= pixels.height() + 1)) {
+            sheetMm = QSizeF(pixels) / kPixelsPerMm;
+        }
     }
-    const QSizeF paperMm = canvasMm * paperPerCanvas;
+    const QSizeF paperMm = sheetMm * paperPerCanvas;
     const QRectF dots(QPointF(0, 0), paperMm * kVectorDotsPerMm);
     const auto units = [](double mm) {
         return static_cast<int>(std::clamp(std::round(mm * kUnitsPerMm), 1.0, static_cast<double>(INT_MAX)));
@@ -54,7 +56,7 @@ void WriteSvg(const canvas::Canvas& canvas, double paperPerCanvas, QIODevice& de
     QPainter painter(&generator);
     painter.fillRect(dots, Qt::white);
     painter.setClipRect(dots);
-    PaintShapes(painter, canvas.Shapes(), paperPerCanvas * kVectorDotsPerMm);
+    PaintSheet(painter, sheet, paperPerCanvas * kVectorDotsPerMm);
     painter.end();
 }
 
@@ -80,10 +82,59 @@ QImage RenderImage(const canvas::Canvas& canvas, double devicePixelRatio) {
     return image;
 }
 
+QSize SheetPixelSize(const Sheet& sheet, double pixelsPerMm) {
+    const auto side = [pixelsPerMm](double mm) {
+        const double px = std::round(mm * pixelsPerMm);
+        return std::isfinite(px) ? static_cast<int>(std::clamp(px, 1.0, static_cast<double>(INT_MAX))) : INT_MAX;
+    };
+    return QSize(side(sheet.size.width()), side(sheet.size.height()));
+}
+
+QImage RenderSheetImage(const Sheet& sheet, double pixelsPerMm, double dotsPerMetre) {
+    const QSize size = SheetPixelSize(sheet, pixelsPerMm);
+    if (size.width() > kMaxSheetPictureSide || size.height() > kMaxSheetPictureSide) return QImage();
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const int dots = static_cast<int>(std::lround(dotsPerMetre));
+    image.setDotsPerMeterX(dots);
+    image.setDotsPerMeterY(dots);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSheet(painter, sheet, pixelsPerMm);
+    painter.end();
+    return image;
+}
+
+screens::Status SaveSheetPicture(const Sheet& sheet, const QString& path, double pixelsPerMm, double dotsPerMetre) {
+    const PictureFormat format = FormatFor(path);
+    if (format == PictureFormat::Unknown) {
+        return ExportFailure(
+            path, status::Message::Of(status::Code::kNameMustEnd, {status::Message::Verbatim(".bmp, .png or .svg")}));
+    }
+    if (format == PictureFormat::Svg) return SaveSheetSvg(sheet, path);
+    if (screens::Status target = CheckTarget(path); !target.ok()) return target;
+    const QSize size = SheetPixelSize(sheet, pixelsPerMm);
+    if (size.width() > kMaxSheetPictureSide || size.height() > kMaxSheetPictureSide)
+        return ExportFailure(path, status::Message::Of(status::Code::kPictureTooLarge,
+                                                       {screens::Verbatim(QString::number(size.width())),
+                                                        screens::Verbatim(QString::number(size.height())),
+                                                        screens::Verbatim(QString::number(kMaxSheetPictureSide))}));
+    const QImage image = RenderSheetImage(sheet, pixelsPerMm, dotsPerMetre);
+    if (image.isNull()) return ExportFailure(path, status::Message::Text("not enough memory for the picture"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
+    if (!writer.write(image)) return ExportFailure(path, screens::Verbatim(writer.errorString()));
+    buffer.close();
+    return Write(path, bytes);
+}
+
 screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     const PictureFormat format = FormatFor(path);
     if (format == PictureFormat::Unknown) {
-        return ExportFailure(path, status::Message::Of(status::Code::kNameMustEnd, {status::Message::Verbatim(".bmp, .png or .svg")}));
+        return ExportFailure(
+            path, status::Message::Of(status::Code::kNameMustEnd, {status::Message::Verbatim(".bmp, .png or .svg")}));
     }
     if (format == PictureFormat::Svg) return SaveSvg(canvas, path);
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
@@ -103,13 +154,17 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
 }
 
 screens::Status SaveSvg(const canvas::Canvas& canvas, const QString& path, double paperPerCanvas) {
+    return SaveSheetSvg(PlainSheet(canvas), path, paperPerCanvas);
+}
+
+screens::Status SaveSheetSvg(const Sheet& sheet, const QString& path, double paperPerCanvas) {
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
         return ExportFailure(path, status::Message::Text("the drawing has no scale to draw it at"));
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteSvg(canvas, paperPerCanvas, buffer);
+    WriteSvg(sheet, paperPerCanvas, buffer);
     buffer.close();
     return Write(path, bytes);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "canvas/Canvas.h"
+#include "render/Sheet.h"
 #include "screens/Status.h"
 
 namespace render {
@@ -32,5 +33,26 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path);
 // (to 1/100 mm), its view box in dots at kVectorDotsPerMm, its shapes as
 // lines, rectangles, circles and texts. Written as SavePicture writes.
 screens::Status SaveSvg(const canvas::Canvas& canvas, const QString& path, double paperPerCanvas = 1);
+
+// The most pixels a side of a picture of a sheet may have: a sheet at a
+// high resolution would otherwise ask for gigabytes.
+inline constexpr int kMaxSheetPictureSide = 20000;
+
+// The pixel size of the sheet's picture at pixelsPerMm pixels a sheet
+// millimetre, each side rounded and at least 1.
+QSize SheetPixelSize(const Sheet& sheet, double pixelsPerMm);
+
+// The sheet's picture on white at pixelsPerMm pixels a sheet millimetre,
+// its resolution recorded as dotsPerMetre. A null image when a side would
+// pass kMaxSheetPictureSide or memory runs out.
+QImage RenderSheetImage(const Sheet& sheet, double pixelsPerMm, double dotsPerMetre);
+
+// Writes the sheet's picture as SavePicture writes a canvas's (.bmp, .png),
+// or as SaveSheetSvg does (.svg).
+screens::Status SaveSheetPicture(const Sheet& sheet, const QString& path, double pixelsPerMm, double dotsPerMetre);
+
+// Writes the sheet as SaveSvg writes a canvas, each sheet millimetre
+// paperPerCanvas millimetres of paper.
+screens::Status SaveSheetSvg(const Sheet& sheet, const QString& path, double paperPerCanvas = 1);
 
 }  // namespace render

@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kMaxImageSide = 8192;
 
-// About 8 pt at 96 dpi, the classic dialog font size, as canvas millimetres.
-constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
-
 // Lines within this many pixels of the origin may be inked as pixel runs;
 // their ends in 1/64 pixel then fit an int with room to spare.
 constexpr double kPixelRunLimit = 1e6;
@@ -277,6 +274,24 @@ QSize CanvasPixelSize(const canvas::Canvas& canvas) {
     return QSize(side(canvas.ScaleWidth()), side(canvas.ScaleHeight()));
 }
 
+QFont ShapeFont(double pixelsPerMm) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::clamp(std::round(kTextHeightMm * pixelsPerMm), 1.0, 1000.0)));
+    return font;
+}
+
+QSizeF TextSizeMm(const std::string& text) {
+    // Measured finer than any target paints it; hinting at a coarse pixel
+    // size can only widen a glyph by a fraction of a pixel there.
+    constexpr double kMeasuredPixelsPerMm = 20;
+    const QFontMetricsF metrics(ShapeFont(kMeasuredPixelsPerMm));
+    const double width = metrics.horizontalAdvance(QString::fromStdString(text)) / kMeasuredPixelsPerMm;
+    // A coarse target rounds the ascent and descent up to whole pixels:
+    // allow a pixel of the screens' canvas more.
+    return QSizeF(width * 1.1 + 0.5, metrics.height() / kMeasuredPixelsPerMm + 0.3);
+}
+
 void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, double pixelsPerMm,
                  std::optional<QColor> background) {
     if (!std::isfinite(pixelsPerMm) || pixelsPerMm <= 0) return;
@@ -286,9 +301,7 @@ void PaintShapes(QPainter& painter, const std::vector<canvas::Shape>& shapes, do
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::clamp(std::round(kTextHeightMm * pixelsPerMm), 1.0, 1000.0)));
+    const QFont font = ShapeFont(pixelsPerMm);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     const double ascent = metrics.ascent();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,17 @@ namespace render {
 // Device-independent pixels per canvas millimetre: the canvas is laid out
 // at 96 dpi, where a twip is 1/15 pixel.
 inline constexpr double kPixelsPerMm = 96.0 / 25.4;
+
+// The height of the texts PaintShapes writes, about 8 pt at 96 dpi (the
+// classic dialog font size), in canvas millimetres.
+inline constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
+
+// The font PaintShapes writes texts in at pixelsPerMm.
+QFont ShapeFont(double pixelsPerMm);
+// The room a text takes as PaintShapes writes it, in canvas millimetres
+// from its top-left corner, a little generous so that no target's
+// rounding makes it wider.
+QSizeF TextSizeMm(const std::string& text);
 
 // Coordinates further out than this many pixels are cut back before they
 // reach the painter; the raster engine misbehaves far beyond it, and

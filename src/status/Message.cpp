@@ -133,6 +133,16 @@ constexpr std::array kTemplates = {
                                "out")},
     Template{Code::kCloudWithoutChart,
              QT_TRANSLATE_NOOP("Messages", "--cloud shows variants on --chart; give --chart FILE too")},
+    Template{
+        Code::kDpiOutOfRange,
+        QT_TRANSLATE_NOOP("Messages", "--dpi %1: the resolution is a whole number of dots per inch from %2 to %3")},
+    Template{Code::kDpiWithoutPicture,
+             QT_TRANSLATE_NOOP("Messages",
+                               "--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or "
+                               "--chart FILE.png or leave --dpi out")},
+    Template{Code::kPictureTooLarge,
+             QT_TRANSLATE_NOOP("Messages",
+                               "the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution")},
 };
 
 // The table in the order of the codes, so a lookup is an index.

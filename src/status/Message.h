@@ -111,6 +111,11 @@ enum class Code {
     kUnknownPaper,
     kPaperWithoutPdf,
     kCloudWithoutChart,
+    kDpiOutOfRange,
+    kDpiWithoutPicture,
+
+    // A picture at a resolution.
+    kPictureTooLarge,
 
     kEnd
 };

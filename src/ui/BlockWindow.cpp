@@ -121,6 +121,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         &screen_.Picture1(), [this] { return screens::BlockDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    exportButton->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), screen_.DesignPath()}; });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
@@ -353,6 +354,7 @@ void BlockWindow::BuildMenus() {
                           .canvas = &screen_.Picture1(),
                           .planView = &planView_,
                           .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
+                          .info = [this] { return screens::BlockDrawingInfo(screen_); },
                           .addToEdit = addToEdit,
                           .addToView = addToView});
 }

@@ -26,6 +26,7 @@ ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
     auto* clear = new QPushButton(tr("Clear variants"), this);
     export_ = new ExportButton(
         &canvas_, [this] { return screens::ChartDrawingInfo(screen_); }, this);
+    export_->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), screen_.DesignPath()}; });
     status_ = new QLabel(this);
     note_ = new QLabel(this);
     note_->hide();

@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpinBox>
 
 #include "ui/Translation.h"
 
@@ -40,6 +42,34 @@ std::optional<render::ExportOptions> AskPaper(QWidget* parent) {
     return options;
 }
 
+std::optional<int> AskResolution(QWidget* parent, int suggested) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(ExportButton::tr("PNG resolution"));
+    auto* dpi = new QSpinBox(&dialog);
+    dpi->setRange(render::kMinDpi, render::kMaxDpi);
+    dpi->setValue(suggested);
+    dpi->setSuffix(ExportButton::tr(" dpi"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(new QLabel(ExportButton::tr("Dots per inch of paper at the drawing's scale"), &dialog));
+    form->addRow(ExportButton::tr("Resolution"), dpi);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dpi->value();
+}
+
+// A design's name as a file name: what a file system refuses becomes a dash.
+QString FileNameOf(QString name) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (refused.contains(c) || c.unicode() < 0x20) c = QLatin1Char('-');
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    return name;
+}
+
 }  // namespace
 
 ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent)
@@ -59,13 +89,28 @@ ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWi
                [this] { return AskPaper(window()); },
                [this](const status::Message& message) {
                    QMessageBox::warning(window(), QStringLiteral("Gridvale"), ShownMessage(message));
-               });
+               },
+               [this](int suggested) { return AskResolution(window(), suggested); });
 }
 
-void ExportButton::SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures) {
+void ExportButton::SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures,
+                              ResolutionChooser resolution) {
     files_ = std::move(files);
     paper_ = std::move(paper);
     failures_ = std::move(failures);
+    resolution_ = resolution ? std::move(resolution) : [](int suggested) { return std::optional<int>(suggested); };
+}
+
+QString ExportButton::SuggestedPath(const QString& ending) const {
+    const Design design = design_ ? design_() : Design{info_().title, QString()};
+    const QString& designFile = design.file;
+    QString name = FileNameOf(design.name);
+    if (name.isEmpty() && !designFile.isEmpty()) name = FileNameOf(QFileInfo(designFile).completeBaseName());
+    if (name.isEmpty()) name = QStringLiteral("Untitled");
+    const QString folder = !designFile.isEmpty()
+                               ? QFileInfo(designFile).absolutePath()
+                               : QSettings().value(QLatin1String(kFolderKey), QDir::homePath()).toString();
+    return QDir(folder).filePath(name + QLatin1Char('.') + ending);
 }
 
 void ExportButton::Export(const QString& ending) {
@@ -76,12 +121,14 @@ void ExportButton::Export(const QString& ending) {
         options = *chosen;
     }
     options.redraw = redraw_;
-    QSettings settings;
-    const QString folder = settings.value(QLatin1String(kFolderKey), QDir::homePath()).toString();
     const QString filter = QStringLiteral("%1 (*.%2)").arg(ending.toUpper(), ending);
-    QString path = files_(tr("Export %1").arg(ending.toUpper()),
-                          QDir(folder).filePath(QStringLiteral("drawing.") + ending), filter);
+    QString path = files_(tr("Export %1").arg(ending.toUpper()), SuggestedPath(ending), filter);
     if (path.isEmpty()) return;
+    if (ending == QLatin1String("png")) {
+        options.dpi = resolution_(render::kDefaultDpi);
+        if (!options.dpi) return;
+    }
+    QSettings settings;
     if (!path.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive)) path += QLatin1Char('.') + ending;
     settings.setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
 

@@ -13,8 +13,9 @@ namespace ui {
 
 // The "Export" menu button of both windows: PDF, SVG, PNG and DXF of the
 // drawing the window shows. It asks only for a file name (and the paper
-// of a PDF); the writing is render::ExportDrawing's. The folder last used
-// is remembered across runs.
+// of a PDF, the resolution of a PNG); the writing is
+// render::ExportDrawing's. It suggests the design's name in the design
+// file's folder, or in the folder last exported to, remembered across runs.
 class ExportButton : public QToolButton {
     Q_OBJECT
 public:
@@ -25,10 +26,24 @@ public:
     using FileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
     using PaperChooser = std::function<std::optional<render::ExportOptions>()>;
     using FailureSink = std::function<void(const status::Message&)>;
+    // Dots per inch of a PNG, offered the default; nothing when cancelled.
+    using ResolutionChooser = std::function<std::optional<int>(int)>;
+    // The design the drawing belongs to: its name and its file, each
+    // empty when it has none.
+    struct Design {
+        QString name;
+        QString file;
+    };
+    using DesignSource = std::function<Design()>;
 
     ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent);
 
-    void SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures);
+    // Replaces the dialogs; without a resolution chooser a PNG takes
+    // render::kDefaultDpi unasked.
+    void SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures, ResolutionChooser resolution = {});
+    void SetDesign(DesignSource design) { design_ = std::move(design); }
+    // The name the file dialog offers for an ending, e.g. "/designs/Oost.pdf".
+    QString SuggestedPath(const QString& ending) const;
     // Draws the picture afresh for the vector files; see render::ExportOptions.
     void SetRedraw(std::function<void(canvas::Canvas&)> redraw) { redraw_ = std::move(redraw); }
 
@@ -41,6 +56,8 @@ private:
     FileChooser files_;
     PaperChooser paper_;
     FailureSink failures_;
+    ResolutionChooser resolution_;
+    DesignSource design_;
     std::function<void(canvas::Canvas&)> redraw_;
 };
 

@@ -170,6 +170,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
         &screen_.Picture1(), [this] { return screens::NetworksDrawingInfo(screen_); }, page_);
     exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
+    exportButton->SetDesign([this] { return design_ ? design_() : ExportButton::Design{}; });
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,
             [this] { Act(tr("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
@@ -192,7 +193,8 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
                           .planTitle = tr("Networks"),
                           .canvas = &screen_.Picture1(),
                           .planView = &planView_,
-                          .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); }});
+                          .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
+                          .info = [this] { return screens::NetworksDrawingInfo(screen_); }});
     FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     FitToScreen(this, page_->size());
 }

@@ -12,6 +12,7 @@
 
 #include "screens/NetworksScreen.h"
 #include "ui/CellEdit.h"
+#include "ui/ExportButton.h"
 #include "ui/ScreenWindow.h"
 
 namespace ui {
@@ -38,6 +39,9 @@ public:
     QPushButton* command7(int index) const { return command7_[index]; }
     QPushButton* command8() const { return command8_; }
     CanvasWidget* picture1() const { return picture1_; }
+    // The design the block window holds, whose name and folder an export
+    // suggests.
+    void SetDesign(std::function<ExportButton::Design()> design) { design_ = std::move(design); }
 
 signals:
     void saveRequested();
@@ -74,6 +78,7 @@ private:
     QWidget* page_ = nullptr;
     QUndoStack undo_;
     class PlanView* planView_ = nullptr;
+    std::function<ExportButton::Design()> design_;
 };
 
 }  // namespace ui

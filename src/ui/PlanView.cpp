@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "render/ShapePainter.h"
+#include "render/Sheet.h"
 
 namespace ui {
 
@@ -63,11 +64,24 @@ const canvas::Canvas* PlanView::Shown() {
     return &detailed_;
 }
 
+void PlanView::SetInfo(std::function<screens::DrawingInfo()> info) {
+    info_ = std::move(info);
+    if (fitted_) Fit();
+    update();
+}
+
+render::Sheet PlanView::ShownSheet() {
+    const canvas::Canvas* shown = Shown();
+    return info_ ? render::MakeSheet(*shown, info_()) : render::PlainSheet(*shown);
+}
+
 void PlanView::Fit() {
     fitted_ = true;
     if (canvas_ == nullptr) return;
-    const double w = std::max(1.0, canvas_->ScaleWidth());
-    const double h = std::max(1.0, canvas_->ScaleHeight());
+    const QSizeF size =
+        info_ ? render::MakeSheet(*canvas_, info_()).size : QSizeF(canvas_->ScaleWidth(), canvas_->ScaleHeight());
+    const double w = std::max(1.0, size.width());
+    const double h = std::max(1.0, size.height());
     zoom_ = std::clamp(std::min((width() - 2.0 * kMarginPixels) / w, (height() - 2.0 * kMarginPixels) / h), kMinZoom,
                        kMaxZoom);
     offset_ = QPointF((width() - w * zoom_) / 2, (height() - h * zoom_) / 2);
@@ -88,15 +102,15 @@ void PlanView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(160, 160, 160));
     if (canvas_ == nullptr) return;
-    const canvas::Canvas* shown = Shown();
-    const QRectF page(offset_, QSizeF(canvas_->ScaleWidth() * zoom_, canvas_->ScaleHeight() * zoom_));
+    const render::Sheet sheet = ShownSheet();
+    const QRectF page(offset_, sheet.size * zoom_);
     painter.fillRect(page, Qt::white);
     painter.setClipRect(page);
     painter.translate(offset_);
     // The painter draws one device-independent pixel per kPixelsPerMm'th of
     // a millimetre; scale so that a millimetre is zoom_ pixels.
     painter.scale(zoom_ / render::kPixelsPerMm, zoom_ / render::kPixelsPerMm);
-    render::PaintShapes(painter, shown->Shapes(), render::kPixelsPerMm);
+    render::PaintSheet(painter, sheet, render::kPixelsPerMm);
 }
 
 void PlanView::resizeEvent(QResizeEvent*) {

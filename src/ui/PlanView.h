@@ -4,12 +4,16 @@
 #include <functional>
 
 #include "canvas/Canvas.h"
+#include "render/Sheet.h"
+#include "screens/DrawingInfo.h"
 
 namespace ui {
 
 // A resizable view of a drawing that zooms and pans: wheel or Ctrl+plus and
 // Ctrl+minus to zoom, Ctrl+0 to fit, drag to pan. It paints the canvas's
-// shapes at the zoom asked, so it stays crisp at any zoom and pixel ratio.
+// shapes at the zoom asked, so it stays crisp at any zoom and pixel ratio;
+// a drawing of ground as its sheet (see render::MakeSheet), with the
+// legend, north arrow and scale bar an export has.
 class PlanView : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +26,11 @@ public:
     // canvas's detail shows a picture drawn for them, so bands merged on
     // the screen come apart where the zoom can show them.
     void SetRedraw(std::function<void(canvas::Canvas&)> redraw);
+    // What the drawing is, for its sheet; without it the view shows the
+    // canvas alone.
+    void SetInfo(std::function<screens::DrawingInfo()> info);
+    // The sheet the view paints.
+    render::Sheet ShownSheet();
     // To be called whenever the canvas's picture has changed.
     void PictureChanged() {
         stale_ = true;
@@ -46,6 +55,7 @@ protected:
 private:
     const canvas::Canvas* canvas_ = nullptr;
     std::function<void(canvas::Canvas&)> redraw_;
+    std::function<screens::DrawingInfo()> info_;
     // The picture drawn for the zoom, and the detail it was drawn at.
     canvas::Canvas detailed_;
     double detailedAt_ = 0;

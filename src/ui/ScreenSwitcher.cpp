@@ -29,6 +29,9 @@ void ScreenSwitcher::ShowNetworks() {
         networks_ = std::make_unique<NetworksWindow>(numbers_);
         connect(networks_.get(), &NetworksWindow::blockRequested, this, &ScreenSwitcher::ShowBlock);
         connect(networks_.get(), &NetworksWindow::saveRequested, this, &ScreenSwitcher::SaveNetworks);
+        networks_->SetDesign([this] {
+            return ExportButton::Design{block_->screen().DesignName(), block_->screen().DesignPath()};
+        });
         connect(networks_.get(), &NetworksWindow::resetRequested, this,
                 [this] { networks_->Reset(block_->screen().Model()); });
     }

@@ -70,17 +70,19 @@ void AddLanguageMenu(QMainWindow* window, QMenu* view) {
 }
 
 QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
-                   std::function<void(canvas::Canvas&)> redraw) {
+                   std::function<void(canvas::Canvas&)> redraw, std::function<screens::DrawingInfo()> info) {
     QMenu* menu = window->menuBar()->addMenu(Tr("&View"));
-    menu->addAction(Tr("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window, [window, title, canvas, &view, redraw] {
-        if (view == nullptr) {
-            view = new PlanView(title, window);
-            view->SetCanvas(canvas);
-            view->SetRedraw(redraw);
-        }
-        view->show();
-        view->raise();
-    });
+    menu->addAction(Tr("&Plan"), QKeySequence(Qt::CTRL | Qt::Key_P), window,
+                    [window, title, canvas, &view, redraw, info] {
+                        if (view == nullptr) {
+                            view = new PlanView(title, window);
+                            view->SetCanvas(canvas);
+                            view->SetRedraw(redraw);
+                            view->SetInfo(info);
+                        }
+                        view->show();
+                        view->raise();
+                    });
     return menu;
 }
 
@@ -88,7 +90,7 @@ void AddScreenMenus(QMainWindow* window, const ScreenMenus& menus) {
     QMenu* edit = AddEditMenu(window, *menus.undo);
     if (menus.addToEdit) menus.addToEdit(edit);
     AddExportMenu(window, menus.exportMenu);
-    QMenu* view = AddViewMenu(window, menus.planTitle, menus.canvas, *menus.planView, menus.redraw);
+    QMenu* view = AddViewMenu(window, menus.planTitle, menus.canvas, *menus.planView, menus.redraw, menus.info);
     if (menus.addToView) menus.addToView(view);
     AddLanguageMenu(window, view);
     AddHelpMenu(window);

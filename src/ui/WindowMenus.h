@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "canvas/Canvas.h"
+#include "screens/DrawingInfo.h"
 
 namespace ui {
 
@@ -24,9 +25,9 @@ void AddExportMenu(QMainWindow* window, QMenu* exportMenu);
 // View > Plan (Ctrl+P): a zoomable view of the canvas, made at first use
 // and kept in view; redraw draws the picture afresh for a zoom that shows
 // more than the canvas holds (see PlanView::SetRedraw). Returns the menu,
-// for the window to add to.
+// for the window to add to. info makes the view show the drawing's sheet.
 QMenu* AddViewMenu(QMainWindow* window, const QString& title, const canvas::Canvas* canvas, PlanView*& view,
-                   std::function<void(canvas::Canvas&)> redraw = {});
+                   std::function<void(canvas::Canvas&)> redraw = {}, std::function<screens::DrawingInfo()> info = {});
 // View > Language, after the window's own views: the choice is kept and
 // takes effect at the next start, when every window is built in it.
 void AddLanguageMenu(QMainWindow* window, QMenu* view);
@@ -42,6 +43,8 @@ struct ScreenMenus {
     const canvas::Canvas* canvas = nullptr;
     PlanView** planView = nullptr;
     std::function<void(canvas::Canvas&)> redraw = {};
+    // What the drawing is, for the plan view's sheet.
+    std::function<screens::DrawingInfo()> info = {};
     std::function<void(QMenu*)> addToEdit = {};
     std::function<void(QMenu*)> addToView = {};
 };

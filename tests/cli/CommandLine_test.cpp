@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,14 @@
 #include "RunGridvale.h"
 #include "TestFiles.h"
 #include "block/SummaryFigures.h"
+#include "chart/DensityChart.h"
+#include "render/DrawingExport.h"
+#include "render/Sheet.h"
+#include "screens/BlockScreen.h"
+#include "screens/ChartData.h"
+#include "screens/DrawingInfo.h"
+#include "screens/MessageSink.h"
+#include "screens/NetworksScreen.h"
 
 namespace {
 
@@ -469,11 +478,81 @@ TEST_F(ExportCommandLine, UnknownEndingOrPaperIsRefusedBeforeAnythingIsWritten) 
     }
 }
 
+TEST_F(ExportCommandLine, DpiOutOfRangeOrWithoutAPictureIsRefused) {
+    struct Case {
+        QStringList args;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"block", "--plan", "p.png", "--dpi", "35"}, "--dpi 35: the resolution is a whole number"},
+        {{"block", "--plan", "p.png", "--dpi", "2401"}, "from 36 to 2400"},
+        {{"block", "--plan", "p.png", "--dpi", "300.5"}, "whole number"},
+        {{"block", "--plan", "p.png", "--dpi=abc"}, "--dpi abc"},
+        {{"block", "--plan", "p.png", "--dpi", ""}, "whole number"},
+        {{"block", "--plan", "p.pdf", "--dpi", "300"}, "PNG or BMP"},
+        {{"block", "--save", "--dpi", "300"}, "PNG or BMP"},
+        {{"networks", "--plan", "n.svg", "--dpi", "300"}, "PNG or BMP"},
+        {{"sweep", "--vary", "W3=1:2:1", "--out", "v.csv", "--dpi", "300"}, "PNG or BMP"},
+        {{"block", "--plan", "p.png", "--dpi", "300", "--dpi", "150"}, "--dpi is given twice"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.why)) << run.err.toStdString();
+        EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty()) << c.args.join(' ').toStdString();
+    }
+}
+
+// --dpi counts dots per inch of paper at the drawing's scale: a PNG or BMP
+// is its sheet's paper size in those pixels, a chart its canvas's.
+TEST_F(ExportCommandLine, DpiSetsThePicturesPixels) {
+    screens::RecordingMessageSink messages;
+    const screens::NumberText numbers(QLocale::c());
+    screens::BlockScreen block(messages, numbers);
+    block.Load();
+    screens::NetworksScreen networks(numbers);
+    networks.Activate(block.Model());
+    const canvas::Canvas chart = chart::DrawDensityChart(screens::DesignChartData(block));
+    struct Case {
+        QStringList args;
+        const char* file;
+        QSizeF paperMm;
+        int dpi;
+    };
+    const auto paper = [](const canvas::Canvas& canvas, const screens::DrawingInfo& info) {
+        return render::MakeSheet(canvas, info).size * render::PaperPerCanvas(info);
+    };
+    const Case cases[] = {
+        {{"block", "--plan", "p.png", "--dpi", "300"},
+         "p.png",
+         paper(block.Picture1(), screens::BlockDrawingInfo(block)),
+         300},
+        {{"block", "--dpi=72", "--plan", "p.bmp"},
+         "p.bmp",
+         paper(block.Picture1(), screens::BlockDrawingInfo(block)),
+         72},
+        {{"networks", "--plan", "n.png", "--dpi", "150"},
+         "n.png",
+         paper(networks.Picture1(), screens::NetworksDrawingInfo(networks)),
+         150},
+        {{"block", "--chart", "c.png", "--dpi", "200"}, "c.png", paper(chart, screens::ChartDrawingInfo(block)), 200},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Gridvale(c.args);
+        ASSERT_EQ(run.status, 0) << c.args.join(' ').toStdString() << run.err.toStdString();
+        const QImage image(c.file);
+        ASSERT_FALSE(image.isNull()) << c.file;
+        EXPECT_EQ(image.width(), std::lround(c.paperMm.width() * c.dpi / 25.4)) << c.file;
+        EXPECT_EQ(image.height(), std::lround(c.paperMm.height() * c.dpi / 25.4)) << c.file;
+    }
+}
+
 TEST(CommandLineUsage, NamesTheDrawingFormatsAndPaper) {
     const QString usage = cli::UsageText();
     EXPECT_TRUE(usage.contains(".pdf or .dxf"));
     EXPECT_TRUE(usage.contains("--paper A4|A3"));
     EXPECT_TRUE(usage.contains("--landscape"));
+    EXPECT_TRUE(usage.contains("--dpi N"));
 }
 
 TEST_F(InTemporaryDirectory, DesignsKeptAndOpenedFromTheCommandLine) {

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTransform>
@@ -30,6 +31,8 @@
 #include "chart/DensityChart.h"
 #include "networkplan/NetworkPlan.h"
 #include "render/PictureExport.h"
+#include "render/ShapePainter.h"
+#include "render/Sheet.h"
 #include "screens/BlockScreen.h"
 #include "screens/ChartData.h"
 #include "screens/DrawingInfo.h"
@@ -458,18 +461,21 @@ TEST_F(DrawingExportTest, SvgOfTheBlockIsAtTheShownScaleWithItsLinesAsLines) {
         ASSERT_TRUE(ExportDrawing(plan, info, path).ok());
         const SvgDrawing svg = ReadSvg(path);
 
+        // The sheet: the drawing with its legend, arrow and bar below it.
         const double paperPerMetre = 1000 / info.scaleNumber;
-        EXPECT_NEAR(svg.sizeMm.width(), plan.ScaleWidth() * info.metresPerMm * paperPerMetre, 0.01);
-        EXPECT_NEAR(svg.sizeMm.height(), plan.ScaleHeight() * info.metresPerMm * paperPerMetre, 0.01);
+        const Sheet sheet = MakeSheet(plan, info);
+        EXPECT_NEAR(svg.sizeMm.width(), sheet.size.width() * info.metresPerMm * paperPerMetre, 0.01);
+        EXPECT_NEAR(svg.sizeMm.height(), sheet.size.height() * info.metresPerMm * paperPerMetre, 0.01);
         ASSERT_GT(svg.mmPerUnit, 0);
 
         // The level scale bar's black ten-metre segments, a segment apart,
         // a fill reaching a line's width further.
         const double segment = 10 * paperPerMetre;
+        const double drawingBottom = (sheet.frameAt.y() + sheet.frame.height()) * info.metresPerMm * paperPerMetre;
         std::vector<double> starts;
         for (const auto& [rect, fill] : svg.rects)
             if (fill == QLatin1String("#000000") && std::abs(rect.width() - segment) < 0.15 &&
-                rect.height() < segment / 2)
+                rect.height() < segment / 2 && rect.top() < drawingBottom)
                 starts.push_back(rect.left());
         std::sort(starts.begin(), starts.end());
         ASSERT_GE(starts.size(), 3u);
@@ -478,6 +484,8 @@ TEST_F(DrawingExportTest, SvgOfTheBlockIsAtTheShownScaleWithItsLinesAsLines) {
         // Each rectangle is a fill, a box or the white ground; each line
         // inside the frame is a line of its own.
         size_t areas = 1, lines = 0;
+        for (const canvas::Shape& s : sheet.marks.Shapes())
+            if (s.kind == canvas::Shape::Kind::Fill || s.kind == canvas::Shape::Kind::Box) ++areas;
         for (const canvas::Shape& s : plan.Shapes()) {
             if (s.kind == canvas::Shape::Kind::Fill || s.kind == canvas::Shape::Kind::Box) ++areas;
             const auto inside = [&plan](double x, double y) {
@@ -567,7 +575,91 @@ TEST_F(DrawingExportTest, VectorFilesAreDrawnAfreshAndBitmapsAreNot) {
         EXPECT_TRUE(bytes.contains("fresh picture")) << name;
         EXPECT_FALSE(bytes.contains("shown picture")) << name;
     }
-    EXPECT_EQ(QImage(Path("p.png")), RenderImage(shown).convertToFormat(QImage(Path("p.png")).format()));
+    const QImage sheet = RenderSheetImage(MakeSheet(shown, info), kPixelsPerMm, kPixelsPerMm * 1000);
+    EXPECT_EQ(QImage(Path("p.png")), sheet.convertToFormat(QImage(Path("p.png")).format()));
+}
+
+// At N dpi a millimetre of paper is N / 25.4 pixels: the picture is its
+// sheet's paper size in those, and the sheet's bar measures its metres at
+// the shown scale (at 1 : 1000 and 300 dpi, 100 m is 1181 pixels).
+TEST_F(DrawingExportTest, PngAtADpiIsItsPaperSizeAndItsBarMeasuresTrue) {
+    struct Case {
+        bool smaller;  // 1 : 2500
+        int dpi;
+        double barMetres;
+    };
+    for (const Case& c : {Case{false, 300, 50}, Case{true, 300, 100}, Case{false, 150, 50}}) {
+        screens::BlockScreen block(messages_, numbers_);
+        block.Load();
+        if (c.smaller) block.ClickScale();
+        const screens::DrawingInfo info = screens::BlockDrawingInfo(block);
+        SCOPED_TRACE(info.scaleText.toStdString() + " " + std::to_string(c.dpi));
+        ExportOptions options;
+        options.dpi = c.dpi;
+        const QString path = Path("plan.png");
+        const screens::Status status = ExportDrawing(block.Picture1(), info, path, options);
+        ASSERT_TRUE(status.ok()) << status.message();
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull());
+
+        const double pixelsPerPaperMm = c.dpi / 25.4;
+        const double paperPerCanvas = 1000 / info.scaleNumber * info.metresPerMm;
+        const Sheet sheet = MakeSheet(block.Picture1(), info);
+        EXPECT_EQ(image.width(), std::lround(sheet.size.width() * paperPerCanvas * pixelsPerPaperMm));
+        EXPECT_EQ(image.height(), std::lround(sheet.size.height() * paperPerCanvas * pixelsPerPaperMm));
+        EXPECT_NEAR(image.dotsPerMeterX(), c.dpi / 0.0254, 1);
+
+        // Along the middle of the bar, from its first dark pixel to its last.
+        ASSERT_EQ(SheetBarMetres(info, sheet.marks.ScaleWidth()), c.barMetres);
+        double barTop = 0, barBottom = 0;
+        for (const canvas::Shape& s : sheet.marks.Shapes())
+            if (s.layer == kSheetScaleBarLayer && s.kind == canvas::Shape::Kind::Box) {
+                barTop = std::min(s.y1, s.y2);
+                barBottom = std::max(s.y1, s.y2);
+            }
+        ASSERT_LT(barTop, barBottom);
+        const double pixelsPerCanvasMm = paperPerCanvas * pixelsPerPaperMm;
+        const int row = static_cast<int>((sheet.marksAt.y() + (barTop + barBottom) / 2) * pixelsPerCanvasMm);
+        const int from = static_cast<int>(sheet.marksAt.x() * pixelsPerCanvasMm);
+        const int to = static_cast<int>((sheet.marksAt.x() + 65) * pixelsPerCanvasMm);
+        int first = -1, last = -1;
+        for (int x = from; x < to; ++x)
+            if (Dark(image.pixel(x, row))) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        ASSERT_GE(first, 0);
+        const double barPaperMm = c.barMetres * 1000 / info.scaleNumber;
+        EXPECT_NEAR(last - first, barPaperMm * pixelsPerPaperMm, 2);
+    }
+}
+
+// A picture larger than any sensible use is refused, naming the file, and
+// nothing is written.
+TEST_F(DrawingExportTest, PngTooLargeForItsResolutionIsRefused) {
+    canvas::Canvas huge(1000, 1000);
+    huge.Line(0, 0, 1000, 1000);
+    ExportOptions options;
+    options.dpi = kMaxDpi;
+    const screens::Status status = ExportDrawing(huge, screens::BlockDrawingInfo(block_), Path("huge.png"), options);
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find("huge.png"), std::string::npos) << status.message();
+    EXPECT_NE(status.message().find("lower resolution"), std::string::npos) << status.message();
+    EXPECT_FALSE(QFileInfo::exists(Path("huge.png")));
+}
+
+// The PDF's marks are text and lines of their own: the legend's names,
+// the arrow's N and the bar's length can be read back.
+TEST_F(DrawingExportTest, PdfTitleBlockCarriesTheLegendArrowAndBar) {
+    if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    const QString pdf = Path("plan.pdf");
+    ASSERT_TRUE(ExportDrawing(block_.Picture1(), screens::BlockDrawingInfo(block_), pdf).ok());
+    const QString text = QString::fromUtf8(Tool("pdftotext", {pdf, "-"}).out);
+    namespace L = blockplan::layers;
+    for (const char* name : {L::kHouses, L::kGardens, L::kKerbs, L::kParkingBays, L::kMeshAxes, L::kLotLines})
+        EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(text.contains(QStringLiteral("50 m")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)N(\\s|$)"))));
 }
 
 TEST_F(DrawingExportTest, UnknownEndingIsRefusedWithTheFormats) {
@@ -634,7 +726,7 @@ TEST_F(DrawingExportTest, FormatGivenOrNamedAndDevicesWrittenStraight) {
         QByteArray start;
     };
     const Case cases[] = {
-        {DrawingFormat::Bmp, "BM"},   {DrawingFormat::Png, "\x89PNG"},     {DrawingFormat::Svg, "<?xml"},
+        {DrawingFormat::Bmp, "BM"},   {DrawingFormat::Png, "\x89PNG"},      {DrawingFormat::Svg, "<?xml"},
         {DrawingFormat::Pdf, "%PDF"}, {DrawingFormat::Dxf, "  0\nSECTION"},
     };
     for (const Case& c : cases) {

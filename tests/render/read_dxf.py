@@ -5,6 +5,15 @@ import sys
 import ezdxf
 from ezdxf import bbox, recover
 
+# The layers of the legend, north arrow and scale bar set beside a drawing;
+# the drawing's own lines, circles and texts are on the others.
+SHEET_LAYERS = {"legend", "north arrow", "sheet scale bar"}
+
+
+def own(entities):
+    return [e for e in entities if e.dxf.layer not in SHEET_LAYERS]
+
+
 # Records whose owner is nobody: the tables and the root dictionary.
 OWNERLESS = {"TABLE"}
 
@@ -150,8 +159,8 @@ for layer in doc.layers:
         "max": list(box.extmax)[:2] if box and box.has_data else None,
     }
 lot_lines = [[e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y] for e in msp.query('LINE[layer=="lot lines"]')]
-circles = sorted(e.dxf.radius for e in msp.query("CIRCLE"))
-line_xs = [x for e in msp.query("LINE") for x in (e.dxf.start.x, e.dxf.end.x)]
+circles = sorted(e.dxf.radius for e in own(msp.query("CIRCLE")))
+line_xs = [x for e in own(msp.query("LINE")) for x in (e.dxf.start.x, e.dxf.end.x)]
 reach_min, reach_max, unmeasured = reach(msp)
 print(json.dumps({
     "insunits": doc.header.get("$INSUNITS"),
@@ -165,8 +174,8 @@ print(json.dumps({
     "reachMax": reach_max,
     "unmeasured": unmeasured,
     "lineSpan": [min(line_xs), max(line_xs)] if line_xs else None,
-    "texts": [e.dxf.text for e in msp.query("TEXT")],
-    "recoveredTexts": [e.dxf.text for e in recovered_doc.modelspace().query("TEXT")],
+    "texts": [e.dxf.text for e in own(msp.query("TEXT"))],
+    "recoveredTexts": [e.dxf.text for e in own(recovered_doc.modelspace().query("TEXT"))],
     "layers": layers,
     "lotLines": lot_lines,
     "circles": circles,

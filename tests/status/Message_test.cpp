@@ -144,6 +144,16 @@ std::vector<Case> Cases() {
          {V("--landscape")},
          "--landscape sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave --landscape out"},
         {Code::kCloudWithoutChart, {}, "--cloud shows variants on --chart; give --chart FILE too"},
+        {Code::kDpiOutOfRange,
+         {V("35"), V("36"), V("2400")},
+         "--dpi 35: the resolution is a whole number of dots per inch from 36 to 2400"},
+        {Code::kDpiWithoutPicture,
+         {V("300")},
+         "--dpi 300 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png "
+         "or leave --dpi out"},
+        {Code::kPictureTooLarge,
+         {V("94488"), V("94488"), V("20000")},
+         "the picture would be 94488 x 94488 pixels, more than 20000 a side; choose a lower resolution"},
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include "QtApp.h"
 #include "screens/BlockScreen.h"
+#include "screens/DrawingInfo.h"
 #include "screens/NetworksScreen.h"
 
 namespace {
@@ -50,6 +51,32 @@ TEST(PlanView, BandsMergedOnTheScreenComeApartWhereTheZoomShowsThem) {
     // Zoomed out below the canvas's own pixels, the view shows the canvas.
     view.ZoomBy(0.25);
     EXPECT_EQ(view.Shown(), &screen.Picture1());
+}
+
+// Given what the drawing is, the view shows its sheet: the drawing with its
+// legend, north arrow and scale bar below, all of it fitted in the view.
+TEST(PlanView, ShowsTheDrawingsSheetFitted) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen block(messages, numbers);
+    block.Load();
+    ui::PlanView view(QStringLiteral("Plan"));
+    view.resize(600, 800);
+    view.SetCanvas(&block.Picture1());
+    const double canvasZoom = view.zoom();
+    view.SetInfo([&block] { return screens::BlockDrawingInfo(block); });
+    const render::Sheet sheet = view.ShownSheet();
+    EXPECT_FALSE(sheet.marks.Shapes().empty());
+    EXPECT_GT(sheet.size.height(), block.Picture1().ScaleHeight());
+    // Fitted to the taller sheet: the whole of it in the view.
+    EXPECT_LT(view.zoom(), canvasZoom);
+    EXPECT_LE(sheet.size.height() * view.zoom(), view.height());
+    EXPECT_LE(sheet.size.width() * view.zoom(), view.width());
+    // Without it, the canvas alone.
+    ui::PlanView plain(QStringLiteral("Chart"));
+    plain.SetCanvas(&block.Picture1());
+    EXPECT_TRUE(plain.ShownSheet().marks.Shapes().empty());
+    EXPECT_EQ(plain.ShownSheet().size, QSizeF(block.Picture1().ScaleWidth(), block.Picture1().ScaleHeight()));
 }
 
 }  // namespace

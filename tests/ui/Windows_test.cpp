@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -19,7 +20,9 @@
 #include "QtApp.h"
 #include "TestFiles.h"
 #include "block/DensityFigures.h"
+#include "render/DrawingExport.h"
 #include "render/ShapesJson.h"
+#include "render/Sheet.h"
 #include "screens/DrawingInfo.h"
 #include "ui/BlockWindow.h"
 #include "ui/CanvasWidget.h"
@@ -686,6 +689,91 @@ TEST_F(BlockWindowTest, ChartFollowsTheDesignWhetherOpenOrReopened) {
 }  // namespace
 
 namespace {
+
+// An export offers the design's name in the design file's folder; a design
+// without a file is offered in the folder last exported to.
+TEST_F(BlockWindowTest, ExportSuggestsTheDesignsNameAndFolder) {
+    auto* button = window.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    QTemporaryDir exports, designs;
+    QString offered;
+    button->SetDialogs(
+        [&](const QString&, const QString& start, const QString&) {
+            offered = start;
+            return QDir(exports.path()).filePath("first.svg");
+        },
+        [] { return std::optional<render::ExportOptions>(render::ExportOptions{}); }, [](const status::Message&) {});
+    button->Export("svg");
+    EXPECT_EQ(QFileInfo(offered).fileName(), "Untitled.svg");
+    EXPECT_EQ(QFileInfo(button->SuggestedPath("png")).absolutePath(), QFileInfo(exports.path()).absoluteFilePath());
+
+    struct Case {
+        const char* name;  // set after the design is saved; nullptr keeps the file's
+        const char* ending;
+        const char* offered;
+    };
+    ASSERT_TRUE(window.SaveDesignAs(QDir(designs.path()).filePath("Oost.gridvale")));
+    for (const Case& c : {Case{nullptr, "pdf", "Oost.pdf"}, Case{"Oost / fase 2", "dxf", "Oost - fase 2.dxf"},
+                          Case{"..verborgen", "png", "verborgen.png"}}) {
+        if (c.name != nullptr) window.screen().SetDesignName(QString::fromUtf8(c.name));
+        EXPECT_EQ(button->SuggestedPath(c.ending), QDir(designs.path()).filePath(c.offered)) << c.offered;
+    }
+}
+
+// PNG asks for its resolution, offering 300 dpi, and is written at the one
+// chosen; cancelling it writes nothing.
+TEST_F(BlockWindowTest, PngExportAsksForItsResolution) {
+    auto* button = window.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    QTemporaryDir dir;
+    std::vector<int> offered;
+    std::optional<int> answer = 150;
+    button->SetDialogs([&](const QString&, const QString&, const QString&) { return dir.filePath("plan.png"); },
+                       [] { return std::optional<render::ExportOptions>(); }, [](const status::Message&) {},
+                       [&](int suggested) {
+                           offered.push_back(suggested);
+                           return answer;
+                       });
+    button->Export("png");
+    ASSERT_EQ(offered, std::vector<int>{render::kDefaultDpi});
+    const QImage image(dir.filePath("plan.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_NEAR(image.dotsPerMeterX(), 150 / 0.0254, 1);
+    // A width of the sheet's paper at 150 dpi.
+    const screens::DrawingInfo info = screens::BlockDrawingInfo(window.screen());
+    const QSizeF paper = render::MakeSheet(window.screen().Picture1(), info).size * render::PaperPerCanvas(info);
+    EXPECT_EQ(image.width(), std::lround(paper.width() * 150 / 25.4));
+
+    answer.reset();
+    button->Export("png");
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_EQ(QImage(dir.filePath("plan.png")).dotsPerMeterX(), image.dotsPerMeterX());
+    ASSERT_TRUE(QFile::remove(dir.filePath("plan.png")));
+    button->Export("png");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("plan.png")));
+}
+
+TEST_F(SwitcherTest, NetworksExportSuggestsTheBlocksDesign) {
+    QTemporaryDir designs;
+    ASSERT_TRUE(switcher.blockWindow()->SaveDesignAs(QDir(designs.path()).filePath("West.gridvale")));
+    switcher.blockWindow()->command1(0)->click();
+    auto* button = switcher.networksWindow()->findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->SuggestedPath("pdf"), QDir(designs.path()).filePath("West.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartWindowTest, ExportSuggestsTheDesignsNameAndFolder) {
+    QTemporaryDir designs;
+    const QString file = QDir(designs.path()).filePath("Noord.gridvale");
+    ASSERT_TRUE(screen.SaveDesignAs(file).ok());
+    auto* button = chart.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->SuggestedPath("svg"), QDir(designs.path()).filePath("Noord.svg"));
+}
 
 // Undo and redo keys act on the window's history while the caret is in a
 // cell, as it always is after typing; Edit > Undo names the step in words.

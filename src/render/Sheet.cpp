@@ -1,0 +1,266 @@
+#include "render/Sheet.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "render/ShapePainter.h"
+
+namespace render {
+
+namespace {
+
+// Sheet layout, canvas millimetres.
+constexpr double kSheetMarginMm = 4;
+constexpr double kMarksGapMm = 4;
+constexpr double kMinMarksWidthMm = 70;
+constexpr double kBarHeightMm = 2;
+constexpr double kBarRowMm = 14;
+constexpr double kLegendPitchMm = 4;
+constexpr double kSampleWidthMm = 6;
+constexpr double kSampleHeightMm = 2.5;
+constexpr double kSampleGapMm = 2;
+constexpr double kColumnGapMm = 3;
+constexpr double kArrowRoomMm = 12;
+// Room beside the bar for its end label, and the longest bar drawn.
+constexpr double kBarRoomMm = 10;
+constexpr double kMaxBarMm = 60;
+
+bool Finite(const canvas::Shape& s) {
+    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2) &&
+           std::isfinite(s.r);
+}
+
+// The rectangle a shape covers, in canvas millimetres.
+QRectF Extent(const canvas::Shape& s) {
+    switch (s.kind) {
+        case canvas::Shape::Kind::Circle: return QRectF(s.x1 - s.r, s.y1 - s.r, 2 * s.r, 2 * s.r);
+        case canvas::Shape::Kind::Text: return QRectF(QPointF(s.x1, s.y1), TextSizeMm(s.text));
+        default: return QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
+    }
+}
+
+// "50 m", "2 km", "0.5 km".
+std::string LengthText(double metres) {
+    char text[64];
+    if (metres >= 1000)
+        std::snprintf(text, sizeof text, "%g km", metres / 1000);
+    else
+        std::snprintf(text, sizeof text, "%g m", metres);
+    return text;
+}
+
+void DrawScaleBar(canvas::Canvas& marks, const screens::DrawingInfo& info, double widthMm) {
+    const std::optional<double> metres = SheetBarMetres(info, widthMm);
+    if (!metres) return;
+    marks.SetLayer(kSheetScaleBarLayer);
+    const double length = *metres / info.metresPerMm;
+    // Tens and fifties split in fives, twos and twenties in fours.
+    const double leading = *metres / std::pow(10.0, std::floor(std::log10(*metres) + 1e-9));
+    const int segments = std::abs(leading - 2) < 1e-6 ? 4 : 5;
+    const double top = 4.5;
+    for (int k = 0; k < segments; ++k)
+        marks.FillBox(length * k / segments, top, length * (k + 1) / segments, top + kBarHeightMm,
+                      k % 2 == 0 ? canvas::kBlack : canvas::kWhite);
+    marks.Box(0, top, length, top + kBarHeightMm);
+    marks.SetCurrent(0, 0.5);
+    marks.Print("0");
+    const std::string end = LengthText(*metres);
+    marks.SetCurrent(length - TextSizeMm(end).width() / 2, 0.5);
+    marks.Print(end);
+    marks.SetCurrent(0, top + kBarHeightMm + 1.5);
+    marks.Print(QStringLiteral("Scale %1").arg(info.scaleText).toStdString());
+}
+
+// An arrow up the drawing, which is north in every drawing of ground.
+void DrawNorthArrow(canvas::Canvas& marks, double widthMm) {
+    marks.SetLayer(kNorthArrowLayer);
+    const double x = widthMm - kArrowRoomMm / 2;
+    marks.SetCurrent(x - TextSizeMm("N").width() / 2 + 0.25, 0);
+    marks.Print("N");
+    const double tip = 4;
+    const double foot = kBarRowMm - 1;
+    marks.Line(x, foot, x, tip);
+    marks.LineTo(x - 1.6, tip + 3.5);
+    marks.Line(x, tip, x + 1.6, tip + 3.5);
+    marks.Line(x - 1.6, foot, x + 1.6, foot);
+}
+
+void DrawSample(canvas::Canvas& marks, const LegendEntry& entry, double x, double y) {
+    const double middle = y + kSampleHeightMm / 2;
+    switch (entry.sample) {
+        case LegendEntry::Sample::Fill:
+            marks.FillBox(x, y, x + kSampleWidthMm, y + kSampleHeightMm, entry.colour);
+            // A white or pale fill still needs an edge to be seen.
+            marks.Box(x, y, x + kSampleWidthMm, y + kSampleHeightMm, canvas::RGB(128, 128, 128));
+            break;
+        case LegendEntry::Sample::Line:
+            marks.SetDrawStyle(entry.style);
+            marks.Line(x, middle, x + kSampleWidthMm, middle, entry.colour);
+            marks.SetDrawStyle(canvas::LineStyle::Solid);
+            break;
+        case LegendEntry::Sample::Circle:
+            marks.Circle(x + kSampleWidthMm / 2, middle, kSampleHeightMm / 2, entry.colour);
+            break;
+        case LegendEntry::Sample::Text:
+            marks.SetCurrent(x, y + kSampleHeightMm / 2 - TextSizeMm("Aa").height() / 2);
+            marks.Print("Aa", entry.colour);
+            break;
+    }
+}
+
+}  // namespace
+
+std::vector<LegendEntry> LayersDrawn(const canvas::Canvas& drawing) {
+    std::vector<LegendEntry> entries;
+    std::vector<bool> seenInk;
+    for (const canvas::Shape& s : drawing.Shapes()) {
+        if (s.layer.empty()) continue;
+        const auto at = std::find_if(entries.begin(), entries.end(),
+                                     [&s](const LegendEntry& e) { return s.layer == std::string_view(e.name); });
+        const bool ink = !(s.colour == canvas::kWhite);
+        if (at != entries.end() && (seenInk[static_cast<std::size_t>(at - entries.begin())] || !ink)) continue;
+        LegendEntry entry;
+        entry.name = s.layer.str();
+        entry.colour = s.colour;
+        entry.style = s.style;
+        switch (s.kind) {
+            case canvas::Shape::Kind::Fill: entry.sample = LegendEntry::Sample::Fill; break;
+            case canvas::Shape::Kind::Circle: entry.sample = LegendEntry::Sample::Circle; break;
+            case canvas::Shape::Kind::Text: entry.sample = LegendEntry::Sample::Text; break;
+            default: entry.sample = LegendEntry::Sample::Line; break;
+        }
+        if (at != entries.end()) {
+            *at = entry;
+            seenInk[static_cast<std::size_t>(at - entries.begin())] = true;
+        } else {
+            entries.push_back(entry);
+            seenInk.push_back(ink);
+        }
+    }
+    return entries;
+}
+
+std::vector<LegendEntry> LegendOf(const canvas::Canvas& drawing, const screens::DrawingInfo& info) {
+    if (info.legend.empty()) return LayersDrawn(drawing);
+    std::vector<LegendEntry> entries;
+    for (const auto& [name, colour] : info.legend) entries.push_back({name.toStdString(), colour});
+    return entries;
+}
+
+bool HasSheetMarks(const screens::DrawingInfo& info) {
+    return info.ground && std::isfinite(info.metresPerMm) && info.metresPerMm > 0;
+}
+
+std::optional<double> SheetBarMetres(const screens::DrawingInfo& info, double widthMm) {
+    if (!HasSheetMarks(info)) return std::nullopt;
+    const double most = std::min(kMaxBarMm, widthMm - kArrowRoomMm - kBarRoomMm) * info.metresPerMm;
+    if (!(most > 0) || !std::isfinite(most)) return std::nullopt;
+    const double power = std::pow(10.0, std::floor(std::log10(most)));
+    for (double leading : {5.0, 2.0, 1.0})
+        if (leading * power <= most * (1 + 1e-9)) return leading * power;
+    return power;
+}
+
+canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm) {
+    const std::vector<LegendEntry> legend = LegendOf(drawing, info);
+    double widest = 0;
+    for (const LegendEntry& entry : legend) widest = std::max(widest, TextSizeMm(entry.name).width());
+    const double column = kSampleWidthMm + kSampleGapMm + widest + kColumnGapMm;
+    const int columns = std::clamp(static_cast<int>((widthMm + kColumnGapMm) / column), 1, 4);
+    const int rows = static_cast<int>((legend.size() + static_cast<std::size_t>(columns) - 1) / columns);
+    const double legendTop = kBarRowMm + 2;
+
+    canvas::Canvas marks(widthMm, legendTop + rows * kLegendPitchMm);
+    DrawScaleBar(marks, info, widthMm);
+    DrawNorthArrow(marks, widthMm);
+    marks.SetLayer(kLegendLayer);
+    const double textOffset = (kSampleHeightMm - TextSizeMm("Ag").height()) / 2;
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        // Down the first column, then down the next.
+        const double x = static_cast<double>(i / static_cast<std::size_t>(rows)) * column;
+        const double y = legendTop + static_cast<double>(i % static_cast<std::size_t>(rows)) * kLegendPitchMm;
+        DrawSample(marks, legend[i], x, y);
+        marks.SetCurrent(x + kSampleWidthMm + kSampleGapMm, y + textOffset);
+        marks.Print(legend[i].name);
+    }
+    return marks;
+}
+
+QRectF DrawingFrame(const canvas::Canvas& drawing) {
+    const QRectF canvasRect(0, 0, drawing.ScaleWidth(), drawing.ScaleHeight());
+    const QRectF near = canvasRect.adjusted(-kNearCanvasMm, -kNearCanvasMm, kNearCanvasMm, kNearCanvasMm);
+    QRectF frame = canvasRect;
+    for (const canvas::Shape& s : drawing.Shapes()) {
+        if (!Finite(s)) continue;
+        const QRectF extent = Extent(s);
+        // Upright and level lines have no width: QRectF would take them for
+        // empty, so overlap and containment are counted here, edges included.
+        const bool meets = extent.left() <= canvasRect.right() && extent.right() >= canvasRect.left() &&
+                           extent.top() <= canvasRect.bottom() && extent.bottom() >= canvasRect.top();
+        // A label is read whole even where it stands just off the canvas.
+        const bool label = s.kind == canvas::Shape::Kind::Text;
+        const bool close = extent.left() >= near.left() && extent.right() <= near.right() &&
+                           extent.top() >= near.top() && extent.bottom() <= near.bottom();
+        if ((meets || label) && close) frame = frame.united(extent);
+    }
+    return frame;
+}
+
+Sheet PlainSheet(const canvas::Canvas& drawing) {
+    Sheet sheet;
+    sheet.drawing = &drawing;
+    sheet.frame = QRectF(0, 0, drawing.ScaleWidth(), drawing.ScaleHeight());
+    sheet.size = sheet.frame.size();
+    return sheet;
+}
+
+Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info) {
+    if (!HasSheetMarks(info)) return PlainSheet(drawing);
+    Sheet sheet;
+    sheet.drawing = &drawing;
+    sheet.frame = DrawingFrame(drawing);
+    const double width = std::max(sheet.frame.width(), kMinMarksWidthMm);
+    sheet.frameAt = QPointF(kSheetMarginMm + (width - sheet.frame.width()) / 2, kSheetMarginMm);
+    sheet.marks = DrawSheetMarks(drawing, info, width);
+    sheet.marksAt = QPointF(kSheetMarginMm, kSheetMarginMm + sheet.frame.height() + kMarksGapMm);
+    sheet.size = QSizeF(width + 2 * kSheetMarginMm, sheet.marksAt.y() + sheet.marks.ScaleHeight() + kSheetMarginMm);
+    return sheet;
+}
+
+void PaintSheet(QPainter& painter, const Sheet& sheet, double pixelsPerMm, std::optional<QColor> background) {
+    if (sheet.drawing == nullptr) return;
+    if (background) painter.fillRect(QRectF(QPointF(0, 0), sheet.size * pixelsPerMm), *background);
+    painter.save();
+    const QPointF shift = sheet.frameAt - sheet.frame.topLeft();
+    const QRectF frame(sheet.frameAt * pixelsPerMm, sheet.frame.size() * pixelsPerMm);
+    // A sheet that is its canvas alone needs no cut: the device's edge is it.
+    if (!(shift.isNull() && sheet.frame.size() == sheet.size)) painter.setClipRect(frame, Qt::IntersectClip);
+    painter.translate(shift * pixelsPerMm);
+    PaintShapes(painter, sheet.drawing->Shapes(), pixelsPerMm);
+    painter.restore();
+    if (sheet.marks.Shapes().empty()) return;
+    painter.save();
+    painter.translate(sheet.marksAt * pixelsPerMm);
+    PaintShapes(painter, sheet.marks.Shapes(), pixelsPerMm);
+    painter.restore();
+}
+
+canvas::Canvas SheetShapes(const Sheet& sheet) {
+    canvas::Canvas all(sheet.drawing->ScaleWidth(), sheet.drawing->ScaleHeight());
+    for (const canvas::Shape& s : sheet.drawing->Shapes()) all.AddShape(s);
+    const QPointF shift = sheet.marksAt - sheet.frameAt + sheet.frame.topLeft();
+    for (canvas::Shape s : sheet.marks.Shapes()) {
+        s.x1 += shift.x();
+        s.y1 += shift.y();
+        if (s.kind != canvas::Shape::Kind::Circle && s.kind != canvas::Shape::Kind::Text) {
+            s.x2 += shift.x();
+            s.y2 += shift.y();
+        }
+        all.AddShape(s);
+    }
+    return all;
+}
+
+}  // namespace render
