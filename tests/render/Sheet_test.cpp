@@ -165,7 +165,9 @@ TEST_F(SheetTest, MarksStandOutsideTheDrawing) {
         const auto north = std::find_if(arrow.begin(), arrow.end(), [](auto* s) { return s->text == "N"; });
         ASSERT_NE(north, arrow.end());
         for (const canvas::Shape* s : arrow)
-            if (s->kind == canvas::Shape::Kind::Line) EXPECT_GT(std::max(s->y1, s->y2), (*north)->y1);
+            if (s->kind == canvas::Shape::Kind::Line) {
+                EXPECT_GT(std::max(s->y1, s->y2), (*north)->y1);
+            }
         // The drawing's own shapes are not touched: the screen keeps its picture.
         EXPECT_TRUE(OnLayer(*c.drawing, kLegendLayer).empty());
     }
@@ -283,7 +285,9 @@ TEST_F(SheetTest, FrameHoldsTheNetworksLabelWhole) {
         bool ink = false;
         for (int x = left; x <= right; ++x) ink = ink || qGray(image.pixel(x, y)) < 128;
         inkRows += ink;
-        if (y == last) EXPECT_FALSE(ink) << "the label touches the frame's edge";
+        if (y == last) {
+            EXPECT_FALSE(ink) << "the label touches the frame's edge";
+        }
     }
     EXPECT_GT(inkRows, 10);
 }

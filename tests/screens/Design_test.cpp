@@ -306,7 +306,9 @@ TEST_F(DesignTest, SaveAsNamesTheDesignAfterItsFileUnlessThePlannerNamedIt) {
         ASSERT_TRUE(east.SaveDesignAs(Path("east3.gridvale")).ok());
         BlockScreen screen(messages, numbers);
         screen.Load();
-        if (c.openedFirst) ASSERT_TRUE(screen.OpenDesign(Path("east3.gridvale")).ok());
+        if (c.openedFirst) {
+            ASSERT_TRUE(screen.OpenDesign(Path("east3.gridvale")).ok());
+        }
         if (c.given) screen.SetDesignName(c.given);
         ASSERT_TRUE(screen.SaveDesignAs(Path("west4.gridvale")).ok());
         EXPECT_EQ(screen.DesignName(), c.expected);
