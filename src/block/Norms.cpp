@@ -33,11 +33,7 @@ bool IsNormKey(std::string_view key) {
 status::Status ParseNorm(std::string_view text, Norm& norm) {
     using status::Code;
     using status::Message;
-    const Message whole = Message::Verbatim(std::string(text));
-    auto refuse = [&whole](Code code, std::vector<Message> more = {}) {
-        more.insert(more.begin(), whole);
-        return status::Status::Error(code, std::move(more));
-    };
+    const status::Refusals refuse(text);
     const size_t eq = text.find('=');
     const size_t colon = eq == std::string_view::npos ? eq : text.find(':', eq);
     if (colon == std::string_view::npos) return refuse(Code::kNormExpected);

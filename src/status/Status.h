@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "status/Message.h"
@@ -28,6 +29,20 @@ private:
 
     bool ok_ = true;
     Message error_;
+};
+
+// The refusals of one text the user gave: each names the whole text first,
+// then what the code says of it.
+class Refusals {
+public:
+    explicit Refusals(std::string_view whole) : whole_(Message::Verbatim(std::string(whole))) {}
+    Status operator()(Code code, std::vector<Message> more = {}) const {
+        more.insert(more.begin(), whole_);
+        return Status::Error(code, std::move(more));
+    }
+
+private:
+    Message whole_;
 };
 
 }  // namespace status

@@ -47,11 +47,7 @@ void AppendNumber(std::string& out, double value) {
 status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
     using status::Code;
     using status::Message;
-    const Message whole = Message::Verbatim(std::string(text));
-    auto refuse = [&whole](Code code, std::vector<Message> more = {}) {
-        more.insert(more.begin(), whole);
-        return status::Status::Error(code, std::move(more));
-    };
+    const status::Refusals refuse(text);
     const size_t eq = text.find('=');
     if (eq == std::string_view::npos) return refuse(Code::kRangeExpected);
     const std::string_view cellText = text.substr(0, eq);
