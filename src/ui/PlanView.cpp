@@ -38,12 +38,14 @@ PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::
 void PlanView::SetCanvas(const canvas::Canvas* canvas) {
     canvas_ = canvas;
     stale_ = true;
+    sheet_.reset();
     Fit();
 }
 
 void PlanView::SetRedraw(std::function<void(canvas::Canvas&)> redraw) {
     redraw_ = std::move(redraw);
     stale_ = true;
+    sheet_.reset();
     update();
 }
 
@@ -60,19 +62,23 @@ const canvas::Canvas* PlanView::Shown() {
         redraw_(detailed_);
         detailedAt_ = pixel;
         stale_ = false;
+        sheet_.reset();
     }
     return &detailed_;
 }
 
 void PlanView::SetInfo(std::function<screens::DrawingInfo()> info) {
     info_ = std::move(info);
+    sheet_.reset();
     if (fitted_) Fit();
     update();
 }
 
-render::Sheet PlanView::ShownSheet() {
+const render::Sheet& PlanView::ShownSheet() {
     const canvas::Canvas* shown = Shown();
-    return info_ ? render::MakeSheet(*shown, info_()) : render::PlainSheet(*shown);
+    if (!sheet_ || sheet_->drawing != shown)
+        sheet_ = info_ ? render::MakeSheet(*shown, info_()) : render::PlainSheet(*shown);
+    return *sheet_;
 }
 
 void PlanView::Fit() {
@@ -102,7 +108,7 @@ void PlanView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(160, 160, 160));
     if (canvas_ == nullptr) return;
-    const render::Sheet sheet = ShownSheet();
+    const render::Sheet& sheet = ShownSheet();
     const QRectF page(offset_, sheet.size * zoom_);
     painter.fillRect(page, Qt::white);
     painter.setClipRect(page);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "canvas/Canvas.h"
 #include "render/Sheet.h"
@@ -29,11 +30,13 @@ public:
     // What the drawing is, for its sheet; without it the view shows the
     // canvas alone.
     void SetInfo(std::function<screens::DrawingInfo()> info);
-    // The sheet the view paints.
-    render::Sheet ShownSheet();
+    // The sheet the view paints; laid out again only when the picture or
+    // what it shows changed, not for every pan and zoom.
+    const render::Sheet& ShownSheet();
     // To be called whenever the canvas's picture has changed.
     void PictureChanged() {
         stale_ = true;
+        sheet_.reset();
         update();
     }
     // The picture the view paints at its zoom.
@@ -60,6 +63,7 @@ private:
     canvas::Canvas detailed_;
     double detailedAt_ = 0;
     bool stale_ = true;
+    std::optional<render::Sheet> sheet_;
     double zoom_ = 1;
     bool fitted_ = true;
     QPointF offset_;  // pixels from the view's top-left to the canvas origin
