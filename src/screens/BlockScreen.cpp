@@ -147,7 +147,6 @@ Status BlockScreen::Paste(int side, int row, const QString& text) {
         int side;
         int row;
         double value;
-        QString text;
     };
     const int firstColumn = static_cast<int>(
         std::find(std::begin(block::kShownSides), std::end(block::kShownSides), side) - std::begin(block::kShownSides));
@@ -170,15 +169,12 @@ Status BlockScreen::Paste(int side, int row, const QString& text) {
             double value = 0;
             const Status read = numbers_.ReadCell(CellTitleOf(s, r), fields[j], value);
             if (!read.ok()) return read;
-            entries.push_back({s, r, value, fields[j].trimmed()});
+            entries.push_back({s, r, value});
         }
     }
     if (entries.empty()) return Status::Ok();
-    for (const Entry& entry : entries) {
-        cells_[entry.side][entry.row] = entry.text;
-        shown_[entry.side][entry.row].reset();
+    for (const Entry& entry : entries)
         model_.EnterCell(entry.side, entry.row, entry.value, block::BlockModel::Entry::Leave);
-    }
     ShowSummary();
     ShowCells();
     Draw();
