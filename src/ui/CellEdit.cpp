@@ -164,8 +164,8 @@ bool HasPartSelected(const QLineEdit* cell) {
 }  // namespace
 
 bool CellEdit::event(QEvent* event) {
-    // A line edit keeps undo, redo, copy and paste for itself; in the grid
-    // they belong to the window, so its shortcuts see them.
+    // A line edit keeps undo and redo for itself; in the grid they belong
+    // to the window's history, so its shortcuts must see them.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsHistoryKey(key)) {
