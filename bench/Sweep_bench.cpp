@@ -15,7 +15,7 @@ sweep::VariantEvaluator Evaluator() {
     std::vector<sweep::VaryRange> ranges(2);
     sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], screens::BlockScreen::IsInputCell);
     sweep::ParseVaryRange("W2=40:139:1", ranges[1], screens::BlockScreen::IsInputCell);
-    return sweep::VariantEvaluator(base, std::move(ranges), {});
+    return sweep::VariantEvaluator(base, std::move(ranges), {}, {});
 }
 
 void BM_SweepToNullSink(benchmark::State& state) {
@@ -46,7 +46,7 @@ void BM_SweepFloorNumbersOnly(benchmark::State& state) {
     block::BlockModel base;
     base.LoadBlockDefaults();
     std::vector<double> values;
-    block::BlockValuesOf(base, values);
+    block::BlockValuesOf(base, {}, values);
     std::string text;
     for (auto _ : state) {
         std::uint64_t bytes = 0;

@@ -66,7 +66,7 @@ QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& mes
     // per-house figure of a block without houses has none.
     QJsonObject values;
     std::vector<double> numbers;
-    block::BlockValuesOf(m, numbers);
+    block::BlockValuesOf(m, screen.Prices(), numbers);
     for (size_t i = 0; i < numbers.size(); ++i)
         values[QString::fromStdString(block::BlockValueKeys()[i])] = Number(numbers[i]);
     for (const block::DensityFigure& figure : block::kDensityFigures) labels[figure.key] = screen.Label(figure.key);
@@ -189,6 +189,13 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
         if (const status::Status parsed = block::ParseNorm(action.value.toStdString(), norm); !parsed.ok())
             return Refuse(err, QStringLiteral("--norm %1").arg(QString::fromStdString(parsed.message())));
         screen.SetNorm(norm);
+        return 0;
+    }
+    if (option == QLatin1String("--price")) {
+        balance::PriceSetting setting;
+        if (const status::Status parsed = ParsePriceOption(action.value, &setting); !parsed.ok())
+            return Refuse(err, parsed);
+        screen.SetPrice(*setting.row, setting.value);
         return 0;
     }
     if (option == QLatin1String("--scale")) {

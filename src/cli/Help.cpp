@@ -36,7 +36,7 @@ constexpr std::array<Command, 4> kCommands = {{
      "Every combination of the --vary ranges, each typed into the block after the block actions, one CSV\n"
      "row per variant.\n",
      "gridvale sweep --norm fsi=0.8:1.6 --vary W3=1:4:1 --vary W5=4:7:0.5 --out variants.csv --chart cloud.svg"},
-    {"compare", kCompare, "gridvale compare FILE.gridvale FILE.gridvale... [--json | --csv]",
+    {"compare", kCompare, "gridvale compare FILE.gridvale FILE.gridvale... [--price ...] [--json | --csv]",
      "The inputs that differ between two or more design files, each design's norms and whether they hold,\n"
      "and every figure side by side; a design's column is named by the shortest end of its path that tells\n"
      "it from the others.\n",
@@ -62,8 +62,12 @@ const Line kLines[] = {
     {kBlock | kWhole, "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"},
     {kBlock | kWhole, "  --report FILE          append the report lines to FILE ('-' for standard output)\n"},
     {kBlock | kSweep | kWhole,
-     "  --norm KEY=MIN:MAX     hold a summary or density figure (e.g. fsi, gsi, osr, dichtheid) to a target;\n"
-     "                         either bound may be left empty, e.g. --norm gsi=:0.4; one target for each figure\n"},
+     "  --norm KEY=MIN:MAX     hold a summary, density or balance figure (e.g. fsi, gsi, dichtheid,\n"
+     "                         landBalance) to a target; either bound may be left empty, e.g. --norm gsi=:0.4;\n"
+     "                         one target for each figure\n"},
+    {kBlock | kSweep | kWhole,
+     "  --price KEY=VALUE      set a unit price of the land balance, e.g. --price lotPrice=350; one value for\n"
+     "                         each price; --open replaces the prices set before it with the file's\n"},
     {kBlockActions,
      "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
      "  only the yellow input cells take typing.\n"},
@@ -136,6 +140,7 @@ const Line kLines[] = {
     {kWhole,
      "Compare: the inputs that differ, each design's norms and whether they hold, and every figure side by\n"
      "side; a design's column is named by the shortest end of its path that tells it from the others:\n"},
+    {kCompare | kWhole, "  --price KEY=VALUE      set a price of the land balance in every design, over its own\n"},
     {kCompare | kWhole, "  --json                 the comparison as one JSON object\n"},
     {kCompare | kWhole, "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
     {kCompare | kWhole, "Without --json or --csv a readable table is printed.\n"},

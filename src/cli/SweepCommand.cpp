@@ -163,12 +163,14 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     screens::SaveNumbering numbering;
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
     for (const Action& action : actions) {
-        if (!IsBlockAction(action.option) && action.option != QLatin1String("--norm")) continue;
+        if (!IsBlockAction(action.option) && action.option != QLatin1String("--norm") &&
+            action.option != QLatin1String("--price"))
+            continue;
         if (const int status = ApplyBlockAction(screen, action, numbering, streams)) return status;
     }
     PrintMessages(messages, err);
 
-    const sweep::VariantEvaluator evaluator(screen.Model(), std::move(ranges), screen.Norms());
+    const sweep::VariantEvaluator evaluator(screen.Model(), std::move(ranges), screen.Norms(), screen.Prices());
     options.threads = threads;
     options.header = options.shardIndex == 0;
     options.collectCloud = !chartPath.isEmpty();

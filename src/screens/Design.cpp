@@ -143,6 +143,13 @@ QByteArray DesignToJson(const Design& design) {
         norms.append(entry);
     }
     withNorms["norms"] = norms;
+    // Every price, null where unknown, so a file lists what can be priced.
+    QJsonObject prices;
+    for (const balance::PriceRow& row : balance::kPriceRows) {
+        const std::optional<double>& price = design.prices.*row.value;
+        prices[row.key] = price ? QJsonValue(*price) : QJsonValue();
+    }
+    withNorms["prices"] = prices;
     return QJsonDocument(withNorms).toJson(QJsonDocument::Indented);
 }
 
@@ -166,6 +173,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     QStringList rootKeys{"format", "version", "name", "notes", "scale", "cells", "figures"};
     // Norms came later in version 1; a file without them holds none.
     if (root.contains("norms")) rootKeys << "norms";
+    // Prices came with version 2; a file without them has none.
+    if (version.toDouble() >= 2 && root.contains("prices")) rootKeys << "prices";
     if (Status wrong = ExactKeys(root, rootKeys, Message::Text("the design")); !wrong.ok()) return wrong;
     block::Norms norms;
     if (root.contains("norms")) {
@@ -195,6 +204,23 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
             norms.Set(key, target);
         }
     }
+    balance::Prices prices;
+    if (root.contains("prices") && rootKeys.contains("prices")) {
+        if (!root.value("prices").isObject()) return Refuse("\"prices\" must be an object");
+        const QJsonObject given = root.value("prices").toObject();
+        for (const QString& key : given.keys())
+            if (!balance::PriceRowOf(key.toStdString()))
+                return Refuse(Code::kEntryUnknown, {Message::Verbatim("\"prices\""), Verbatim(key)});
+        // A price left out is unknown, as one given as null.
+        for (const balance::PriceRow& row : balance::kPriceRows) {
+            const QJsonValue value = given.value(row.key);
+            if (value.isUndefined() || value.isNull()) continue;
+            if (!value.isDouble()) return Refuse(Code::kPriceNotNumberOrNull, {Message::Verbatim(row.key)});
+            const Message whose = Message::Of(Code::kPriceNamed, {Message::Verbatim(row.key)});
+            if (Status wrong = balance::CheckPrice(row, value.toDouble(), whose); !wrong.ok()) return wrong;
+            prices.*row.value = value.toDouble();
+        }
+    }
     if (!root.value("name").isString() || !root.value("notes").isString())
         return Refuse("\"name\" and \"notes\" must be texts");
     const QJsonValue scale = root.value("scale");
@@ -205,8 +231,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
 
     block::BlockModel model;
     const QJsonObject cells = root.value("cells").toObject();
-    if (Status wrong = ExactKeys(cells, {"W", "O", "N", "Z"}, Message::Verbatim("\"cells\""));
-        !wrong.ok()) return wrong;
+    if (Status wrong = ExactKeys(cells, {"W", "O", "N", "Z"}, Message::Verbatim("\"cells\"")); !wrong.ok())
+        return wrong;
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
         const QString name(QChar::fromLatin1(kColumns[side - 1]));
         const QJsonValue column = cells.value(name);
@@ -255,8 +281,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
         if (!ok) return Refuse(Code::kSummaryNotNumberOrNull, {Message::Verbatim(figure.key)});
         model.summary.*figure.value = value.value_or(std::nan(""));
     }
-    if (!summary.value("perHouseValid").isBool())
-        return Refuse("\"perHouseValid\" must be true or false");
+    if (!summary.value("perHouseValid").isBool()) return Refuse("\"perHouseValid\" must be true or false");
     model.summary.perHouseValid = summary.value("perHouseValid").toBool();
     model.scaleFactor = block::ScaleFactorOf(scale.toInt());
     model.cornerClearance = 5;
@@ -265,6 +290,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     design.notes = root.value("notes").toString();
     design.model = model;
     design.norms = norms;
+    design.prices = prices;
     return Status::Ok();
 }
 

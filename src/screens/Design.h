@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "balance/Prices.h"
 #include "block/BlockModel.h"
 #include "block/Norms.h"
 #include "screens/Status.h"
@@ -18,9 +19,11 @@ struct Design {
     block::BlockModel model;
     // Targets the design is held against; optional in the file.
     block::Norms norms;
+    // The unit prices of its land balance; from version 2, optional.
+    balance::Prices prices;
 };
 
-inline constexpr int kDesignFormatVersion = 1;
+inline constexpr int kDesignFormatVersion = 2;
 inline constexpr char kDesignExtension[] = ".gridvale";
 // Larger files are refused unread: a design is a few kilobytes.
 inline constexpr qint64 kLargestDesignBytes = 1 << 20;

@@ -30,8 +30,9 @@ void AppendCsvField(std::string& out, const std::string& field) {
     out += '"';
 }
 
-VariantEvaluator::VariantEvaluator(const block::BlockModel& base, std::vector<VaryRange> ranges, block::Norms norms)
-    : base_(base), ranges_(std::move(ranges)), norms_(std::move(norms)) {
+VariantEvaluator::VariantEvaluator(const block::BlockModel& base, std::vector<VaryRange> ranges, block::Norms norms,
+                                   balance::Prices prices)
+    : base_(base), ranges_(std::move(ranges)), norms_(std::move(norms)), prices_(prices) {
     for (const block::Norm& norm : norms_.All()) normColumns_.push_back(ColumnOf(norm.key));
     gsiColumn_ = ColumnOf("gsi");
     fsiColumn_ = ColumnOf("fsi");
@@ -82,7 +83,7 @@ VariantOutcome VariantEvaluator::Evaluate(std::uint64_t index, bool keepOnlyPass
     }
 
     std::vector<double>& values = scratch.values;
-    block::BlockValuesOf(m, values);
+    block::BlockValuesOf(m, prices_, values);
     outcome.gsi = values[gsiColumn_];
     outcome.fsi = values[fsiColumn_];
     outcome.meetsNorms = true;

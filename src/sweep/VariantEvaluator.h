@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/Prices.h"
 #include "block/BlockModel.h"
 #include "block/Norms.h"
 #include "sweep/VaryRange.h"
@@ -36,7 +37,9 @@ struct Scratch {
 // block command prints.
 class VariantEvaluator {
 public:
-    VariantEvaluator(const block::BlockModel& base, std::vector<VaryRange> ranges, block::Norms norms);
+    // Every variant's balance is at prices.
+    VariantEvaluator(const block::BlockModel& base, std::vector<VaryRange> ranges, block::Norms norms,
+                     balance::Prices prices);
 
     std::uint64_t VariantCount() const { return count_; }
 
@@ -52,6 +55,7 @@ private:
     block::BlockModel base_;
     std::vector<VaryRange> ranges_;
     block::Norms norms_;
+    balance::Prices prices_;
     std::vector<size_t> normColumns_;  // each norm's index in BlockValueKeys()
     size_t gsiColumn_ = 0;
     size_t fsiColumn_ = 0;

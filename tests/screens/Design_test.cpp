@@ -165,7 +165,7 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
         {"truncated", [](QByteArray json) { return json.left(json.size() / 2); }, "not valid JSON"},
         {"other JSON", [](QByteArray) { return QByteArray(R"({"type": "FeatureCollection"})"); },
          "not a Gridvale design"},
-        {"newer", replace("\"version\": 1", "\"version\": 2"), "newer"},
+        {"newer", replace("\"version\": 2", "\"version\": 3"), "newer"},
         {"text for a number", replace("\"scale\": 1000", "\"scale\": \"1000\""), "scale"},
         {"NaN", replace("\"scale\": 1000", "\"scale\": NaN"), "not valid JSON"},
         {"extra entry", replace("\"notes\"", "\"colour\": 1, \"notes\""), "unknown entry \"colour\""},
@@ -295,9 +295,9 @@ TEST_F(DesignTest, SaveAsNamesTheDesignAfterItsFileUnlessThePlannerNamedIt) {
         bool openedFirst;      // opened from east3.gridvale before
         const char* expected;  // the name after Save As west4
     } cases[] = {
-        {nullptr, false, "west4"},      // untitled
-        {nullptr, true, "west4"},       // named after the file it came from
-        {"Block A", true, "Block A"},   // named by the planner
+        {nullptr, false, "west4"},     // untitled
+        {nullptr, true, "west4"},      // named after the file it came from
+        {"Block A", true, "Block A"},  // named by the planner
         {"Block A", false, "Block A"},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,7 @@ sweep::VariantEvaluator Evaluator(const block::Norms& norms = {}) {
     EXPECT_TRUE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[1], block::IsInputCell).ok());
     EXPECT_TRUE(sweep::ParseVaryRange("N2=30:80:10", ranges[2], block::IsInputCell).ok());
     ranges[2].values[1].refusal = "N(2): \"40\" is refused, for the test";
-    return sweep::VariantEvaluator(base, std::move(ranges), norms);
+    return sweep::VariantEvaluator(base, std::move(ranges), norms, {});
 }
 
 struct Output {
@@ -90,7 +90,7 @@ TEST(SweepRun, RowsFollowTheRangesLastFastest) {
         m.EnterCell(block::kLeft, row, value, block::BlockModel::Entry::Leave);
     m.EnterCell(block::kAbove, 2, 60, block::BlockModel::Entry::Leave);
     std::vector<double> values;
-    block::BlockValuesOf(m, values);
+    block::BlockValuesOf(m, {}, values);
     for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(row[3 + i], sweep::NumberText(values[i])) << header[3 + i];
     // A refused value: no figures, and its reason quoted.
     const std::vector<std::string> refused = Fields(lines[1 + 1]);
@@ -160,7 +160,7 @@ TEST(SweepRun, StoppedRunLeavesACompletePrefix) {
     std::vector<sweep::VaryRange> ranges(2);
     ASSERT_TRUE(sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], block::IsInputCell).ok());
     ASSERT_TRUE(sweep::ParseVaryRange("W2=40:199:1", ranges[1], block::IsInputCell).ok());
-    const sweep::VariantEvaluator evaluator(base, std::move(ranges), {});
+    const sweep::VariantEvaluator evaluator(base, std::move(ranges), {}, {});
     const std::string whole = Sweep(evaluator, {.threads = 2}).text;
 
     std::atomic<bool> stop{false};
