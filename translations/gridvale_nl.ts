@@ -332,10 +332,6 @@
         <translation>%1 is %2; het moet van %3 tot %4 zijn</translation>
     </message>
     <message>
-        <source>%1 is %2; it must be above %3 and at most %4</source>
-        <translation>%1 is %2; het moet boven %3 en hoogstens %4 zijn</translation>
-    </message>
-    <message>
         <source>%1 is %2; it must be a whole number from %3 to %4</source>
         <translation>%1 is %2; het moet een geheel getal van %3 tot %4 zijn</translation>
     </message>

@@ -44,12 +44,12 @@ const PriceRow* PriceRowOf(std::string_view key) {
 
 status::Status CheckPrice(const PriceRow& row, double value, Message whose) {
     if (!std::isfinite(value)) return status::Status::Error(Code::kPriceNotFinite, {std::move(whose)});
-    const bool low = row.leastIncluded ? value < row.least : value <= row.least;
-    if (row.whole && (low || value > row.most || value != std::floor(value)))
+    const bool outside = value < row.least || value > row.most;
+    if (row.whole && (outside || value != std::floor(value)))
         return status::Status::Error(Code::kPriceNotWhole,
                                      {std::move(whose), Number(value), Number(row.least), Number(row.most)});
-    if (low || value > row.most)
-        return status::Status::Error(row.leastIncluded ? Code::kPriceOutOfRange : Code::kPriceOutOfOpenRange,
+    if (outside)
+        return status::Status::Error(Code::kPriceOutOfRange,
                                      {std::move(whose), Number(value), Number(row.least), Number(row.most)});
     return status::Status::Ok();
 }

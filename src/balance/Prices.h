@@ -39,7 +39,6 @@ struct PriceRow {
     std::optional<double> Prices::*value;
     // The values that make sense; past them a price is refused.
     double least;
-    bool leastIncluded;
     double most;
     // Years come whole.
     bool whole;
@@ -47,18 +46,18 @@ struct PriceRow {
 
 // In the order the dialog, the file and the documentation list them.
 inline constexpr std::array kPriceRows = std::to_array<PriceRow>({
-    {"lotPrice", "Sale price of lots", "EUR/m2 lot", &Prices::lotPrice, 0, true, 1e6, false},
-    {"acquisition", "Land acquisition", "EUR/m2 block", &Prices::acquisition, 0, true, 1e6, false},
-    {"preparation", "Preparing the land", "EUR/m2 block", &Prices::preparation, 0, true, 1e6, false},
-    {"paving", "Paving", "EUR/m2 paved", &Prices::paving, 0, true, 1e6, false},
-    {"green", "Public green", "EUR/m2 green", &Prices::green, 0, true, 1e6, false},
-    {"parkingPlace", "Parking place", "EUR each", &Prices::parkingPlace, 0, true, 1e7, false},
-    {"sewerPerHouse", "Sewer", "EUR/house", &Prices::sewerPerHouse, 0, true, 1e7, false},
-    {"cablesPerHouse", "Cables and pipes", "EUR/house", &Prices::cablesPerHouse, 0, true, 1e7, false},
-    {"overheads", "Overheads", "% of works", &Prices::overheads, 0, true, 100, false},
-    {"discountRate", "Discount rate", "%/year", &Prices::discountRate, -100, false, 100, false},
-    {"worksYears", "Years of works", "years", &Prices::worksYears, 1, true, 100, true},
-    {"salesYears", "Years of sales", "years", &Prices::salesYears, 1, true, 100, true},
+    {"lotPrice", "Sale price of lots", "EUR/m2 lot", &Prices::lotPrice, 0, 1e6, false},
+    {"acquisition", "Land acquisition", "EUR/m2 block", &Prices::acquisition, 0, 1e6, false},
+    {"preparation", "Preparing the land", "EUR/m2 block", &Prices::preparation, 0, 1e6, false},
+    {"paving", "Paving", "EUR/m2 paved", &Prices::paving, 0, 1e6, false},
+    {"green", "Public green", "EUR/m2 green", &Prices::green, 0, 1e6, false},
+    {"parkingPlace", "Parking place", "EUR each", &Prices::parkingPlace, 0, 1e7, false},
+    {"sewerPerHouse", "Sewer", "EUR/house", &Prices::sewerPerHouse, 0, 1e7, false},
+    {"cablesPerHouse", "Cables and pipes", "EUR/house", &Prices::cablesPerHouse, 0, 1e7, false},
+    {"overheads", "Overheads", "% of works", &Prices::overheads, 0, 100, false},
+    {"discountRate", "Discount rate", "%/year", &Prices::discountRate, -50, 100, false},
+    {"worksYears", "Years of works", "years", &Prices::worksYears, 1, 100, true},
+    {"salesYears", "Years of sales", "years", &Prices::salesYears, 1, 100, true},
 });
 
 // The row of that key, or nullptr.

@@ -96,7 +96,6 @@ constexpr std::array kTemplates = {
 
     Template{Code::kPriceNotFinite, QT_TRANSLATE_NOOP("Messages", "%1 must be a finite number")},
     Template{Code::kPriceOutOfRange, QT_TRANSLATE_NOOP("Messages", "%1 is %2; it must be from %3 to %4")},
-    Template{Code::kPriceOutOfOpenRange, QT_TRANSLATE_NOOP("Messages", "%1 is %2; it must be above %3 and at most %4")},
     Template{Code::kPriceNotWhole, QT_TRANSLATE_NOOP("Messages", "%1 is %2; it must be a whole number from %3 to %4")},
 
     Template{Code::kPriceExpected, QT_TRANSLATE_NOOP("Messages", "'%1': expected KEY=VALUE")},

@@ -89,7 +89,6 @@ enum class Code {
     // A price out of what makes sense, wherever it was given.
     kPriceNotFinite,
     kPriceOutOfRange,
-    kPriceOutOfOpenRange,
     kPriceNotWhole,
 
     // A price given as KEY=VALUE.
