@@ -1560,7 +1560,7 @@
     </message>
     <message>
         <source>Cost of overheads</source>
-        <translation>Kosten plankosten</translation>
+        <translation>Plan- en toezichtkosten</translation>
     </message>
 </context>
 <context>

@@ -52,15 +52,10 @@ struct BalanceFigure {
     bool shown;
 };
 
-// Appended to the block's figures in this order.
+// Appended to the block's figures in this order: a breakdown, revenue and
+// costs by kind first.
 inline constexpr auto kBalanceFigures = std::to_array<BalanceFigure>({
     {"landRevenue", "Revenue from lots", "EUR", 0, &Balance::revenue, true},
-    {"landCosts", "Costs in all", "EUR", 0, &Balance::costs, true},
-    {"landBalance", "Land balance", "EUR", 0, &Balance::balance, true},
-    {"balancePerHouse", "Balance per house", "EUR", 0, &Balance::perHouse, true},
-    {"balancePerHectare", "Balance per hectare", "EUR/ha", 0, &Balance::perHectare, false},
-    {"breakEvenLotPrice", "Break-even lot price", "EUR/m2", 2, &Balance::breakEvenLotPrice, true},
-    {"landNpv", "Net present value", "EUR", 0, &Balance::npv, true},
     {"costAcquisition", "Cost of acquisition", "EUR", 0, &Balance::acquisition, false},
     {"costPreparation", "Cost of preparing the land", "EUR", 0, &Balance::preparation, false},
     {"costPaving", "Cost of paving", "EUR", 0, &Balance::paving, false},
@@ -68,6 +63,12 @@ inline constexpr auto kBalanceFigures = std::to_array<BalanceFigure>({
     {"costParking", "Cost of parking places", "EUR", 0, &Balance::parking, false},
     {"costUtilities", "Cost of utilities", "EUR", 0, &Balance::utilities, false},
     {"costOverheads", "Cost of overheads", "EUR", 0, &Balance::overheads, false},
+    {"landCosts", "Costs in all", "EUR", 0, &Balance::costs, true},
+    {"landBalance", "Land balance", "EUR", 0, &Balance::balance, true},
+    {"balancePerHouse", "Balance per house", "EUR", 0, &Balance::perHouse, true},
+    {"balancePerHectare", "Balance per hectare", "EUR/ha", 0, &Balance::perHectare, false},
+    {"breakEvenLotPrice", "Break-even lot price", "EUR/m2", 2, &Balance::breakEvenLotPrice, true},
+    {"landNpv", "Net present value", "EUR", 0, &Balance::npv, true},
 });
 
 }  // namespace balance

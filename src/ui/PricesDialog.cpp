@@ -80,24 +80,29 @@ QLabel* PricesDialog::figure(const std::string& key) const {
 }
 
 status::Status PricesDialog::ReadInto(balance::Prices& prices, QLineEdit** failed) const {
+    status::Status first = status::Status::Ok();
     for (const auto& [row, field] : fields_) {
-        if (failed) *failed = field;
         prices.*row->value = std::nullopt;
         if (field->text().trimmed().isEmpty()) continue;
+        status::Status status = status::Status::Ok();
         const std::optional<double> value = screen_.Numbers().Read(field->text());
         if (!value)
-            return status::Status::Error(status::Code::kNormFieldNotNumber,
-                                         {status::Message::Text(row->caption), screens::Verbatim(field->text())});
-        if (status::Status checked = balance::CheckPrice(*row, *value, status::Message::Text(row->caption));
-            !checked.ok())
-            return checked;
-        prices.*row->value = *value;
+            status = status::Status::Error(status::Code::kNormFieldNotNumber,
+                                           {status::Message::Text(row->caption), screens::Verbatim(field->text())});
+        else
+            status = balance::CheckPrice(*row, *value, status::Message::Text(row->caption));
+        if (status.ok()) {
+            prices.*row->value = *value;
+        } else if (first.ok()) {
+            first = status;
+            if (failed) *failed = field;
+        }
     }
-    return status::Status::Ok();
+    return first;
 }
 
 void PricesDialog::UpdateBreakdown() {
-    // The fields before a bad one count; the rest wait until it reads.
+    // A field that holds no price counts as not known until it does.
     balance::Prices typed;
     const status::Status read = ReadInto(typed);
     note_->setText(ShownStatus(read));

@@ -35,8 +35,8 @@ public:
     void accept() override;
 
 private:
-    // Reads the fields into prices, stopping at the first that is no price,
-    // which failed then names.
+    // Reads the fields into prices, a field that holds no price as not
+    // known; the failure is the first such field's, which failed names.
     status::Status ReadInto(balance::Prices& prices, QLineEdit** failed = nullptr) const;
     void UpdateBreakdown();
 
