@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "balance/Balance.h"
 #include "block/BlockValues.h"
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
@@ -35,6 +36,7 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     };
     for (const block::SummaryFigure& figure : block::kSummaryFigures) add(figure.key, ShownFigure(figure.key));
     for (const block::DensityFigure& figure : block::kDensityFigures) add(figure.key, ShownFigure(figure.key));
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures) add(figure.key, ShownFigure(figure.key));
 
     auto* page = new QWidget;
     page->setLayout(grid);

@@ -429,6 +429,13 @@ TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
     EXPECT_EQ(dialog.norms().Find("dichtheid")->min, std::optional<double>(50));
     EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
     EXPECT_EQ(dialog.norms().Find("osr"), nullptr);
+    // A balance figure takes a target too, named by its caption and unit.
+    EXPECT_TRUE(captions.contains("Land balance (EUR)")) << captions.join(" | ").toStdString();
+    dialog.minField("landBalance")->setText("0");
+    ASSERT_TRUE(dialog.Read().ok());
+    ASSERT_NE(dialog.norms().Find("landBalance"), nullptr);
+    EXPECT_EQ(dialog.norms().Find("landBalance")->min, std::optional<double>(0));
+    dialog.minField("landBalance")->clear();
 
     dialog.maxField("gsi")->setText("much");
     const status::Status refused = dialog.Read();
