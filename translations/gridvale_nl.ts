@@ -1548,6 +1548,30 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
 <context>
     <name>ui::CompareDialog</name>
     <message>
+        <source>Export CSV...</source>
+        <translation>CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells, or the whole table, for a spreadsheet</source>
+        <translation>Kopieert de gekozen cellen, of de hele tabel, voor een rekenblad</translation>
+    </message>
+    <message>
+        <source>Export comparison</source>
+        <translation>Vergelijking exporteren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source> compared</source>
+        <translation> vergeleken</translation>
+    </message>
+    <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>

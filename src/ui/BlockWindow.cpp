@@ -333,7 +333,7 @@ void BlockWindow::BuildMenus() {
             Act(tr("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
         });
         edit->addAction(tr("&Compare with designs..."), this, [this] {
-            CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), this);
+            CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), designPath(), this);
             dialog.exec();
         });
     };
