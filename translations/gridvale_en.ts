@@ -323,6 +323,62 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>chevron</source>
+        <translation>chevron</translation>
+    </message>
+    <message>
+        <source>distance circles</source>
+        <translation>distance circles</translation>
+    </message>
+    <message>
+        <source>gardens</source>
+        <translation>gardens</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>houses</source>
+        <translation>houses</translation>
+    </message>
+    <message>
+        <source>kerbs</source>
+        <translation>kerbs</translation>
+    </message>
+    <message>
+        <source>lot lines</source>
+        <translation>lot lines</translation>
+    </message>
+    <message>
+        <source>mesh axes</source>
+        <translation>mesh axes</translation>
+    </message>
+    <message>
+        <source>neighbouring rows</source>
+        <translation>neighbouring rows</translation>
+    </message>
+    <message>
+        <source>parking bays</source>
+        <translation>parking bays</translation>
+    </message>
+    <message>
+        <source>roof hatching</source>
+        <translation>roof hatching</translation>
+    </message>
+    <message>
+        <source>scale bars</source>
+        <translation>scale bars</translation>
+    </message>
+    <message>
+        <source>scale texts</source>
+        <translation>scale texts</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>paths</translation>
+    </message>
+    <message>
         <source>&quot;cells&quot; and &quot;figures&quot; must be objects</source>
         <translation>&quot;cells&quot; and &quot;figures&quot; must be objects</translation>
     </message>

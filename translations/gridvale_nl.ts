@@ -323,6 +323,62 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>chevron</source>
+        <translation>punt</translation>
+    </message>
+    <message>
+        <source>distance circles</source>
+        <translation>afstandscirkels</translation>
+    </message>
+    <message>
+        <source>gardens</source>
+        <translation>tuinen</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>houses</source>
+        <translation>woningen</translation>
+    </message>
+    <message>
+        <source>kerbs</source>
+        <translation>trottoirbanden</translation>
+    </message>
+    <message>
+        <source>lot lines</source>
+        <translation>kavelgrenzen</translation>
+    </message>
+    <message>
+        <source>mesh axes</source>
+        <translation>maasassen</translation>
+    </message>
+    <message>
+        <source>neighbouring rows</source>
+        <translation>naburige rijen</translation>
+    </message>
+    <message>
+        <source>parking bays</source>
+        <translation>parkeervakken</translation>
+    </message>
+    <message>
+        <source>roof hatching</source>
+        <translation>dakarcering</translation>
+    </message>
+    <message>
+        <source>scale bars</source>
+        <translation>schaalstokken</translation>
+    </message>
+    <message>
+        <source>scale texts</source>
+        <translation>schaalteksten</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>paden</translation>
+    </message>
+    <message>
         <source>&quot;cells&quot; and &quot;figures&quot; must be objects</source>
         <translation>&quot;cells&quot; en &quot;figures&quot; moeten objecten zijn</translation>
     </message>

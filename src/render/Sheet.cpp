@@ -163,8 +163,11 @@ std::optional<double> SheetBarMetres(const screens::DrawingInfo& info, double wi
     return power;
 }
 
-canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm) {
-    const std::vector<LegendEntry> legend = LegendOf(drawing, info);
+canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm,
+                              const LegendNames& names) {
+    std::vector<LegendEntry> legend = LegendOf(drawing, info);
+    if (names)
+        for (LegendEntry& entry : legend) entry.name = names(entry.name);
     double widest = 0;
     for (const LegendEntry& entry : legend) widest = std::max(widest, TextSizeMm(entry.name).width());
     const double column = kSampleWidthMm + kSampleGapMm + widest + kColumnGapMm;
@@ -216,14 +219,14 @@ Sheet PlainSheet(const canvas::Canvas& drawing) {
     return sheet;
 }
 
-Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info) {
+Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info, const LegendNames& names) {
     if (!HasSheetMarks(info)) return PlainSheet(drawing);
     Sheet sheet;
     sheet.drawing = &drawing;
     sheet.frame = DrawingFrame(drawing);
     const double width = std::max(sheet.frame.width(), kMinMarksWidthMm);
     sheet.frameAt = QPointF(kSheetMarginMm + (width - sheet.frame.width()) / 2, kSheetMarginMm);
-    sheet.marks = DrawSheetMarks(drawing, info, width);
+    sheet.marks = DrawSheetMarks(drawing, info, width, names);
     sheet.marksAt = QPointF(kSheetMarginMm, kSheetMarginMm + sheet.frame.height() + kMarksGapMm);
     sheet.size = QSizeF(width + 2 * kSheetMarginMm, sheet.marksAt.y() + sheet.marks.ScaleHeight() + kSheetMarginMm);
     return sheet;

@@ -15,12 +15,14 @@
 
 #include "QtApp.h"
 #include "cli/CommandLine.h"
+#include "render/Sheet.h"
 #include "ui/BlockWindow.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/HelpMenu.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
+#include "ui/PlanView.h"
 #include "ui/ScreenSwitcher.h"
 #include "ui/Translation.h"
 
@@ -70,6 +72,19 @@ public:
         for (QMainWindow* window : std::initializer_list<QMainWindow*>{block(), networks()}) {
             ui::KeyboardShortcuts(window);
             for (QMenu* menu : window->findChildren<QMenu*>()) emit menu->aboutToShow();
+        }
+        // The plan views, whose legends name the layers drawn.
+        for (QMainWindow* window : std::initializer_list<QMainWindow*>{block(), networks()}) {
+            for (QAction* action : window->findChildren<QAction*>())
+                if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P)) action->trigger();
+            if (auto* view = window->findChild<ui::PlanView*>()) {
+                for (const canvas::Shape& shape : view->ShownSheet().marks.Shapes())
+                    // "Aa" samples a layer of texts.
+                    if (shape.kind == canvas::Shape::Kind::Text && shape.layer.str() == render::kLegendLayer &&
+                        shape.text != "Aa")
+                        legendNames << QString::fromStdString(shape.text);
+                view->close();
+            }
         }
         ui::AboutText();
         norms = std::make_unique<ui::NormsDialog>(block()->screen().Norms(), block()->screen().Numbers());
@@ -140,6 +155,8 @@ public:
     std::unique_ptr<ui::CompareDialog> compare;
     std::unique_ptr<ui::ChartWindow> chart;
     screens::RecordingMessageSink blockMessages, networksMessages;
+    // The names the plan views' legends show.
+    QStringList legendNames;
 };
 
 // Every text a person reads in the window, with where it stands; the
@@ -218,6 +235,20 @@ TEST_P(TranslationsTest, NoTextReachesTheWindowsUntranslated) {
             if (HasWords(text)) {
                 EXPECT_TRUE(Explained(text, outputs)) << where.toStdString() << ": " << text.toStdString();
             }
+}
+
+TEST_P(TranslationsTest, PlanLegendsNameTheLayersInTheWindowsLanguage) {
+    Session session(QString::fromLatin1(GetParam()));
+    const QList<QRegularExpression> outputs = OutputPatterns(session.recorder.seen);
+    // The block's plan has its houses, gardens and kerbs; the networks' its levels.
+    EXPECT_GT(session.legendNames.size(), 6) << session.legendNames.join(" | ").toStdString();
+    for (const QString& name : session.legendNames)
+        if (HasWords(name)) {
+            EXPECT_TRUE(Explained(name, outputs)) << name.toStdString();
+        }
+    const bool dutch = QByteArray(GetParam()) == "nl";
+    EXPECT_EQ(session.legendNames.contains("woningen"), dutch) << session.legendNames.join(" | ").toStdString();
+    EXPECT_EQ(session.legendNames.contains("houses"), !dutch) << session.legendNames.join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::Values("en", "nl"));
