@@ -323,6 +323,10 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>Scale %1</source>
+        <translation>Scale %1</translation>
+    </message>
+    <message>
         <source>chevron</source>
         <translation>chevron</translation>
     </message>

@@ -323,6 +323,10 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>Scale %1</source>
+        <translation>Schaal %1</translation>
+    </message>
+    <message>
         <source>chevron</source>
         <translation>punt</translation>
     </message>

@@ -61,7 +61,6 @@ QString Json(const std::vector<QString>& paths, const std::vector<QString>& name
            '\n';
 }
 
-
 // A design's norm in a table cell, e.g. "0,5 to 1,5: holds".
 QString NormCell(const std::optional<block::Target>& target, const std::optional<bool>& holds,
                  const screens::NumberText& numbers) {

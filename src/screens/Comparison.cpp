@@ -1,9 +1,8 @@
 #include "screens/Comparison.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
-
-#include <QDir>
 
 #include "block/BlockValues.h"
 #include "screens/BlockScreen.h"
@@ -18,7 +17,6 @@ namespace {
 bool Same(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
-
 
 double Bound(const std::optional<block::Target>& target, std::optional<double> block::Target::*bound) {
     return target && (*target).*bound ? *((*target).*bound) : std::nan("");
@@ -112,8 +110,7 @@ std::string ComparisonCsv(const std::vector<QString>& names, const Comparison& c
         out += "\r\n";
     };
     if (c.scalesDiffer) row("scale", std::vector<double>(c.scales.begin(), c.scales.end()));
-    for (const auto& input : c.inputs)
-        row(BlockScreen::CellName(input.side, input.row).toStdString(), input.values);
+    for (const auto& input : c.inputs) row(BlockScreen::CellName(input.side, input.row).toStdString(), input.values);
     for (const auto& norm : c.norms) {
         sweep::AppendCsvField(out, "norm:" + norm.key);
         for (size_t d = 0; d < names.size(); ++d) {

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "screens/AtomicFile.h"
@@ -148,7 +148,8 @@ QString CompareDialog::CopyText() const {
 
 void CompareDialog::Fill() {
     const screens::Comparison c = screens::CompareDesigns(designs_);
-    QStringList headers{QStringLiteral(""), designs_.front().name.isEmpty() ? tr("This design") : designs_.front().name};
+    QStringList headers{QStringLiteral(""),
+                        designs_.front().name.isEmpty() ? tr("This design") : designs_.front().name};
     const std::vector<QString> names = screens::ComparisonColumnNames({paths_.begin(), paths_.end()});
     for (const QString& name : names) headers << name << tr("difference");
     table_->clear();

@@ -80,9 +80,9 @@ public:
             if (auto* view = window->findChild<ui::PlanView*>()) {
                 for (const canvas::Shape& shape : view->ShownSheet().marks.Shapes())
                     // "Aa" samples a layer of texts.
-                    if (shape.kind == canvas::Shape::Kind::Text && shape.layer.str() == render::kLegendLayer &&
-                        shape.text != "Aa")
-                        legendNames << QString::fromStdString(shape.text);
+                    if (shape.kind == canvas::Shape::Kind::Text && shape.text != "Aa" &&
+                        (shape.layer.str() == render::kLegendLayer || shape.layer.str() == render::kSheetScaleBarLayer))
+                        sheetWords << QString::fromStdString(shape.text);
                 view->close();
             }
         }
@@ -155,8 +155,8 @@ public:
     std::unique_ptr<ui::CompareDialog> compare;
     std::unique_ptr<ui::ChartWindow> chart;
     screens::RecordingMessageSink blockMessages, networksMessages;
-    // The names the plan views' legends show.
-    QStringList legendNames;
+    // What the plan views' legends and scale bars say.
+    QStringList sheetWords;
 };
 
 // Every text a person reads in the window, with where it stands; the
@@ -237,18 +237,21 @@ TEST_P(TranslationsTest, NoTextReachesTheWindowsUntranslated) {
             }
 }
 
-TEST_P(TranslationsTest, PlanLegendsNameTheLayersInTheWindowsLanguage) {
+TEST_P(TranslationsTest, PlanSheetsWordTheirMarksInTheWindowsLanguage) {
     Session session(QString::fromLatin1(GetParam()));
     const QList<QRegularExpression> outputs = OutputPatterns(session.recorder.seen);
+    const std::string all = session.sheetWords.join(" | ").toStdString();
     // The block's plan has its houses, gardens and kerbs; the networks' its levels.
-    EXPECT_GT(session.legendNames.size(), 6) << session.legendNames.join(" | ").toStdString();
-    for (const QString& name : session.legendNames)
-        if (HasWords(name)) {
-            EXPECT_TRUE(Explained(name, outputs)) << name.toStdString();
+    EXPECT_GT(session.sheetWords.size(), 6) << all;
+    // Lengths on the bar ("10 km") are numbers with units.
+    for (const QString& words : session.sheetWords)
+        if (HasWords(words) && !words.front().isDigit()) {
+            EXPECT_TRUE(Explained(words, outputs)) << words.toStdString();
         }
     const bool dutch = QByteArray(GetParam()) == "nl";
-    EXPECT_EQ(session.legendNames.contains("woningen"), dutch) << session.legendNames.join(" | ").toStdString();
-    EXPECT_EQ(session.legendNames.contains("houses"), !dutch) << session.legendNames.join(" | ").toStdString();
+    EXPECT_EQ(session.sheetWords.contains("woningen"), dutch) << all;
+    EXPECT_EQ(session.sheetWords.contains("houses"), !dutch) << all;
+    EXPECT_EQ(session.sheetWords.contains(dutch ? "Schaal 1 : 1000" : "Scale 1 : 1000"), true) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::Values("en", "nl"));
