@@ -363,6 +363,66 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>Scale %1</source>
+        <translation>Scale %1</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>chevron</translation>
+    </message>
+    <message>
+        <source>distance circles</source>
+        <translation>distance circles</translation>
+    </message>
+    <message>
+        <source>gardens</source>
+        <translation>gardens</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>houses</source>
+        <translation>houses</translation>
+    </message>
+    <message>
+        <source>kerbs</source>
+        <translation>kerbs</translation>
+    </message>
+    <message>
+        <source>lot lines</source>
+        <translation>lot lines</translation>
+    </message>
+    <message>
+        <source>mesh axes</source>
+        <translation>mesh axes</translation>
+    </message>
+    <message>
+        <source>neighbouring rows</source>
+        <translation>neighbouring rows</translation>
+    </message>
+    <message>
+        <source>parking bays</source>
+        <translation>parking bays</translation>
+    </message>
+    <message>
+        <source>roof hatching</source>
+        <translation>roof hatching</translation>
+    </message>
+    <message>
+        <source>scale bars</source>
+        <translation>scale bars</translation>
+    </message>
+    <message>
+        <source>scale texts</source>
+        <translation>scale texts</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>paths</translation>
+    </message>
+    <message>
         <source>&quot;cells&quot; and &quot;figures&quot; must be objects</source>
         <translation>&quot;cells&quot; and &quot;figures&quot; must be objects</translation>
     </message>
@@ -1747,6 +1807,30 @@ An unlikely value: %2. It is taken all the same.</translation>
 </context>
 <context>
     <name>ui::CompareDialog</name>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells, or the whole table, for a spreadsheet</source>
+        <translation>Copies the selected cells, or the whole table, for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Export comparison</source>
+        <translation>Export comparison</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source> compared</source>
+        <translation> compared</translation>
+    </message>
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>

@@ -363,6 +363,66 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>Scale %1</source>
+        <translation>Schaal %1</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>punt</translation>
+    </message>
+    <message>
+        <source>distance circles</source>
+        <translation>afstandscirkels</translation>
+    </message>
+    <message>
+        <source>gardens</source>
+        <translation>tuinen</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>houses</source>
+        <translation>woningen</translation>
+    </message>
+    <message>
+        <source>kerbs</source>
+        <translation>trottoirbanden</translation>
+    </message>
+    <message>
+        <source>lot lines</source>
+        <translation>kavelgrenzen</translation>
+    </message>
+    <message>
+        <source>mesh axes</source>
+        <translation>maasassen</translation>
+    </message>
+    <message>
+        <source>neighbouring rows</source>
+        <translation>naburige rijen</translation>
+    </message>
+    <message>
+        <source>parking bays</source>
+        <translation>parkeervakken</translation>
+    </message>
+    <message>
+        <source>roof hatching</source>
+        <translation>dakarcering</translation>
+    </message>
+    <message>
+        <source>scale bars</source>
+        <translation>schaalstokken</translation>
+    </message>
+    <message>
+        <source>scale texts</source>
+        <translation>schaalteksten</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>paden</translation>
+    </message>
+    <message>
         <source>&quot;cells&quot; and &quot;figures&quot; must be objects</source>
         <translation>&quot;cells&quot; en &quot;figures&quot; moeten objecten zijn</translation>
     </message>
@@ -1747,6 +1807,30 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
 </context>
 <context>
     <name>ui::CompareDialog</name>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copies the selected cells, or the whole table, for a spreadsheet</source>
+        <translation>Kopieert de gekozen cellen, of de hele tabel, voor een rekenblad</translation>
+    </message>
+    <message>
+        <source>Export comparison</source>
+        <translation>Vergelijking exporteren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source> compared</source>
+        <translation> vergeleken</translation>
+    </message>
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>

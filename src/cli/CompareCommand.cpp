@@ -7,8 +7,6 @@
 
 #include "cli/CommandLineParts.h"
 #include "screens/Comparison.h"
-#include "sweep/VariantEvaluator.h"
-#include "sweep/VaryRange.h"
 
 namespace cli {
 
@@ -20,28 +18,6 @@ QJsonValue Number(double value) {
 
 QString InputName(const screens::Comparison::Input& input) {
     return screens::BlockScreen::CellTitle(input.side, input.row);
-}
-
-// Each design's column name: the shortest end of its path, in whole
-// folders, that no other path ends in; d1/x.gridvale and d2/x.gridvale
-// rather than x.gridvale twice.
-std::vector<QString> ColumnNames(const std::vector<QString>& paths) {
-    std::vector<QStringList> parts;
-    for (const QString& path : paths) parts.push_back(QDir::cleanPath(path).split('/', Qt::SkipEmptyParts));
-    std::vector<QString> names;
-    for (size_t d = 0; d < paths.size(); ++d) {
-        const qsizetype count = parts[d].size();
-        qsizetype k = 1;
-        for (; k < count; ++k) {
-            const QStringList end = parts[d].mid(count - k);
-            const bool shared = std::any_of(parts.begin(), parts.end(), [&](const QStringList& other) {
-                return &other != &parts[d] && other.mid(std::max<qsizetype>(0, other.size() - k)) == end;
-            });
-            if (!shared) break;
-        }
-        names.push_back(k >= count ? QDir::cleanPath(paths[d]) : parts[d].mid(count - k).join('/'));
-    }
-    return names;
 }
 
 QString Json(const std::vector<QString>& paths, const std::vector<QString>& names,
@@ -83,61 +59,6 @@ QString Json(const std::vector<QString>& paths, const std::vector<QString>& name
     return QString::fromUtf8(QJsonDocument(QJsonObject{{"designs", files}, {"inputs", inputs}, {"figures", figures}})
                                  .toJson(QJsonDocument::Compact)) +
            '\n';
-}
-
-double Bound(const std::optional<block::Target>& target, std::optional<double> block::Target::*bound) {
-    return target && (*target).*bound ? *((*target).*bound) : std::nan("");
-}
-
-// RFC 4180 with a point as decimal separator: one row per input that
-// differs, per norm and per figure; a value and its difference to the
-// first design for each design after the first. A norm's row says pass or
-// fail, as the sweep's norm columns do, and its bounds follow.
-QString Csv(const std::vector<QString>& names, const screens::Comparison& c) {
-    std::string out;
-    sweep::AppendCsvField(out, "name");
-    for (size_t d = 0; d < names.size(); ++d) {
-        out += ',';
-        sweep::AppendCsvField(out, names[d].toStdString());
-        if (d > 0) {
-            out += ',';
-            sweep::AppendCsvField(out, "difference " + names[d].toStdString());
-        }
-    }
-    out += "\r\n";
-    auto row = [&out](const std::string& name, const std::vector<double>& values) {
-        sweep::AppendCsvField(out, name);
-        for (size_t d = 0; d < values.size(); ++d) {
-            out += ',';
-            if (std::isfinite(values[d])) sweep::AppendNumber(out, values[d]);
-            if (d > 0) {
-                out += ',';
-                if (std::isfinite(values[d] - values[0])) sweep::AppendNumber(out, values[d] - values[0]);
-            }
-        }
-        out += "\r\n";
-    };
-    if (c.scalesDiffer) row("scale", std::vector<double>(c.scales.begin(), c.scales.end()));
-    for (const auto& input : c.inputs)
-        row(screens::BlockScreen::CellName(input.side, input.row).toStdString(), input.values);
-    for (const auto& norm : c.norms) {
-        sweep::AppendCsvField(out, "norm:" + norm.key);
-        for (size_t d = 0; d < names.size(); ++d) {
-            out += ',';
-            if (norm.holds[d]) out += *norm.holds[d] ? "pass" : "fail";
-            if (d > 0) out += ',';
-        }
-        out += "\r\n";
-        std::vector<double> min, max;
-        for (const auto& target : norm.targets) {
-            min.push_back(Bound(target, &block::Target::min));
-            max.push_back(Bound(target, &block::Target::max));
-        }
-        row("norm:" + norm.key + ":min", min);
-        row("norm:" + norm.key + ":max", max);
-    }
-    for (const auto& figure : c.figures) row(figure.key, figure.values);
-    return QString::fromStdString(out);
 }
 
 // A design's norm in a table cell, e.g. "0,5 to 1,5: holds".
@@ -245,12 +166,12 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
         }
     }
     const screens::Comparison comparison = screens::CompareDesigns(designs);
-    const std::vector<QString> names = ColumnNames(paths);
+    const std::vector<QString> names = screens::ComparisonColumnNames(paths);
     const screens::NumberText numbers;
     if (format == QLatin1String("--json"))
         out << Json(paths, names, designs, comparison);
     else if (format == QLatin1String("--csv"))
-        out << Csv(names, comparison);
+        out << QString::fromStdString(screens::ComparisonCsv(names, comparison));
     else
         out << Table(names, comparison, numbers);
     out.flush();

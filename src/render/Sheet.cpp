@@ -51,7 +51,9 @@ std::string LengthText(double metres) {
     return text;
 }
 
-void DrawScaleBar(canvas::Canvas& marks, const screens::DrawingInfo& info, double widthMm) {
+constexpr char kScaleWords[] = "Scale %1";
+
+void DrawScaleBar(canvas::Canvas& marks, const screens::DrawingInfo& info, double widthMm, const SheetWords& words) {
     const std::optional<double> metres = SheetBarMetres(info, widthMm);
     if (!metres) return;
     marks.SetLayer(kSheetScaleBarLayer);
@@ -70,7 +72,8 @@ void DrawScaleBar(canvas::Canvas& marks, const screens::DrawingInfo& info, doubl
     marks.SetCurrent(length - TextSizeMm(end).width() / 2, 0.5);
     marks.Print(end);
     marks.SetCurrent(0, top + kBarHeightMm + 1.5);
-    marks.Print(QStringLiteral("Scale %1").arg(info.scaleText).toStdString());
+    const std::string scale = words ? words(kScaleWords) : kScaleWords;
+    marks.Print(QString::fromStdString(scale).arg(info.scaleText).toStdString());
 }
 
 // An arrow up the drawing, which is north in every drawing of ground.
@@ -163,8 +166,11 @@ std::optional<double> SheetBarMetres(const screens::DrawingInfo& info, double wi
     return power;
 }
 
-canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm) {
-    const std::vector<LegendEntry> legend = LegendOf(drawing, info);
+canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm,
+                              const SheetWords& words) {
+    std::vector<LegendEntry> legend = LegendOf(drawing, info);
+    if (words)
+        for (LegendEntry& entry : legend) entry.name = words(entry.name);
     double widest = 0;
     for (const LegendEntry& entry : legend) widest = std::max(widest, TextSizeMm(entry.name).width());
     const double column = kSampleWidthMm + kSampleGapMm + widest + kColumnGapMm;
@@ -173,7 +179,7 @@ canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::Draw
     const double legendTop = kBarRowMm + 2;
 
     canvas::Canvas marks(widthMm, legendTop + rows * kLegendPitchMm);
-    DrawScaleBar(marks, info, widthMm);
+    DrawScaleBar(marks, info, widthMm, words);
     DrawNorthArrow(marks, widthMm);
     marks.SetLayer(kLegendLayer);
     const double textOffset = (kSampleHeightMm - TextSizeMm("Ag").height()) / 2;
@@ -216,14 +222,14 @@ Sheet PlainSheet(const canvas::Canvas& drawing) {
     return sheet;
 }
 
-Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info) {
+Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info, const SheetWords& words) {
     if (!HasSheetMarks(info)) return PlainSheet(drawing);
     Sheet sheet;
     sheet.drawing = &drawing;
     sheet.frame = DrawingFrame(drawing);
     const double width = std::max(sheet.frame.width(), kMinMarksWidthMm);
     sheet.frameAt = QPointF(kSheetMarginMm + (width - sheet.frame.width()) / 2, kSheetMarginMm);
-    sheet.marks = DrawSheetMarks(drawing, info, width);
+    sheet.marks = DrawSheetMarks(drawing, info, width, words);
     sheet.marksAt = QPointF(kSheetMarginMm, kSheetMarginMm + sheet.frame.height() + kMarksGapMm);
     sheet.size = QSizeF(width + 2 * kSheetMarginMm, sheet.marksAt.y() + sheet.marks.ScaleHeight() + kSheetMarginMm);
     return sheet;

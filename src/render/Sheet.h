@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ std::vector<LegendEntry> LayersDrawn(const canvas::Canvas& drawing);
 // networks) as filled samples when it has any, else LayersDrawn.
 std::vector<LegendEntry> LegendOf(const canvas::Canvas& drawing, const screens::DrawingInfo& info);
 
+// How a sheet words its texts: a layer's name in the legend and the
+// "Scale %1" beside the bar. Files word them as the program does, in every
+// language; the windows show them in theirs.
+using SheetWords = std::function<std::string(const std::string&)>;
+
 // Whether a drawing is handed on with a legend, a north arrow and a scale
 // bar: one of ground, at a scale. A chart is not.
 bool HasSheetMarks(const screens::DrawingInfo& info);
@@ -54,7 +60,8 @@ std::optional<double> SheetBarMetres(const screens::DrawingInfo& info, double wi
 // drawing, and the legend in as many columns as the width takes, laid out
 // in a strip widthMm wide from its top-left corner. All canvas
 // millimetres; the canvas returned is as high as they take.
-canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm);
+canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm,
+                              const SheetWords& words = {});
 
 // The part of a drawing's canvas a sheet shows, in its canvas
 // millimetres: the canvas, grown to hold whole every shape that crosses
@@ -77,7 +84,7 @@ struct Sheet {
     QSizeF size;  // canvas millimetres
 };
 
-Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info);
+Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info, const SheetWords& words = {});
 // The canvas alone, uncut, as MakeSheet lays out a drawing without marks.
 Sheet PlainSheet(const canvas::Canvas& drawing);
 

@@ -1,9 +1,13 @@
 #include "screens/Comparison.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
 #include "block/BlockValues.h"
+#include "screens/BlockScreen.h"
+#include "sweep/VariantEvaluator.h"
+#include "sweep/VaryRange.h"
 
 namespace screens {
 
@@ -12,6 +16,10 @@ namespace {
 // Equal, or both without a value.
 bool Same(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+double Bound(const std::optional<block::Target>& target, std::optional<double> block::Target::*bound) {
+    return target && (*target).*bound ? *((*target).*bound) : std::nan("");
 }
 
 }  // namespace
@@ -56,6 +64,71 @@ Comparison CompareDesigns(const std::vector<Design>& designs) {
             row.holds.push_back(target ? std::optional(value && target->HeldBy(*value)) : std::nullopt);
         }
     return result;
+}
+
+std::vector<QString> ComparisonColumnNames(const std::vector<QString>& paths) {
+    std::vector<QStringList> parts;
+    for (const QString& path : paths) parts.push_back(QDir::cleanPath(path).split('/', Qt::SkipEmptyParts));
+    std::vector<QString> names;
+    for (size_t d = 0; d < paths.size(); ++d) {
+        const qsizetype count = parts[d].size();
+        qsizetype k = 1;
+        for (; k < count; ++k) {
+            const QStringList end = parts[d].mid(count - k);
+            const bool shared = std::any_of(parts.begin(), parts.end(), [&](const QStringList& other) {
+                return &other != &parts[d] && other.mid(std::max<qsizetype>(0, other.size() - k)) == end;
+            });
+            if (!shared) break;
+        }
+        names.push_back(k >= count ? QDir::cleanPath(paths[d]) : parts[d].mid(count - k).join('/'));
+    }
+    return names;
+}
+
+std::string ComparisonCsv(const std::vector<QString>& names, const Comparison& c) {
+    std::string out;
+    sweep::AppendCsvField(out, "name");
+    for (size_t d = 0; d < names.size(); ++d) {
+        out += ',';
+        sweep::AppendCsvField(out, names[d].toStdString());
+        if (d > 0) {
+            out += ',';
+            sweep::AppendCsvField(out, "difference " + names[d].toStdString());
+        }
+    }
+    out += "\r\n";
+    auto row = [&out](const std::string& name, const std::vector<double>& values) {
+        sweep::AppendCsvField(out, name);
+        for (size_t d = 0; d < values.size(); ++d) {
+            out += ',';
+            if (std::isfinite(values[d])) sweep::AppendNumber(out, values[d]);
+            if (d > 0) {
+                out += ',';
+                if (std::isfinite(values[d] - values[0])) sweep::AppendNumber(out, values[d] - values[0]);
+            }
+        }
+        out += "\r\n";
+    };
+    if (c.scalesDiffer) row("scale", std::vector<double>(c.scales.begin(), c.scales.end()));
+    for (const auto& input : c.inputs) row(BlockScreen::CellName(input.side, input.row).toStdString(), input.values);
+    for (const auto& norm : c.norms) {
+        sweep::AppendCsvField(out, "norm:" + norm.key);
+        for (size_t d = 0; d < names.size(); ++d) {
+            out += ',';
+            if (norm.holds[d]) out += *norm.holds[d] ? "pass" : "fail";
+            if (d > 0) out += ',';
+        }
+        out += "\r\n";
+        std::vector<double> min, max;
+        for (const auto& target : norm.targets) {
+            min.push_back(Bound(target, &block::Target::min));
+            max.push_back(Bound(target, &block::Target::max));
+        }
+        row("norm:" + norm.key + ":min", min);
+        row("norm:" + norm.key + ":max", max);
+    }
+    for (const auto& figure : c.figures) row(figure.key, figure.values);
+    return out;
 }
 
 }  // namespace screens

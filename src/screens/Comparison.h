@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +38,17 @@ struct Comparison {
 };
 
 Comparison CompareDesigns(const std::vector<Design>& designs);
+
+// Each design's column name: the shortest end of its path, in whole
+// folders, that no other path ends in; d1/x.gridvale and d2/x.gridvale
+// rather than x.gridvale twice.
+std::vector<QString> ComparisonColumnNames(const std::vector<QString>& paths);
+
+// RFC 4180 with a point as decimal separator and keys for names, whatever
+// the language shown: one row per input that differs, per norm and per
+// figure; a value and its difference to the first design for each design
+// after the first. A norm's row says pass or fail, as the sweep's norm
+// columns do, and its bounds follow.
+std::string ComparisonCsv(const std::vector<QString>& names, const Comparison& c);
 
 }  // namespace screens

@@ -357,7 +357,7 @@ void BlockWindow::BuildMenus() {
             Act(tr("Prices"), [this, &dialog] { screen_.SetPrices(dialog.prices()); });
         });
         edit->addAction(tr("&Compare with designs..."), this, [this] {
-            CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), this);
+            CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), designPath(), this);
             dialog.exec();
         });
     };

@@ -72,6 +72,20 @@ QString FileNameOf(QString name) {
 
 }  // namespace
 
+QString SuggestedExportPath(const QString& designName, const QString& designFile, const QString& ending) {
+    QString name = FileNameOf(designName);
+    if (name.isEmpty() && !designFile.isEmpty()) name = FileNameOf(QFileInfo(designFile).completeBaseName());
+    if (name.isEmpty()) name = QStringLiteral("Untitled");
+    const QString folder = !designFile.isEmpty()
+                               ? QFileInfo(designFile).absolutePath()
+                               : QSettings().value(QLatin1String(kFolderKey), QDir::homePath()).toString();
+    return QDir(folder).filePath(name + ending);
+}
+
+void RememberExportFolder(const QString& path) {
+    QSettings().setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
+}
+
 ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWidget* parent)
     : QToolButton(parent), canvas_(canvas), info_(std::move(info)) {
     setText(tr("Export"));
@@ -103,14 +117,7 @@ void ExportButton::SetDialogs(FileChooser files, PaperChooser paper, FailureSink
 
 QString ExportButton::SuggestedPath(const QString& ending) const {
     const Design design = design_ ? design_() : Design{info_().title, QString()};
-    const QString& designFile = design.file;
-    QString name = FileNameOf(design.name);
-    if (name.isEmpty() && !designFile.isEmpty()) name = FileNameOf(QFileInfo(designFile).completeBaseName());
-    if (name.isEmpty()) name = QStringLiteral("Untitled");
-    const QString folder = !designFile.isEmpty()
-                               ? QFileInfo(designFile).absolutePath()
-                               : QSettings().value(QLatin1String(kFolderKey), QDir::homePath()).toString();
-    return QDir(folder).filePath(name + QLatin1Char('.') + ending);
+    return SuggestedExportPath(design.name, design.file, QLatin1Char('.') + ending);
 }
 
 void ExportButton::Export(const QString& ending) {
@@ -128,9 +135,8 @@ void ExportButton::Export(const QString& ending) {
         options.dpi = resolution_(render::kDefaultDpi);
         if (!options.dpi) return;
     }
-    QSettings settings;
     if (!path.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive)) path += QLatin1Char('.') + ending;
-    settings.setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
+    RememberExportFolder(path);
 
     const screens::Status status = render::ExportDrawing(*canvas_, info_(), path, options);
     if (!status.ok()) failures_(status.error());

@@ -11,6 +11,13 @@
 
 namespace ui {
 
+// Where an export of a design is offered: its name (else its file's, else
+// "Untitled") with ending appended, e.g. ".pdf", in the design file's
+// folder, else in the folder last exported to.
+QString SuggestedExportPath(const QString& designName, const QString& designFile, const QString& ending);
+// Remembers the folder of a file exported to, across runs.
+void RememberExportFolder(const QString& path);
+
 // The "Export" menu button of both windows: PDF, SVG, PNG and DXF of the
 // drawing the window shows. It asks only for a file name (and the paper
 // of a PDF, the resolution of a PNG); the writing is

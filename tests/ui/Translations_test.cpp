@@ -15,12 +15,14 @@
 
 #include "QtApp.h"
 #include "cli/CommandLine.h"
+#include "render/Sheet.h"
 #include "ui/BlockWindow.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
 #include "ui/HelpMenu.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
+#include "ui/PlanView.h"
 #include "ui/PricesDialog.h"
 #include "ui/ScreenSwitcher.h"
 #include "ui/Translation.h"
@@ -71,6 +73,19 @@ public:
         for (QMainWindow* window : std::initializer_list<QMainWindow*>{block(), networks()}) {
             ui::KeyboardShortcuts(window);
             for (QMenu* menu : window->findChildren<QMenu*>()) emit menu->aboutToShow();
+        }
+        // The plan views, whose legends name the layers drawn.
+        for (QMainWindow* window : std::initializer_list<QMainWindow*>{block(), networks()}) {
+            for (QAction* action : window->findChildren<QAction*>())
+                if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P)) action->trigger();
+            if (auto* view = window->findChild<ui::PlanView*>()) {
+                for (const canvas::Shape& shape : view->ShownSheet().marks.Shapes())
+                    // "Aa" samples a layer of texts.
+                    if (shape.kind == canvas::Shape::Kind::Text && shape.text != "Aa" &&
+                        (shape.layer.str() == render::kLegendLayer || shape.layer.str() == render::kSheetScaleBarLayer))
+                        sheetWords << QString::fromStdString(shape.text);
+                view->close();
+            }
         }
         ui::AboutText();
         norms = std::make_unique<ui::NormsDialog>(block()->screen().Norms(), block()->screen().Numbers());
@@ -147,6 +162,8 @@ public:
     std::unique_ptr<ui::CompareDialog> compare;
     std::unique_ptr<ui::ChartWindow> chart;
     screens::RecordingMessageSink blockMessages, networksMessages;
+    // What the plan views' legends and scale bars say.
+    QStringList sheetWords;
 };
 
 // Every text a person reads in the window, with where it stands; the
@@ -226,6 +243,23 @@ TEST_P(TranslationsTest, NoTextReachesTheWindowsUntranslated) {
             if (HasWords(text)) {
                 EXPECT_TRUE(Explained(text, outputs)) << where.toStdString() << ": " << text.toStdString();
             }
+}
+
+TEST_P(TranslationsTest, PlanSheetsWordTheirMarksInTheWindowsLanguage) {
+    Session session(QString::fromLatin1(GetParam()));
+    const QList<QRegularExpression> outputs = OutputPatterns(session.recorder.seen);
+    const std::string all = session.sheetWords.join(" | ").toStdString();
+    // The block's plan has its houses, gardens and kerbs; the networks' its levels.
+    EXPECT_GT(session.sheetWords.size(), 6) << all;
+    // Lengths on the bar ("10 km") are numbers with units.
+    for (const QString& words : session.sheetWords)
+        if (HasWords(words) && !words.front().isDigit()) {
+            EXPECT_TRUE(Explained(words, outputs)) << words.toStdString();
+        }
+    const bool dutch = QByteArray(GetParam()) == "nl";
+    EXPECT_EQ(session.sheetWords.contains("woningen"), dutch) << all;
+    EXPECT_EQ(session.sheetWords.contains("houses"), !dutch) << all;
+    EXPECT_EQ(session.sheetWords.contains(dutch ? "Schaal 1 : 1000" : "Scale 1 : 1000"), true) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::Values("en", "nl"));

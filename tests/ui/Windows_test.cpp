@@ -19,6 +19,7 @@
 
 #include "QtApp.h"
 #include "TestFiles.h"
+#include "block/BlockValues.h"
 #include "block/DensityFigures.h"
 #include "render/DrawingExport.h"
 #include "render/ShapesJson.h"
@@ -479,6 +480,101 @@ TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
     EXPECT_EQ(table->item(0, 1)->text(), "5.00");
     EXPECT_EQ(table->item(0, 2)->text(), "6.00");
     EXPECT_EQ(table->item(0, 3)->text(), "+1.00");
+}
+
+// The design of a compare test: the screen at start-up, and the same with
+// houses a metre wider on the left saved beside it.
+struct ComparedDesigns {
+    QTemporaryDir dir;
+    const screens::NumberText numbers{QLocale::c()};
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen screen{messages, numbers};
+    screens::Design current;
+    screens::Design wide;
+    ComparedDesigns() {
+        screen.Load();
+        current = screen.CurrentDesign();
+        current.name = QStringLiteral("east3");
+        screen.SetCellText(kLeft, 5, "6");
+        EXPECT_TRUE(screen.LostFocus(kLeft, 5).ok());
+        EXPECT_TRUE(screen.SaveDesignAs(dir.filePath("wide.gridvale")).ok());
+        wide = screen.CurrentDesign();
+    }
+};
+
+TEST(CompareDialogTest, ExportsEveryFigureUnderItsKeyBesideTheDesign) {
+    ComparedDesigns designs;
+    ui::CompareDialog dialog(designs.current, designs.numbers, designs.dir.filePath("east3.gridvale"));
+    ASSERT_TRUE(dialog.AddFiles({designs.dir.filePath("wide.gridvale")}).isEmpty());
+    QString offered;
+    dialog.SetFileChooser([&](const QString& start) {
+        offered = start;
+        return designs.dir.filePath("out");
+    });
+    const status::Status written = dialog.ExportCsv();
+    ASSERT_TRUE(written.ok()) << written.message();
+    // Offered beside the design, under its name.
+    EXPECT_EQ(QFileInfo(offered).absolutePath(), QFileInfo(designs.dir.path()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(offered).fileName().startsWith("east3")) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(".csv"));
+
+    QFile file(designs.dir.filePath("out.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0], "name,east3,wide.gridvale,difference wide.gridvale");
+    EXPECT_EQ(lines[1], "W(5),5,6,1");
+    EXPECT_EQ(lines.back(), "");
+    // Every figure row holds each design's own value of that key.
+    int figures = 0;
+    for (const QString& line : lines.mid(2, lines.size() - 3)) {
+        const QStringList fields = line.split(',');
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        const auto a = block::BlockValueOf(designs.current.model, designs.current.prices, fields[0].toStdString());
+        const auto b = block::BlockValueOf(designs.wide.model, designs.wide.prices, fields[0].toStdString());
+        if (!a) continue;  // a summary or density figure: its value has no model member
+        ++figures;
+        for (const auto& [field, value] : {std::pair{fields[1], *a}, std::pair{fields[2], *b}}) {
+            if (std::isfinite(value))
+                EXPECT_EQ(field.toDouble(), value) << line.toStdString();
+            else
+                EXPECT_TRUE(field.isEmpty()) << line.toStdString();
+        }
+    }
+    EXPECT_GT(figures, 20);
+
+    // A folder that is not there: the file is named, and nothing is left.
+    dialog.SetFileChooser([&](const QString&) { return designs.dir.filePath("gone/out.csv"); });
+    const status::Status refused = dialog.ExportCsv();
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(ui::ShownStatus(refused).contains("out.csv")) << ui::ShownStatus(refused).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(designs.dir.filePath("gone")));
+    // Cancelled: no file, no failure.
+    dialog.SetFileChooser([](const QString&) { return QString(); });
+    EXPECT_TRUE(dialog.ExportCsv().ok());
+}
+
+TEST(CompareDialogTest, CopiesTheTableOrTheSelectionAsShown) {
+    ComparedDesigns designs;
+    ui::CompareDialog dialog(designs.current, designs.numbers);
+    ASSERT_TRUE(dialog.AddFiles({designs.dir.filePath("wide.gridvale")}).isEmpty());
+    QTableWidget* table = dialog.table();
+
+    QStringList lines = dialog.CopyText().split('\n');
+    ASSERT_EQ(lines.takeLast(), "");
+    ASSERT_EQ(lines.size(), table->rowCount() + 1);
+    EXPECT_EQ(lines[0], "\teast3\twide.gridvale\tdifference");
+    EXPECT_EQ(lines[1], "House width(m), left\t5.00\t6.00\t+1.00");
+    for (const QString& line : lines) EXPECT_EQ(line.count('\t'), table->columnCount() - 1) << line.toStdString();
+
+    // Two rows of the last two columns, away from the head: just those cells.
+    table->setRangeSelected(QTableWidgetSelectionRange(2, 2, 3, 3), true);
+    EXPECT_EQ(dialog.CopyText(), table->item(2, 2)->text() + '\t' + table->item(2, 3)->text() + '\n' +
+                                     table->item(3, 2)->text() + '\t' + table->item(3, 3)->text() + '\n');
+    // The copy key of the table copies the same.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), dialog.CopyText());
 }
 
 }  // namespace
