@@ -10,7 +10,7 @@
 namespace balance {
 
 // The unit prices a design may hold; an empty one is unknown, never 0.
-// Money is in the design's currency (euros in the examples).
+// Money is in euros, as the units say.
 struct Prices {
     std::optional<double> lotPrice;        // sale, per m2 of lot for sale
     std::optional<double> acquisition;     // per m2 of the block with its half streets

@@ -103,6 +103,15 @@ QString BlockTable(const screens::BlockScreen& screen) {
         t << figure.before << screen.Label(figure.key) << figure.after;
     }
     t << '\n';
+    // A design without prices prints as it always has.
+    if (!screen.Prices().Empty()) {
+        t << "\nLand balance:\n";
+        for (const balance::BalanceFigure& figure : balance::kBalanceFigures)
+            t << QStringLiteral("  %1 %2 %3\n")
+                     .arg(QString::fromLatin1(figure.caption), -27)
+                     .arg(screen.Label(figure.key), 14)
+                     .arg(QString::fromLatin1(figure.unit));
+    }
     return text;
 }
 

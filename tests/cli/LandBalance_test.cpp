@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,12 @@ TEST_F(LandBalanceTest, TheExampleDesignIsTheDefaultBlockAtItsPrices) {
         EXPECT_TRUE(MatchesDefinition(values[QString::fromStdString(key)], expected))
             << key << ": " << values[QString::fromStdString(key)].toDouble() << " against " << expected.value;
     EXPECT_NEAR(values["landBalance"].toDouble(), 536921.56, 0.01);
+    // The readable table adds the balance only for a design with prices.
+    const QString table = Gridvale({"block", "--open", kExample}).out;
+    EXPECT_TRUE(table.contains("\nLand balance:\n  Revenue from lots")) << table.toStdString();
+    EXPECT_TRUE(table.contains(QRegularExpression("\n  Land balance +536922 EUR\n"))) << table.toStdString();
+    EXPECT_TRUE(Gridvale({"block", "--open", kExample}).out.startsWith(Gridvale({"block"}).out));
+    EXPECT_FALSE(Gridvale({"block"}).out.contains("Land balance"));
     // A price given after --open is the file's no more; one before it is.
     const Outcome lower = Gridvale({"block", "--open", kExample, "--price", "lotPrice=300", "--json"});
     EXPECT_DOUBLE_EQ(lower.json()["values"].toObject()["landRevenue"].toDouble(), 3400 * 300);
