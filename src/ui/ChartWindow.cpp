@@ -14,6 +14,7 @@
 #include "ui/ExportButton.h"
 #include "ui/PlanView.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -21,6 +22,7 @@ ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
     : QWidget(parent, Qt::Window), screen_(screen) {
     setWindowTitle(tr("Density chart"));
     resize(560, 640);
+    FitWhenShown(this);
     auto* variants = new QPushButton(tr("Variants..."), this);
     variants->setToolTip(tr("Show the variants of a table written by gridvale sweep"));
     auto* clear = new QPushButton(tr("Clear variants"), this);

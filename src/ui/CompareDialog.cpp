@@ -11,6 +11,7 @@
 #include "screens/BlockScreen.h"
 #include "screens/Comparison.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -33,6 +34,7 @@ CompareDialog::CompareDialog(const screens::Design& current, const screens::Numb
     layout->addWidget(add);
     layout->addWidget(table_);
     resize(760, 640);
+    FitWhenShown(this);
     Fill();
 }
 

@@ -13,6 +13,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 namespace {
@@ -47,6 +49,7 @@ void ShowGuide(QMainWindow* window) {
         auto* layout = new QVBoxLayout(guide);
         layout->addWidget(browser);
         guide->resize(900, 700);
+        FitWhenShown(guide);
     }
     guide->show();
     guide->raise();
@@ -74,6 +77,7 @@ void ShowShortcuts(QMainWindow* window) {
     layout->addWidget(table);
     layout->addWidget(buttons);
     dialog.resize(720, 520);
+    FitWhenShown(&dialog);
     dialog.exec();
 }
 

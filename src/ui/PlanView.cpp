@@ -9,6 +9,7 @@
 
 #include "render/ShapePainter.h"
 #include "render/Sheet.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -23,6 +24,7 @@ PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::
     setWindowTitle(title);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(500, 700);
+    FitWhenShown(this);
     auto shortcut = [this](const QKeySequence& keys, auto slot) {
         auto* action = new QAction(this);
         action->setShortcut(keys);
