@@ -1856,6 +1856,13 @@ An unlikely value: %2. It is taken all the same.</translation>
     </message>
 </context>
 <context>
+    <name>ui::PlanView</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ui::WindowMenus</name>
     <message>
         <source>&amp;Edit</source>

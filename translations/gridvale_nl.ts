@@ -1856,6 +1856,13 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     </message>
 </context>
 <context>
+    <name>ui::PlanView</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Vergroting %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ui::WindowMenus</name>
     <message>
         <source>&amp;Edit</source>

@@ -33,6 +33,7 @@
 #include "ui/ExportButton.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
+#include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/ScreenSwitcher.h"
 #include "ui/Translation.h"
@@ -684,6 +685,39 @@ TEST_F(BlockWindowTest, ChartFollowsTheDesignWhetherOpenOrReopened) {
     open->trigger();
     EXPECT_TRUE(chart->isVisible());
     EXPECT_DOUBLE_EQ(chart->Data().design->fsi, fsi());
+}
+
+// Esc, Ctrl+W and the desktop's key for closing close the chart, and only
+// the chart; its zoom shows and follows the keys that zoom it.
+TEST_F(BlockWindowTest, ChartClosesWithItsKeysAndShowsItsZoom) {
+    QAction* open = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_D)) open = action;
+    ASSERT_NE(open, nullptr);
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    keys += QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key : keys) {
+        open->trigger();
+        auto* chart = window.findChild<ui::ChartWindow*>();
+        ASSERT_NE(chart, nullptr);
+        chart->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([chart] { return QApplication::activeWindow() == chart; }));
+        QTest::keySequence(chart, key);
+        EXPECT_FALSE(chart->isVisible()) << key.toString().toStdString();
+        EXPECT_TRUE(window.isVisible());
+    }
+    open->trigger();
+    auto* chart = window.findChild<ui::ChartWindow*>();
+    auto* view = chart->findChild<ui::PlanView*>();
+    ASSERT_NE(view, nullptr);
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([chart] { return QApplication::activeWindow() == chart; }));
+    const QString fitted = view->ZoomText();
+    ASSERT_TRUE(fitted.startsWith("Zoom "));
+    QTest::keySequence(chart, QKeySequence::ZoomIn);
+    EXPECT_NE(view->ZoomText(), fitted);
+    QTest::keySequence(chart, QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(view->ZoomText(), fitted);
 }
 
 }  // namespace
