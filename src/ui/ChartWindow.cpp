@@ -66,6 +66,7 @@ void ChartWindow::DesignChanged() {
     const chart::DensityChartData design = screens::DesignChartData(screen_);
     data_.design = design.design;
     data_.hasNorms = design.hasNorms || cloudHasNorms_;
+    data_.norms = design.norms;
     canvas_ = chart::DrawDensityChart(data_);
     const std::size_t left = chart::NonFinitePoints(data_);
     note_->setText(left > 0 ? tr("Points left off the chart (GSI or FSI not a finite number): %1").arg(left)

@@ -525,6 +525,31 @@ TEST_F(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
     EXPECT_EQ(chart.Chart().Shapes().size(), shapesBefore);
 }
 
+// The window's chart hatches where the design's norms are broken once
+// they are set, and drops the zones with the norms.
+TEST_F(ChartWindowTest, ShowsTheZonesOfTheDesignsNorms) {
+    auto zones = [this] {
+        return std::count_if(chart.Chart().Shapes().begin(), chart.Chart().Shapes().end(),
+                             [](const canvas::Shape& s) { return s.layer == chart::kNormZoneLayer; });
+    };
+    const std::size_t plain = chart.Chart().Shapes().size();
+    EXPECT_EQ(zones(), 0);
+    block::Norms norms;
+    norms.Set("gsi", {std::nullopt, 0.25});
+    screen.SetNorms(norms);
+    chart.DesignChanged();
+    EXPECT_GT(zones(), 0);
+    const chart::ChartArea area = chart::ChartAreaFor(chart.Data());
+    EXPECT_TRUE(std::any_of(chart.Chart().Shapes().begin(), chart.Chart().Shapes().end(), [&](const canvas::Shape& s) {
+        return s.colour == chart::kNormEdgeColour && s.kind == canvas::Shape::Kind::Line &&
+               std::abs(s.x1 - area.X(0.25)) < 1e-9 && std::abs(s.x2 - area.X(0.25)) < 1e-9;
+    }));
+    screen.SetNorms({});
+    chart.DesignChanged();
+    EXPECT_EQ(zones(), 0);
+    EXPECT_EQ(chart.Chart().Shapes().size(), plain);
+}
+
 TEST_F(ChartWindowTest, StaysSmallAtHugeFiguresAndSaysWhatItLeavesOff) {
     const std::size_t ordinary = chart.Chart().Shapes().size();
     EXPECT_TRUE(chart.Note()->isHidden());
