@@ -173,38 +173,35 @@ std::vector<Breaking> BreakingSides(const ChartNorms& norms) {
 }
 
 void DrawNormZones(canvas::Canvas& c, const ChartArea& a, const ChartNorms& norms) {
-    bool drawn = false;
-    for (const Breaking& side : BreakingSides(norms)) {
-        const std::vector<Point> zone = ZoneOf(a, side);
-        if (zone.empty()) continue;
-        if (!drawn) {
-            c.SetLayer(kNormZoneLayer);
-            c.SetDrawStyle(canvas::LineStyle::Solid);
-            drawn = true;
-        }
-        Hatch(c, zone, kNormZoneColour);
-        // The edges on the bound, not those on the plotting area's sides.
+    std::vector<std::pair<Breaking, std::vector<Point>>> zones;
+    for (const Breaking& side : BreakingSides(norms))
+        if (std::vector<Point> zone = ZoneOf(a, side); !zone.empty()) zones.emplace_back(side, std::move(zone));
+    if (zones.empty()) return;
+    c.SetLayer(kNormZoneLayer);
+    c.SetDrawStyle(canvas::LineStyle::Solid);
+    for (const auto& [side, zone] : zones) Hatch(c, zone, kNormZoneColour);
+    // The edges after all hatching, so no other zone's hatching breaks them;
+    // only those on the bound, not those on the plotting area's sides.
+    for (const auto& [side, zone] : zones) {
+        auto on = [&a, &side = side](const Point& p) {
+            const double gsi = (p.x - a.left) / a.width;
+            const double fsi = (a.top + a.height - p.y) / a.height * a.maxFsi;
+            return std::abs(side.At(gsi, fsi)) <= kOnBoundMm * std::max(1.0, a.maxFsi);
+        };
         for (std::size_t i = 0; i < zone.size(); ++i) {
             const Point& u = zone[i];
             const Point& v = zone[(i + 1) % zone.size()];
-            auto on = [&](const Point& p) {
-                const double gsi = (p.x - a.left) / a.width;
-                const double fsi = (a.top + a.height - p.y) / a.height * a.maxFsi;
-                return std::abs(side.At(gsi, fsi)) <= kOnBoundMm * std::max(1.0, a.maxFsi);
-            };
             if (on(u) && on(v)) c.Line(u.x, u.y, v.x, v.y, kNormEdgeColour);
         }
     }
-    if (drawn) {
-        const double right = a.X(1);
-        const double width = static_cast<double>(std::string(kNormZoneLegend).size()) * kCharWidthMm;
-        const std::vector<Point> sample{
-            {right - width - 7, 2.5}, {right - width - 2, 2.5}, {right - width - 2, 5.5}, {right - width - 7, 5.5}};
-        Hatch(c, sample, kNormZoneColour);
-        c.Box(sample[0].x, sample[0].y, sample[2].x, sample[2].y, kNormEdgeColour);
-        Label(c, right - width, 2.5, kNormZoneLegend, canvas::kBlack);
-        c.SetLayer("");
-    }
+    const double right = a.X(1);
+    const double width = static_cast<double>(std::string(kNormZoneLegend).size()) * kCharWidthMm;
+    const std::vector<Point> sample{
+        {right - width - 7, 2.5}, {right - width - 2, 2.5}, {right - width - 2, 5.5}, {right - width - 7, 5.5}};
+    Hatch(c, sample, kNormZoneColour);
+    c.Box(sample[0].x, sample[0].y, sample[2].x, sample[2].y, kNormEdgeColour);
+    Label(c, right - width, 2.5, kNormZoneLegend, canvas::kBlack);
+    c.SetLayer("");
 }
 
 }  // namespace

@@ -391,7 +391,14 @@ TEST(DensityChartNorms, OverlappingZonesShareTheirHatching) {
         EXPECT_TRUE(std::any_of(b.begin(), b.end(), [k](const Shape& t) { return std::abs(t.x1 - t.y1 - k) < 1e-6; }))
             << k;
     }
-    EXPECT_EQ(OfColour(chart::DrawDensityChart(two), Shape::Kind::Line, chart::kNormEdgeColour).size(), 2u);
+    const canvas::Canvas c = chart::DrawDensityChart(two);
+    EXPECT_EQ(OfColour(c, Shape::Kind::Line, chart::kNormEdgeColour).size(), 2u);
+    // No zone's hatching over another's edge.
+    const auto firstEdge = std::find_if(c.Shapes().begin(), c.Shapes().end(),
+                                        [](const Shape& s) { return s.colour == chart::kNormEdgeColour; });
+    EXPECT_TRUE(std::none_of(firstEdge, c.Shapes().end(), [&area](const Shape& s) {
+        return s.colour == chart::kNormZoneColour && s.y1 >= area.top;
+    }));
 }
 
 }  // namespace
