@@ -1701,6 +1701,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>Fit the plan view</translation>
     </message>
     <message>
+        <source>Close the plan view or the density chart</source>
+        <translation>Close the plan view or the density chart</translation>
+    </message>
+    <message>
+        <source>Esc, Ctrl+W</source>
+        <translation>Esc, Ctrl+W</translation>
+    </message>
+    <message>
         <source>Gridvale User Guide</source>
         <translation>Gridvale User Guide</translation>
     </message>

@@ -1701,6 +1701,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>Het plan passend maken</translation>
     </message>
     <message>
+        <source>Close the plan view or the density chart</source>
+        <translation>Het plan of het dichtheidsdiagram sluiten</translation>
+    </message>
+    <message>
+        <source>Esc, Ctrl+W</source>
+        <translation>Esc, Ctrl+W</translation>
+    </message>
+    <message>
         <source>Gridvale User Guide</source>
         <translation>Handleiding Gridvale</translation>
     </message>

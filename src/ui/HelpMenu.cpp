@@ -91,6 +91,7 @@ QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
     out.append({Tr("Take the typed value over, as leaving the cell does"), Tr("Enter")});
     out.append({Tr("Zoom the plan view in or out"), Tr("Ctrl++, Ctrl+-, mouse wheel")});
     out.append({Tr("Fit the plan view"), Tr("Ctrl+0")});
+    out.append({Tr("Close the plan view or the density chart"), Tr("Esc, Ctrl+W")});
     return out;
 }
 
