@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include "ui/ChartWindow.h"
 #include "ui/ExportButton.h"
 #include "ui/NetworksWindow.h"
+#include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenSwitcher.h"
 
@@ -180,6 +183,28 @@ TEST(FitToScreen, ShrinksOnlyWhatDoesNotFit) {
         EXPECT_TRUE(available.contains(window.frameGeometry())) << size.wanted.width();
         EXPECT_EQ(window.size() == size.wanted, !size.shrinks) << size.wanted.width();
         EXPECT_LE((window.frameGeometry().center() - available.center()).manhattanLength(), 2);
+    }
+}
+
+// The norms do not all fit the small screen: they scroll, and each of
+// them can be scrolled into view while the buttons stay where they are.
+TEST(NormsDialogOnASmallScreen, ScrollsToEveryFigure) {
+    const screens::NumberText numbers(QLocale::c());
+    ui::NormsDialog dialog(block::Norms{}, numbers);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    QAbstractButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    const QPoint okAt = ok->mapTo(&dialog, QPoint(0, 0));
+    for (const char* key : {"Won", "networkDensity"}) {
+        QLineEdit* field = dialog.maxField(key);
+        ASSERT_NE(field, nullptr) << key;
+        scroll->ensureWidgetVisible(field);
+        QApplication::processEvents();
+        EXPECT_EQ(field->visibleRegion().boundingRect(), field->rect()) << key;
+        EXPECT_EQ(ok->mapTo(&dialog, QPoint(0, 0)), okAt);
     }
 }
 
