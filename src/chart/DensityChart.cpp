@@ -100,7 +100,7 @@ struct Breaking {
     double At(double gsi, double fsi) const { return p * gsi + q * fsi + r; }
 };
 
-// The part of the plotting area on the breaking side, in canvas
+// The plotting area cut down to the breaking side, in canvas
 // millimetres; empty when it has no area. The area is convex and the
 // side a half-plane, so one pass of clipping keeps it whole.
 std::vector<Point> ZoneOf(const ChartArea& a, const Breaking& side) {

@@ -37,7 +37,7 @@ PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ZoomBy(1.25); });
     shortcut(QKeySequence::ZoomOut, [this] { ZoomBy(1 / 1.25); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { Fit(); });
-    // Closes the window the view is in, also where it is part of another.
+    // Closes the window the view is in, also when another window holds it.
     // Some desktops have no standard key for closing.
     auto* close = new QAction(this);
     close->setShortcuts(
