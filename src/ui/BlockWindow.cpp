@@ -26,8 +26,8 @@
 #include "ui/SnapshotCommand.h"
 #include "ui/Translation.h"
 #include "ui/Twips.h"
-#include "ui/WindowMenus.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowMenus.h"
 
 namespace ui {
 
