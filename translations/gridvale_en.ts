@@ -1544,6 +1544,10 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>Variants...</source>
         <translation>Variants...</translation>
     </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>breaks a norm</translation>
+    </message>
 </context>
 <context>
     <name>ui::CompareDialog</name>

@@ -1544,6 +1544,10 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>Variants...</source>
         <translation>Varianten...</translation>
     </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>overschrijdt een norm</translation>
+    </message>
 </context>
 <context>
     <name>ui::CompareDialog</name>

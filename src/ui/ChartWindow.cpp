@@ -59,7 +59,7 @@ ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
     });
     connect(clear, &QPushButton::clicked, this, &ChartWindow::ClearVariants);
     DesignChanged();
-    view_->SetCanvas(&canvas_);
+    view_->SetCanvas(&shown_);
 }
 
 void ChartWindow::DesignChanged() {
@@ -68,6 +68,13 @@ void ChartWindow::DesignChanged() {
     data_.hasNorms = design.hasNorms || cloudHasNorms_;
     data_.norms = design.norms;
     canvas_ = chart::DrawDensityChart(data_);
+    shown_ = canvas::Canvas(canvas_.ScaleWidth(), canvas_.ScaleHeight());
+    shown_.SetFinestDetail(canvas_.FinestDetail());
+    for (canvas::Shape shape : canvas_.Shapes()) {
+        if (shape.kind == canvas::Shape::Kind::Text && shape.text == chart::kNormZoneLegend)
+            shape.text = tr("breaks a norm").toStdString();
+        shown_.AddShape(std::move(shape));
+    }
     const std::size_t left = chart::NonFinitePoints(data_);
     note_->setText(left > 0 ? tr("Points left off the chart (GSI or FSI not a finite number): %1").arg(left)
                             : QString());

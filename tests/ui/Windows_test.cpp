@@ -544,6 +544,25 @@ TEST_F(ChartWindowTest, ShowsTheZonesOfTheDesignsNorms) {
         return s.colour == chart::kNormEdgeColour && s.kind == canvas::Shape::Kind::Line &&
                std::abs(s.x1 - area.X(0.25)) < 1e-9 && std::abs(s.x2 - area.X(0.25)) < 1e-9;
     }));
+    // The window says the legend in its language; the chart as drawn, which
+    // files get, keeps the chart's words.
+    auto texts = [](const canvas::Canvas& c) {
+        std::vector<std::string> found;
+        for (const canvas::Shape& s : c.Shapes())
+            if (s.kind == canvas::Shape::Kind::Text) found.push_back(s.text);
+        return found;
+    };
+    ui::InstallTranslations("nl");
+    const std::string dutch = ui::ChartWindow::tr("breaks a norm").toStdString();
+    chart.DesignChanged();
+    const std::vector<std::string> shown = texts(chart.Shown());
+    const std::vector<std::string> drawn = texts(chart.Chart());
+    ui::InstallTranslations("");
+    EXPECT_NE(dutch, chart::kNormZoneLegend);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), dutch), shown.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), chart::kNormZoneLegend), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), dutch), drawn.end());
+
     screen.SetNorms({});
     chart.DesignChanged();
     EXPECT_EQ(zones(), 0);
