@@ -1804,6 +1804,10 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>Variants...</source>
         <translation>Variants...</translation>
     </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>breaks a norm</translation>
+    </message>
 </context>
 <context>
     <name>ui::CompareDialog</name>
@@ -1985,6 +1989,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>Fit the plan view</translation>
     </message>
     <message>
+        <source>Close the plan view or the density chart</source>
+        <translation>Close the plan view or the density chart</translation>
+    </message>
+    <message>
+        <source>Esc, Ctrl+W</source>
+        <translation>Esc, Ctrl+W</translation>
+    </message>
+    <message>
         <source>Gridvale User Guide</source>
         <translation>Gridvale User Guide</translation>
     </message>
@@ -2137,6 +2149,13 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Targets the design is held against; leave a field empty for none.</source>
         <translation>Targets the design is held against; leave a field empty for none.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlanView</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
     </message>
 </context>
 <context>

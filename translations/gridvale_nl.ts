@@ -1804,6 +1804,10 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>Variants...</source>
         <translation>Varianten...</translation>
     </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>overschrijdt een norm</translation>
+    </message>
 </context>
 <context>
     <name>ui::CompareDialog</name>
@@ -1985,6 +1989,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>Het plan passend maken</translation>
     </message>
     <message>
+        <source>Close the plan view or the density chart</source>
+        <translation>Het plan of het dichtheidsdiagram sluiten</translation>
+    </message>
+    <message>
+        <source>Esc, Ctrl+W</source>
+        <translation>Esc, Ctrl+W</translation>
+    </message>
+    <message>
         <source>Gridvale User Guide</source>
         <translation>Handleiding Gridvale</translation>
     </message>
@@ -2137,6 +2149,13 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Targets the design is held against; leave a field empty for none.</source>
         <translation>Doelen waaraan het ontwerp wordt getoetst; laat een veld leeg voor geen.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlanView</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Vergroting %1 %</translation>
     </message>
 </context>
 <context>

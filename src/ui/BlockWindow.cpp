@@ -27,6 +27,7 @@
 #include "ui/SnapshotCommand.h"
 #include "ui/Translation.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowMenus.h"
 
 namespace ui {
@@ -201,7 +202,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     connect(&undo_, &QUndoStack::cleanChanged, this, &BlockWindow::UpdateTitle);
     UpdateTitle();
     Refresh();
-    FitToScreen(this, page_->size());
+    FitScreenWindow(this, page_->size());
 }
 
 QLabel* BlockWindow::summaryLabel(const QString& name) const {

@@ -12,6 +12,7 @@
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -51,6 +52,7 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     layout->addWidget(scroll);
     layout->addWidget(buttons);
     resize(560, 600);
+    FitWhenShown(this);
 }
 
 QLineEdit* NormsDialog::minField(const std::string& key) const {
