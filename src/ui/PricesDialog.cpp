@@ -5,11 +5,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "balance/Balance.h"
 #include "ui/ScreenColours.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -54,17 +56,29 @@ PricesDialog::PricesDialog(const screens::BlockScreen& screen, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &PricesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PricesDialog::reject);
-    auto* columns = new QHBoxLayout;
+    // The prices and the breakdown scroll on a small screen; the note and
+    // the buttons stay in view.
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
     columns->addLayout(prices);
     columns->addWidget(breakdown);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    auto* intro =
         new QLabel(tr("Unit prices of the land balance; leave a field empty for a price not known. "
-                      "A figure that needs a price not known has no value (-).")));
-    layout->addLayout(columns);
+                      "A figure that needs a price not known has no value (-)."));
+    intro->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(scroll);
     layout->addWidget(note_);
     layout->addWidget(buttons);
+    prices->setAlignment(Qt::AlignTop);
+    fields_.front().second->setFocus();
     UpdateBreakdown();
+    resize(page->sizeHint() + QSize(40, 160));
+    FitWhenShown(this);
 }
 
 QLineEdit* PricesDialog::field(const std::string& key) const {
