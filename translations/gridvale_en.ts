@@ -180,6 +180,14 @@
         <translation>--vary '%1': %2 is locked and takes no typing</translation>
     </message>
     <message>
+        <source>--vary '%1': expected CELL=FROM:TO:STEP or CELL=FROM:TO</source>
+        <translation>--vary '%1': expected CELL=FROM:TO:STEP or CELL=FROM:TO</translation>
+    </message>
+    <message>
+        <source>--vary '%1': FROM must be below TO</source>
+        <translation>--vary '%1': FROM must be below TO</translation>
+    </message>
+    <message>
         <source>--vary '%1': STEP leads away from TO</source>
         <translation>--vary '%1': STEP leads away from TO</translation>
     </message>

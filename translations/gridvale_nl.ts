@@ -180,6 +180,14 @@
         <translation>--vary '%1': %2 is vergrendeld en neemt geen invoer aan</translation>
     </message>
     <message>
+        <source>--vary '%1': expected CELL=FROM:TO:STEP or CELL=FROM:TO</source>
+        <translation>--vary '%1': verwacht CELL=FROM:TO:STEP of CELL=FROM:TO</translation>
+    </message>
+    <message>
+        <source>--vary '%1': FROM must be below TO</source>
+        <translation>--vary '%1': FROM moet onder TO liggen</translation>
+    </message>
+    <message>
         <source>--vary '%1': STEP leads away from TO</source>
         <translation>--vary '%1': STEP leidt van TO af</translation>
     </message>

@@ -116,6 +116,9 @@ constexpr std::array kTemplates = {
     Template{Code::kRangeZeroStep, QT_TRANSLATE_NOOP("Messages", "--vary '%1': STEP must not be 0")},
     Template{Code::kRangeStepAway, QT_TRANSLATE_NOOP("Messages", "--vary '%1': STEP leads away from TO")},
     Template{Code::kRangeTooMany, QT_TRANSLATE_NOOP("Messages", "--vary '%1': more than %2 values")},
+    Template{Code::kRangeOrIntervalExpected,
+             QT_TRANSLATE_NOOP("Messages", "--vary '%1': expected CELL=FROM:TO:STEP or CELL=FROM:TO")},
+    Template{Code::kIntervalEmpty, QT_TRANSLATE_NOOP("Messages", "--vary '%1': FROM must be below TO")},
 
     Template{Code::kNeedsValue, QT_TRANSLATE_NOOP("Messages", "%1 needs a value")},
     Template{Code::kTakesNoValue, QT_TRANSLATE_NOOP("Messages", "%1 takes no value")},

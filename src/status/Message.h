@@ -107,6 +107,9 @@ enum class Code {
     kRangeZeroStep,
     kRangeStepAway,
     kRangeTooMany,
+    // A range of an optimisation, which may also be CELL=FROM:TO.
+    kRangeOrIntervalExpected,
+    kIntervalEmpty,
 
     // The command line, refused before anything runs.
     kNeedsValue,

@@ -44,20 +44,32 @@ void AppendNumber(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
-status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
+status::Status ParseVaryCell(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
     using status::Code;
     using status::Message;
     const status::Refusals refuse(text);
     const size_t eq = text.find('=');
     if (eq == std::string_view::npos) return refuse(Code::kRangeExpected);
-    const std::string_view cellText = text.substr(0, eq);
-    const auto cell = ReadCell(cellText);
+    const auto cell = ReadCell(text.substr(0, eq));
     if (!cell) return refuse(Code::kRangeBadCell);
     const auto [side, row] = *cell;
     std::string name(1, "WONZ"[side - 1]);
     name += std::to_string(row);
     if (row < 0 || row > block::kRows) return refuse(Code::kRangeNoCell, {Message::Verbatim(name)});
     if (!takesTyping(side, row)) return refuse(Code::kRangeLocked, {Message::Verbatim(name)});
+    range.cell = name;
+    range.side = side;
+    range.row = row;
+    return status::Status::Ok();
+}
+
+status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping) {
+    using status::Code;
+    using status::Message;
+    const status::Refusals refuse(text);
+    const size_t eq = text.find('=');
+    if (eq == std::string_view::npos) return refuse(Code::kRangeExpected);
+    if (const status::Status cell = ParseVaryCell(text, range, takesTyping); !cell.ok()) return cell;
 
     std::string_view parts[3];
     std::string_view rest = text.substr(eq + 1);
@@ -72,7 +84,8 @@ status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTypi
     for (int i = 0; i < 3; ++i) {
         const auto value = block::ReadPointNumber(parts[i]);
         if (!value)
-            return refuse(Code::kRangeNotNumber, {Message::Verbatim(names[i]), Message::Verbatim(std::string(parts[i]))});
+            return refuse(Code::kRangeNotNumber,
+                          {Message::Verbatim(names[i]), Message::Verbatim(std::string(parts[i]))});
         numbers[i] = *value;
     }
     const auto [from, to, step] = numbers;
@@ -90,9 +103,6 @@ status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTypi
     }
     const double scale = decimals >= 0 && decimals <= 15 ? std::pow(10.0, decimals) : 0;
 
-    range.cell = name;
-    range.side = side;
-    range.row = row;
     range.values.clear();
     const auto count = static_cast<std::uint64_t>(steps) + 1;
     range.values.reserve(count);

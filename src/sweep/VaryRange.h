@@ -41,6 +41,9 @@ using TakesTyping = bool (*)(int side, int row);
 // value and refusal are left for the caller to fill in by reading the text
 // as the cell would. A failure says what is wrong with the text.
 status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTyping takesTyping);
+// Reads the "CELL=" part of such a text into range's cell, side and row,
+// refusing as ParseVaryRange does.
+status::Status ParseVaryCell(std::string_view text, VaryRange& range, TakesTyping takesTyping);
 
 // The shortest text that reads back as the same double, with a point;
 // empty for NaN.

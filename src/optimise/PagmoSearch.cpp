@@ -1,0 +1,224 @@
+// The searches that pagmo runs; the one file that includes its headers.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+#include <pagmo/algorithms/gaco.hpp>
+#include <pagmo/algorithms/nsga2.hpp>
+#include <pagmo/population.hpp>
+#include <pagmo/problem.hpp>
+#include <pagmo/utils/hypervolume.hpp>
+
+#include "optimise/Search.h"
+
+namespace optimise {
+
+namespace {
+
+// Infeasible designs rank behind every feasible one, nearer ones first.
+constexpr double kPenalty = 1e15;
+constexpr double kRefused = 1e30;
+
+// Feasible designs that no other in it beats on every score.
+class Archive {
+public:
+    void Offer(const Point& point, const Evaluation& e, const std::vector<double>& values) {
+        for (const double s : e.scores)
+            if (!std::isfinite(s)) return;
+        for (const Found& f : designs_)
+            if (NoWorse(f.evaluation.scores, e.scores)) return;
+        std::erase_if(designs_, [&](const Found& f) { return NoWorse(e.scores, f.evaluation.scores); });
+        designs_.push_back({point, e, values});
+    }
+    std::vector<Found> Sorted() const {
+        std::vector<Found> sorted = designs_;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Found& a, const Found& b) { return a.evaluation.scores < b.evaluation.scores; });
+        return sorted;
+    }
+
+private:
+    static bool NoWorse(const std::vector<double>& a, const std::vector<double>& b) {
+        for (size_t k = 0; k < a.size(); ++k)
+            if (a[k] > b[k]) return false;
+        return true;
+    }
+    std::vector<Found> designs_;
+};
+
+// What the searches share while pagmo drives them.
+struct Run {
+    const Problem* problem = nullptr;
+    Scratch scratch;
+    Evaluation evaluation;
+    std::map<Point, pagmo::vector_double> seen;  // ordered, so runs repeat alike
+    std::uint64_t evaluations = 0;
+    std::uint64_t budget = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t feasible = 0;
+    Archive archive;
+    std::optional<Found> best;
+    bool remember = true;  // evaluate a design once
+};
+
+Point PointOf(const Problem& problem, const pagmo::vector_double& dv) {
+    Point point(dv.begin(), dv.end());
+    for (size_t d = 0; d < point.size(); ++d)
+        if (!problem.Dimensions()[d].continuous) point[d] = std::round(point[d]);
+    return point;
+}
+
+// Evaluates point once; fitness gives pagmo's view of it.
+pagmo::vector_double Fitness(Run& run, const Point& point, bool withConstraint) {
+    if (run.remember)
+        if (auto it = run.seen.find(point); it != run.seen.end()) return it->second;
+    // A generation's last children past the budget are left unevaluated.
+    if (run.evaluations >= run.budget)
+        return pagmo::vector_double(withConstraint ? 2 : run.problem->Goals().size(), kRefused);
+    const Problem& problem = *run.problem;
+    problem.Evaluate(point, run.scratch, run.evaluation);
+    const Evaluation& e = run.evaluation;
+    ++run.evaluations;
+    if (e.violation == 0) {
+        ++run.feasible;
+        run.archive.Offer(point, e, run.scratch.values);
+    }
+    if (!run.best || Better(e, run.best->evaluation))
+        run.best = Found{point, e, e.refused ? std::vector<double>() : run.scratch.values};
+    pagmo::vector_double f;
+    if (withConstraint) {
+        f = {std::isfinite(e.scores[0]) ? e.scores[0] : kRefused, std::isfinite(e.violation) ? e.violation : kRefused};
+    } else {
+        const double penalty = e.refused ? kRefused : e.violation > 0 ? kPenalty * (1 + std::min(e.violation, 1e9)) : 0;
+        for (const double s : e.scores) f.push_back(penalty > 0 ? penalty : std::isfinite(s) ? s : kPenalty);
+    }
+    if (run.remember) run.seen.emplace(point, f);
+    return f;
+}
+
+struct Udp {
+    Run* run = nullptr;
+    bool constrained = false;
+
+    pagmo::vector_double fitness(const pagmo::vector_double& dv) const {
+        return Fitness(*run, PointOf(*run->problem, dv), constrained);
+    }
+    std::pair<pagmo::vector_double, pagmo::vector_double> get_bounds() const {
+        pagmo::vector_double low, high;
+        for (size_t d = 0; d < run->problem->Dimensions().size(); ++d) {
+            const Dimension& dim = run->problem->Dimensions()[d];
+            low.push_back(dim.continuous ? dim.low : 0);
+            high.push_back(dim.continuous ? dim.high : static_cast<double>(run->problem->ValueCount(d) - 1));
+        }
+        return {low, high};
+    }
+    pagmo::vector_double::size_type get_nobj() const { return constrained ? 1 : run->problem->Goals().size(); }
+    pagmo::vector_double::size_type get_nic() const { return constrained ? 1 : 0; }
+    pagmo::vector_double::size_type get_nix() const {
+        // pagmo takes the integer inputs last; a lattice among continuous
+        // ones is then searched as a continuous index, rounded.
+        const auto& dims = run->problem->Dimensions();
+        size_t n = 0;
+        for (size_t d = dims.size(); d-- > 0 && !dims[d].continuous;) ++n;
+        return n;
+    }
+    pagmo::thread_safety get_thread_safety() const { return pagmo::thread_safety::none; }
+};
+
+void Enumerate(Run& run, const std::atomic<bool>& stop, bool& interrupted) {
+    const Problem& problem = *run.problem;
+    run.remember = false;
+    for (std::uint64_t i = 0; i < problem.LatticeSize(); ++i) {
+        if (stop.load(std::memory_order_relaxed)) {
+            interrupted = true;
+            return;
+        }
+        Point point(problem.Dimensions().size());
+        std::uint64_t rest = i;
+        for (size_t d = point.size(); d-- > 0;) {
+            point[d] = static_cast<double>(rest % problem.ValueCount(d));
+            rest /= problem.ValueCount(d);
+        }
+        Fitness(run, point, false);
+    }
+}
+
+}  // namespace
+
+SearchResult GacoSearch(const Problem& problem, const SearchOptions& options) {
+    Run run;
+    run.problem = &problem;
+    run.remember = false;
+    run.budget = options.budget;
+    constexpr unsigned kPopulation = 64;
+    const unsigned generations = static_cast<unsigned>(std::max<std::uint64_t>(1, options.budget / kPopulation) - 1);
+    pagmo::problem udp{Udp{&run, true}};
+    pagmo::algorithm algorithm{pagmo::gaco(std::max(1u, generations), kPopulation - 1, 1.0, 0.0, 0.01, 1u, 7u, 100000u,
+                                           100000u, 0., false, static_cast<unsigned>(options.seed))};
+    pagmo::population population{udp, kPopulation, static_cast<unsigned>(options.seed)};
+    population = algorithm.evolve(population);
+    SearchResult result;
+    result.evaluations = run.evaluations;
+    result.feasible = run.feasible;
+    if (run.best && run.best->evaluation.violation == 0) result.designs.push_back(*run.best);
+    return result;
+}
+
+SearchResult FindFront(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                       const std::atomic<bool>& stop) {
+    Run run;
+    run.problem = &problem;
+    run.budget = options.budget;
+    SearchResult result;
+    bool interrupted = false;
+    const std::uint64_t space = problem.LatticeSize();
+    if (space != 0 && space <= options.budget) {
+        Enumerate(run, stop, interrupted);
+        result.stop = interrupted ? StopReason::kInterrupted : StopReason::kExhausted;
+    } else {
+        // A population of about the square root of the budget leaves as
+        // many generations as it has members.
+        const auto root = static_cast<unsigned>(std::sqrt(static_cast<double>(options.budget)));
+        const unsigned size = std::clamp(root / 4 * 4, 8u, 400u);
+        pagmo::problem udp{Udp{&run, false}};
+        pagmo::algorithm algorithm{pagmo::nsga2(1u, 0.95, 10., 1. / static_cast<double>(problem.Dimensions().size()),
+                                                50., static_cast<unsigned>(options.seed))};
+        pagmo::population population{udp, size, static_cast<unsigned>(options.seed)};
+        result.stop = StopReason::kBudget;
+        std::uint64_t idle = 0;
+        while (run.evaluations < options.budget) {
+            if (stop.load()) {
+                result.stop = StopReason::kInterrupted;
+                break;
+            }
+            const std::uint64_t before = run.evaluations;
+            population = algorithm.evolve(population);
+            idle = run.evaluations == before ? idle + 1 : 0;
+            // Every child already seen for this long: the search has settled.
+            if (idle >= 50) {
+                result.stop = StopReason::kNoImprovement;
+                break;
+            }
+            if (progress) progress(run.evaluations, options.budget);
+        }
+    }
+    result.evaluations = run.evaluations;
+    result.feasible = run.feasible;
+    result.designs = run.archive.Sorted();
+    return result;
+}
+
+double Hypervolume(const std::vector<std::vector<double>>& points, const std::vector<double>& reference) {
+    std::vector<pagmo::vector_double> inside;
+    for (const std::vector<double>& p : points) {
+        bool below = true;
+        for (size_t k = 0; k < p.size(); ++k) below = below && p[k] < reference[k];
+        if (below) inside.push_back(p);
+    }
+    if (inside.empty()) return 0;
+    const pagmo::hypervolume hv(inside, false);
+    return hv.compute(reference);
+}
+
+}  // namespace optimise

@@ -1,0 +1,287 @@
+#include "optimise/Search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+#include <unordered_map>
+
+namespace optimise {
+
+namespace {
+
+// Continuous steps halve from half the range down to 2^-kScales of it.
+constexpr int kScales = 24;
+// Sideways moves on a plateau before the walk restarts.
+constexpr int kSidewaysMoves = 3;
+
+struct PointHash {
+    size_t operator()(const Point& point) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const double x : point) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &x, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+            h ^= h >> 29;
+        }
+        return static_cast<size_t>(h);
+    }
+};
+
+bool Same(const Evaluation& a, const Evaluation& b) {
+    return a.violation == b.violation && a.scores[0] == b.scores[0];
+}
+
+Point PointOfIndex(const Problem& problem, std::uint64_t index) {
+    Point point(problem.Dimensions().size());
+    for (size_t d = point.size(); d-- > 0;) {
+        const std::uint64_t n = problem.ValueCount(d);
+        point[d] = static_cast<double>(index % n);
+        index /= n;
+    }
+    return point;
+}
+
+// One thread's search, with a memory of what it evaluated so that a
+// design visited twice costs the budget once.
+class Walker {
+public:
+    Walker(const Problem& problem, std::uint64_t budget, std::uint64_t seed, const std::atomic<bool>& stop,
+           std::atomic<std::uint64_t>& done)
+        : problem_(problem), budget_(budget), rng_(seed), stop_(stop), done_(done) {}
+
+    // Whether the walk must end; sets reason.
+    bool Ended() {
+        if (stop_.load(std::memory_order_relaxed)) return End(StopReason::kInterrupted);
+        if (used_ >= budget_) return End(StopReason::kBudget);
+        if (problem_.LatticeSize() != 0 && seen_.size() >= problem_.LatticeSize()) return End(StopReason::kExhausted);
+        // Only designs already seen are left near every place tried.
+        if (attempts_ > 50 * budget_ + 10000) return End(StopReason::kNoImprovement);
+        return false;
+    }
+
+    const Evaluation& Evaluate(const Point& point) {
+        ++attempts_;
+        auto [it, fresh] = seen_.try_emplace(point);
+        if (!fresh) return it->second;
+        ++used_;
+        done_.fetch_add(1, std::memory_order_relaxed);
+        problem_.Evaluate(point, scratch_, it->second);
+        const Evaluation& e = it->second;
+        if (e.violation == 0) ++feasible_;
+        if (!best_ || Better(e, best_->evaluation)) {
+            best_ = Found{point, e, e.refused ? std::vector<double>() : scratch_.values};
+        }
+        return e;
+    }
+
+    void Enumerate(std::uint64_t from, std::uint64_t to) {
+        for (std::uint64_t i = from; i < to && !Ended(); ++i) Evaluate(PointOfIndex(problem_, i));
+        if (!reason_) reason_ = StopReason::kExhausted;
+    }
+
+    void Walk() {
+        const std::vector<Dimension>& dims = problem_.Dimensions();
+        Point x(dims.size());
+        bool first = true;
+        while (!Ended()) {
+            if (first || rng_() % 3 == 0) {
+                for (size_t d = 0; d < dims.size(); ++d) x[d] = RandomCoordinate(d);
+            } else {
+                x = best_->point;
+                const int kicks = 1 + static_cast<int>(rng_() % 3);
+                for (int k = 0; k < kicks; ++k) Kick(x, rng_() % dims.size());
+            }
+            first = false;
+            Evaluation fx = Evaluate(x);
+            int sideways = 0;
+            while (!Ended()) {
+                std::optional<Point> bestNeighbour;
+                Evaluation fn;
+                int ties = 0;
+                for (size_t d = 0; d < dims.size() && !Ended(); ++d) {
+                    for (const double step : Steps(d)) {
+                        for (const double sign : {-1.0, 1.0}) {
+                            Point y = x;
+                            y[d] = Clamp(d, x[d] + sign * step);
+                            if (y[d] == x[d] || Ended()) continue;
+                            const Evaluation& fy = Evaluate(y);
+                            if (!bestNeighbour || Better(fy, fn)) {
+                                bestNeighbour = y;
+                                fn = fy;
+                                ties = 1;
+                            } else if (Same(fy, fn) && rng_() % static_cast<std::uint64_t>(++ties) == 0) {
+                                bestNeighbour = y;
+                            }
+                        }
+                    }
+                }
+                if (!bestNeighbour) break;
+                if (Better(fn, fx)) {
+                    sideways = 0;
+                } else if (!Same(fn, fx) || ++sideways > kSidewaysMoves) {
+                    break;
+                }
+                x = *bestNeighbour;
+                fx = fn;
+            }
+        }
+    }
+
+    std::optional<Found> best_;
+    std::uint64_t used_ = 0;
+    std::uint64_t feasible_ = 0;
+    std::optional<StopReason> reason_;
+
+private:
+    bool End(StopReason reason) {
+        if (!reason_) reason_ = reason;
+        return true;
+    }
+    bool Lattice(size_t d) const { return !problem_.Dimensions()[d].continuous; }
+    double RandomCoordinate(size_t d) {
+        if (Lattice(d)) return static_cast<double>(rng_() % problem_.ValueCount(d));
+        const Dimension& dim = problem_.Dimensions()[d];
+        return Clamp(d, dim.low + std::uniform_real_distribution<double>(0, 1)(rng_) * (dim.high - dim.low));
+    }
+    double Clamp(size_t d, double x) const {
+        if (Lattice(d)) return std::clamp(x, 0.0, static_cast<double>(problem_.ValueCount(d) - 1));
+        const Dimension& dim = problem_.Dimensions()[d];
+        return std::clamp(x, dim.low, dim.high);
+    }
+    void Kick(Point& x, size_t d) {
+        if (Lattice(d)) {
+            const std::uint64_t width = 1 + problem_.ValueCount(d) / 8;
+            x[d] = Clamp(d, x[d] + static_cast<double>(rng_() % (2 * width + 1)) - static_cast<double>(width));
+            return;
+        }
+        const Dimension& dim = problem_.Dimensions()[d];
+        const double width = (dim.high - dim.low) / 8;
+        x[d] = Clamp(d, x[d] + std::uniform_real_distribution<double>(-width, width)(rng_));
+    }
+    std::vector<double> Steps(size_t d) const {
+        std::vector<double> steps;
+        if (Lattice(d)) {
+            for (std::uint64_t s = 1; s < problem_.ValueCount(d); s *= 2) steps.push_back(static_cast<double>(s));
+        } else {
+            const Dimension& dim = problem_.Dimensions()[d];
+            for (int k = 1; k <= kScales; ++k) steps.push_back(std::ldexp(dim.high - dim.low, -k));
+        }
+        return steps;
+    }
+
+    const Problem& problem_;
+    std::uint64_t budget_;
+    std::mt19937_64 rng_;
+    const std::atomic<bool>& stop_;
+    std::atomic<std::uint64_t>& done_;
+    std::unordered_map<Point, Evaluation, PointHash> seen_;
+    Scratch scratch_;
+    std::uint64_t attempts_ = 0;
+};
+
+}  // namespace
+
+SearchResult FindBest(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                      const std::atomic<bool>& stop) {
+    const unsigned threads = std::max(1u, options.threads);
+    const std::uint64_t space = problem.LatticeSize();
+    const bool enumerate = space != 0 && space <= options.budget;
+    std::atomic<std::uint64_t> done{0};
+    std::vector<std::optional<Walker>> walkers(threads);
+    std::vector<std::thread> running;
+    std::mutex mutex;
+    std::condition_variable ended;
+    unsigned finished = 0;
+    const std::uint64_t goal = enumerate ? space : options.budget;
+    for (unsigned t = 0; t < threads; ++t) {
+        const std::uint64_t share = goal / threads + (t < goal % threads ? 1 : 0);
+        const std::uint64_t from = goal / threads * t + std::min<std::uint64_t>(t, goal % threads);
+        walkers[t].emplace(problem, share, options.seed * 0x9E3779B97F4A7C15ull + t, stop, done);
+        running.emplace_back([&, t, from, share] {
+            if (enumerate)
+                walkers[t]->Enumerate(from, from + share);
+            else
+                walkers[t]->Walk();
+            const std::lock_guard lock(mutex);
+            ++finished;
+            ended.notify_one();
+        });
+    }
+    {
+        // The caller hears of progress on its own thread.
+        std::unique_lock lock(mutex);
+        while (!ended.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished == threads; }))
+            if (progress) progress(done.load(), goal);
+    }
+    for (std::thread& thread : running) thread.join();
+
+    SearchResult result;
+    std::optional<Found> best;
+    bool anyBudget = false, allExhausted = true, anyInterrupted = false;
+    for (const std::optional<Walker>& walker : walkers) {
+        result.evaluations += walker->used_;
+        result.feasible += walker->feasible_;
+        const StopReason reason = walker->reason_.value_or(StopReason::kBudget);
+        anyInterrupted = anyInterrupted || reason == StopReason::kInterrupted;
+        anyBudget = anyBudget || reason == StopReason::kBudget;
+        allExhausted = allExhausted && reason == StopReason::kExhausted;
+        if (walker->best_ && (!best || Better(walker->best_->evaluation, best->evaluation))) best = walker->best_;
+    }
+    result.stop = anyInterrupted ? StopReason::kInterrupted
+                  : allExhausted ? StopReason::kExhausted
+                  : anyBudget    ? StopReason::kBudget
+                                 : StopReason::kNoImprovement;
+    if (enumerate && !anyInterrupted) result.stop = StopReason::kExhausted;
+    if (best && best->evaluation.violation == 0) result.designs.push_back(*best);
+    if (progress) progress(done.load(), goal);
+    return result;
+}
+
+SearchResult RandomSearch(const Problem& problem, const SearchOptions& options) {
+    std::mt19937_64 rng(options.seed);
+    Scratch scratch;
+    Evaluation e;
+    std::optional<Found> best;
+    SearchResult result;
+    Point x(problem.Dimensions().size());
+    for (std::uint64_t i = 0; i < options.budget; ++i) {
+        for (size_t d = 0; d < x.size(); ++d) {
+            const Dimension& dim = problem.Dimensions()[d];
+            x[d] = dim.continuous ? dim.low + std::uniform_real_distribution<double>(0, 1)(rng) * (dim.high - dim.low)
+                                  : static_cast<double>(rng() % problem.ValueCount(d));
+        }
+        problem.Evaluate(x, scratch, e);
+        ++result.evaluations;
+        if (e.violation == 0) ++result.feasible;
+        if (!best || Better(e, best->evaluation))
+            best = Found{x, e, e.refused ? std::vector<double>() : scratch.values};
+    }
+    if (best && best->evaluation.violation == 0) result.designs.push_back(*best);
+    return result;
+}
+
+std::vector<size_t> Nondominated(const std::vector<std::vector<double>>& points) {
+    // A point can be beaten only by one before it in this order.
+    std::vector<size_t> order(points.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return points[a] < points[b]; });
+    std::vector<size_t> kept;
+    for (const size_t i : order) {
+        const bool beaten = std::any_of(kept.begin(), kept.end(), [&](size_t j) {
+            for (size_t k = 0; k < points[i].size(); ++k)
+                if (points[j][k] > points[i][k]) return false;
+            return true;  // no worse anywhere: better somewhere, or equal and earlier
+        });
+        if (!beaten) kept.push_back(i);
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+}  // namespace optimise

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "optimise/Problem.h"
+
+namespace optimise {
+
+enum class StopReason {
+    kBudget,         // the budget of evaluations was spent
+    kNoImprovement,  // the search found nothing new to try
+    kExhausted,      // every design of the space was evaluated
+    kInterrupted,    // stop was raised
+};
+
+struct SearchOptions {
+    std::uint64_t budget = 10000;  // evaluations at most
+    std::uint64_t seed = 1;
+    unsigned threads = 1;
+};
+
+// A design evaluated, with the values it gives.
+struct Found {
+    Point point;
+    Evaluation evaluation;
+    std::vector<double> values;
+};
+
+struct SearchResult {
+    std::vector<Found> designs;     // the best, or the front; all meet the norms
+    std::uint64_t evaluations = 0;  // distinct designs evaluated
+    std::uint64_t feasible = 0;     // of them, those that met every norm
+    StopReason stop = StopReason::kBudget;
+};
+
+// Told now and then how many evaluations are done of the budget.
+using Progress = std::function<void(std::uint64_t done, std::uint64_t budget)>;
+
+// The design that meets the norms with the best score of the problem's
+// first goal: every design when the budget covers a lattice space,
+// otherwise an iterated multi-scale coordinate search (steps of 1, 2, 4,
+// ... along each input, with restarts and kicks from the best so far). The
+// same for a given seed and number of threads. designs is empty when no
+// design met the norms.
+SearchResult FindBest(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                      const std::atomic<bool>& stop);
+
+// Points drawn at random, the baseline the search is measured against.
+SearchResult RandomSearch(const Problem& problem, const SearchOptions& options);
+
+// pagmo's gaco on the same problem, for the benchmark to compare.
+SearchResult GacoSearch(const Problem& problem, const SearchOptions& options);
+
+// The designs meeting the norms that no other evaluated design beats on
+// every goal (two or three), found with pagmo's NSGA-II and sorted by
+// the first goal. Every design when the budget covers a lattice space.
+SearchResult FindFront(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                       const std::atomic<bool>& stop);
+
+// The indices of the points (scores, lower better) that no other point
+// beats on every score, first occurrence of equal ones, in order.
+std::vector<size_t> Nondominated(const std::vector<std::vector<double>>& points);
+
+// The volume that the points (scores, lower better) dominate up to the
+// reference point, by pagmo's hypervolume; points not below the reference
+// on every score add nothing.
+double Hypervolume(const std::vector<std::vector<double>>& points, const std::vector<double>& reference);
+
+}  // namespace optimise
