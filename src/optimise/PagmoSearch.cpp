@@ -10,6 +10,8 @@
 #include <pagmo/population.hpp>
 #include <pagmo/problem.hpp>
 #include <pagmo/utils/hypervolume.hpp>
+#include <random>
+#include <set>
 
 #include "optimise/Search.h"
 
@@ -32,6 +34,7 @@ public:
         std::erase_if(designs_, [&](const Found& f) { return NoWorse(e.scores, f.evaluation.scores); });
         designs_.push_back({point, e, values});
     }
+    const std::vector<Found>& Designs() const { return designs_; }
     std::vector<Found> Sorted() const {
         std::vector<Found> sorted = designs_;
         std::sort(sorted.begin(), sorted.end(),
@@ -144,6 +147,69 @@ void Enumerate(Run& run, const std::atomic<bool>& stop, bool& interrupted) {
     }
 }
 
+// Tries the steps of 1, 2, 4, ... (or halves of a continuous range) along
+// each input around every design of the front not yet stepped around.
+// When every one has been, a design of the front kicked by up to an eighth
+// of 1 to 3 ranges may lead on to a part of the front not found yet.
+StopReason StepAroundFront(Run& run, std::uint64_t seed, const Progress& progress, const std::atomic<bool>& stop) {
+    const Problem& problem = *run.problem;
+    std::mt19937_64 rng(seed);
+    std::set<Point> done;
+    std::uint64_t kicks = 0;
+    while (true) {
+        const std::vector<Found>& designs = run.archive.Designs();
+        if (designs.empty()) return StopReason::kNoImprovement;
+        const auto next =
+            std::find_if(designs.begin(), designs.end(), [&](const Found& f) { return !done.count(f.point); });
+        if (next == designs.end()) {
+            if (stop.load(std::memory_order_relaxed)) return StopReason::kInterrupted;
+            if (run.evaluations >= run.budget) return StopReason::kBudget;
+            // Only designs already seen are left near the front.
+            if (++kicks > 50 * run.budget + 10000) return StopReason::kNoImprovement;
+            Point y = designs[rng() % designs.size()].point;
+            for (int k = 1 + static_cast<int>(rng() % 3); k-- > 0;) {
+                const size_t d = rng() % y.size();
+                const Dimension& dim = problem.Dimensions()[d];
+                if (dim.continuous) {
+                    const double width = (dim.high - dim.low) / 8;
+                    y[d] = std::clamp(y[d] + std::uniform_real_distribution<double>(-width, width)(rng), dim.low,
+                                      dim.high);
+                } else {
+                    const std::uint64_t width = 1 + problem.ValueCount(d) / 8;
+                    y[d] = std::clamp(y[d] + static_cast<double>(rng() % (2 * width + 1)) - static_cast<double>(width),
+                                      0.0, static_cast<double>(problem.ValueCount(d) - 1));
+                }
+            }
+            Fitness(run, y, false);
+            continue;
+        }
+        const Point centre = next->point;
+        done.insert(centre);
+        for (size_t d = 0; d < centre.size(); ++d) {
+            const Dimension& dim = problem.Dimensions()[d];
+            std::vector<double> steps;
+            if (dim.continuous) {
+                for (int k = 1; k <= 24; ++k) steps.push_back(std::ldexp(dim.high - dim.low, -k));
+            } else {
+                for (std::uint64_t step = 1; step < problem.ValueCount(d); step *= 2)
+                    steps.push_back(static_cast<double>(step));
+            }
+            const double low = dim.continuous ? dim.low : 0;
+            const double high = dim.continuous ? dim.high : static_cast<double>(problem.ValueCount(d) - 1);
+            for (const double step : steps) {
+                for (const double sign : {-1.0, 1.0}) {
+                    if (stop.load(std::memory_order_relaxed)) return StopReason::kInterrupted;
+                    if (run.evaluations >= run.budget) return StopReason::kBudget;
+                    Point y = centre;
+                    y[d] = std::clamp(centre[d] + sign * step, low, high);
+                    if (y[d] != centre[d]) Fitness(run, y, false);
+                }
+            }
+        }
+        if (progress) progress(run.evaluations, run.budget);
+    }
+}
+
 }  // namespace
 
 SearchResult GacoSearch(const Problem& problem, const SearchOptions& options) {
@@ -186,8 +252,11 @@ SearchResult FindFront(const Problem& problem, const SearchOptions& options, con
                                                 50., static_cast<unsigned>(options.seed))};
         pagmo::population population{udp, size, static_cast<unsigned>(options.seed)};
         result.stop = StopReason::kBudget;
+        // NSGA-II spreads out over the front; the steps around each of its
+        // designs afterwards fill in what lies between them.
+        run.budget = options.budget * 2 / 5;
         std::uint64_t idle = 0;
-        while (run.evaluations < options.budget) {
+        while (run.evaluations < run.budget) {
             if (stop.load()) {
                 result.stop = StopReason::kInterrupted;
                 break;
@@ -202,6 +271,8 @@ SearchResult FindFront(const Problem& problem, const SearchOptions& options, con
             }
             if (progress) progress(run.evaluations, options.budget);
         }
+        run.budget = options.budget;
+        if (result.stop != StopReason::kInterrupted) result.stop = StepAroundFront(run, options.seed, progress, stop);
     }
     result.evaluations = run.evaluations;
     result.feasible = run.feasible;

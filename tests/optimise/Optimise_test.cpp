@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "block/BlockRows.h"
+#include "block/BlockValues.h"
+#include "optimise/Search.h"
+
+namespace {
+
+using optimise::Dimension;
+using optimise::Goal;
+using optimise::Sense;
+
+std::vector<Dimension> Ranges(const std::vector<std::string>& texts) {
+    std::vector<Dimension> dims;
+    for (const std::string& text : texts) {
+        Dimension d;
+        const status::Status parsed = optimise::ParseDimension(text, d, block::IsInputCell);
+        EXPECT_TRUE(parsed.ok()) << text << ": " << parsed.message();
+        dims.push_back(d);
+    }
+    return dims;
+}
+
+block::Norms NormsOf(const std::vector<std::string>& texts) {
+    block::Norms norms;
+    for (const std::string& text : texts) {
+        block::Norm norm;
+        EXPECT_TRUE(block::ParseNorm(text, norm).ok()) << text;
+        norms.Set(norm.key, norm.target);
+    }
+    return norms;
+}
+
+block::BlockModel Base() {
+    block::BlockModel base;
+    base.LoadBlockDefaults();
+    return base;
+}
+
+size_t Column(const std::string& key) {
+    const auto& keys = block::BlockValueKeys();
+    return static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+// The block's values for typed texts, by the model alone, as a design
+// reopened would give them.
+std::vector<double> ValuesTyped(const std::vector<Dimension>& dims, const std::vector<std::string>& texts) {
+    block::BlockModel m = Base();
+    for (size_t d = 0; d < dims.size(); ++d)
+        m.EnterCell(dims[d].range.side, dims[d].range.row, std::strtod(texts[d].c_str(), nullptr),
+                    block::BlockModel::Entry::Leave);
+    std::vector<double> values;
+    block::BlockValuesOf(m, {}, values);
+    return values;
+}
+
+bool Holds(const block::Norms& norms, const std::vector<double>& values) {
+    for (const block::Norm& norm : norms.All())
+        if (!norm.target.HeldBy(values[Column(norm.key)])) return false;
+    return true;
+}
+
+double Signed(const Goal& goal, double value) {
+    return goal.sense == Sense::kMaximise   ? -value
+           : goal.sense == Sense::kMinimise ? value
+                                            : std::fabs(value - goal.target);
+}
+
+// Every design of a lattice space, as the sweep would list them.
+struct Enumerated {
+    std::vector<std::vector<double>> feasibleScores;
+    double best = INFINITY;
+};
+
+Enumerated Enumerate(const std::vector<Dimension>& dims, const block::Norms& norms, const std::vector<Goal>& goals) {
+    std::uint64_t total = 1;
+    for (const Dimension& d : dims) total *= d.range.values.size();
+    Enumerated all;
+    std::vector<std::string> texts(dims.size());
+    for (std::uint64_t i = 0; i < total; ++i) {
+        std::uint64_t rest = i;
+        for (size_t d = dims.size(); d-- > 0;) {
+            texts[d] = dims[d].range.values[rest % dims[d].range.values.size()].text;
+            rest /= dims[d].range.values.size();
+        }
+        const std::vector<double> values = ValuesTyped(dims, texts);
+        if (!Holds(norms, values)) continue;
+        std::vector<double> scores;
+        bool finite = true;
+        for (const Goal& goal : goals) {
+            scores.push_back(Signed(goal, values[Column(goal.key)]));
+            finite = finite && std::isfinite(scores.back());
+        }
+        if (!finite) continue;
+        all.feasibleScores.push_back(scores);
+        all.best = std::min(all.best, scores[0]);
+    }
+    return all;
+}
+
+std::vector<std::string> TextsOf(const optimise::Problem& problem, const optimise::Found& found) {
+    std::vector<std::string> texts;
+    for (size_t d = 0; d < found.point.size(); ++d) texts.push_back(problem.TextAt(d, found.point[d]));
+    return texts;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> ranges;
+    Goal goal;
+    std::vector<std::string> norms;
+    bool oneFeasible = false;
+};
+
+const Case kCases[] = {
+    {"houses under three norms",
+     {"W5=4:8:0.1", "N5=4:8:0.1", "W1=80:140:4", "N3=1:4:1"},
+     {"totalHouses", Sense::kMaximise},
+     {"dichtheid=:58", "groengemiddeld=11:", "gsi=:0.29"}},
+    {"floor space index under density and paving",
+     {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
+     {"fsi", Sense::kMaximise},
+     {"dichtheid=:60", "prverharding=:46"}},
+    {"one design feasible",
+     {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
+     {"gsi", Sense::kMinimise},
+     {"fsi=1.2232:"},
+     true},
+};
+
+class BestDesign : public testing::TestWithParam<Case> {};
+
+// The search finds the exact optimum, which enumeration computes, in 19
+// of 20 seeds with 1 % of the space, and beats random search on it.
+TEST_P(BestDesign, FindsTheExactOptimumWithOnePercent) {
+    const Case& c = GetParam();
+    const std::vector<Dimension> dims = Ranges(c.ranges);
+    const block::Norms norms = NormsOf(c.norms);
+    const Enumerated exact = Enumerate(dims, norms, {c.goal});
+    ASSERT_FALSE(exact.feasibleScores.empty());
+    if (c.oneFeasible) {
+        ASSERT_EQ(exact.feasibleScores.size(), 1u);
+    }
+    const optimise::Problem problem(Base(), dims, norms, {}, {c.goal});
+    const std::uint64_t budget = problem.LatticeSize() / 100;
+    ASSERT_GE(problem.LatticeSize(), 100000u);
+
+    int hits = 0, randomHits = 0;
+    const std::atomic<bool> stop{false};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const optimise::SearchResult result = optimise::FindBest(problem, {budget, seed, 1}, {}, stop);
+        EXPECT_LE(result.evaluations, budget);
+        EXPECT_LE(result.feasible, result.evaluations);
+        if (!result.designs.empty()) {
+            const optimise::Found& found = result.designs.front();
+            const std::vector<double> reopened = ValuesTyped(dims, TextsOf(problem, found));
+            EXPECT_TRUE(Holds(norms, reopened)) << "seed " << seed;
+            EXPECT_EQ(0, std::memcmp(reopened.data(), found.values.data(), reopened.size() * sizeof(double)));
+            hits += Signed(c.goal, reopened[Column(c.goal.key)]) == exact.best;
+        }
+        const optimise::SearchResult random = optimise::RandomSearch(problem, {budget, seed, 1});
+        if (!random.designs.empty()) randomHits += random.designs.front().evaluation.scores[0] == exact.best;
+    }
+    EXPECT_GE(hits, 19);
+    EXPECT_GT(hits, randomHits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BestDesign, testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+});
+
+struct FrontCase {
+    const char* name;
+    std::vector<std::string> ranges;
+    std::vector<Goal> goals;
+    std::vector<std::string> norms;
+    std::uint64_t percent = 1;  // of the space for the budget
+};
+
+const FrontCase kFronts[] = {
+    {"houses and green under a density",
+     {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
+     {{"totalHouses", Sense::kMaximise}, {"groengemiddeld", Sense::kMaximise}},
+     {"dichtheid=:60"}},
+    {"floor space against paving",
+     {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
+     {{"fsi", Sense::kMaximise}, {"prverharding", Sense::kMinimise}},
+     {"dichtheid=:60"}},
+    {"three figures",
+     {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
+     {{"fsi", Sense::kMaximise}, {"prverharding", Sense::kMinimise}, {"groengemiddeld", Sense::kMaximise}},
+     {"dichtheid=:60"},
+     // Its front has over a hundred designs, more than 1 % can step around.
+     2},
+};
+
+class Front : public testing::TestWithParam<FrontCase> {};
+
+// With 1 % of the space (2 % for three figures) the front reaches 99 % of the exact front's
+// hypervolume, and each of its designs meets the norms and beats no
+// design of the exact front.
+TEST_P(Front, ReachesTheExactFrontsHypervolume) {
+    const FrontCase& c = GetParam();
+    const std::vector<Dimension> dims = Ranges(c.ranges);
+    const block::Norms norms = NormsOf(c.norms);
+    const Enumerated exact = Enumerate(dims, norms, c.goals);
+    std::vector<std::vector<double>> front;
+    for (const size_t i : optimise::Nondominated(exact.feasibleScores)) front.push_back(exact.feasibleScores[i]);
+    ASSERT_GE(front.size(), 3u);
+    // A little beyond the worst of the front, so its ends count.
+    std::vector<double> reference(c.goals.size(), -INFINITY), low(c.goals.size(), INFINITY);
+    for (const auto& p : front)
+        for (size_t k = 0; k < p.size(); ++k) {
+            reference[k] = std::max(reference[k], p[k]);
+            low[k] = std::min(low[k], p[k]);
+        }
+    for (size_t k = 0; k < reference.size(); ++k) reference[k] += 0.1 * (reference[k] - low[k]) + 1e-9;
+    const double whole = optimise::Hypervolume(front, reference);
+    ASSERT_GT(whole, 0);
+
+    const optimise::Problem problem(Base(), dims, norms, {}, c.goals);
+    const std::uint64_t budget = problem.LatticeSize() * c.percent / 100;
+    const std::atomic<bool> stop{false};
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const optimise::SearchResult result = optimise::FindFront(problem, {budget, seed, 1}, {}, stop);
+        EXPECT_LE(result.evaluations, budget);
+        std::vector<std::vector<double>> found;
+        for (const optimise::Found& f : result.designs) {
+            const std::vector<double> reopened = ValuesTyped(dims, TextsOf(problem, f));
+            EXPECT_TRUE(Holds(norms, reopened));
+            std::vector<double> scores;
+            for (const Goal& goal : c.goals) scores.push_back(Signed(goal, reopened[Column(goal.key)]));
+            EXPECT_EQ(scores, f.evaluation.scores);
+            found.push_back(scores);
+        }
+        EXPECT_EQ(optimise::Nondominated(found).size(), found.size()) << "the front holds a beaten design";
+        EXPECT_GE(optimise::Hypervolume(found, reference), 0.99 * whole) << "seed " << seed;
+        for (const auto& p : found) {
+            std::vector<std::vector<double>> both = front;
+            both.push_back(p);
+            // Appended last, p is kept only when nothing exact beats or equals it.
+            EXPECT_NE(optimise::Nondominated(both).back(), front.size()) << "beats the exact front";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Front, testing::ValuesIn(kFronts), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+});
+
+TEST(Hypervolume, OfKnownPoints) {
+    // Two boxes of 2 x 1 and 1 x 2 overlapping in 1 x 1.
+    EXPECT_DOUBLE_EQ(optimise::Hypervolume({{1, 2}, {2, 1}}, {3, 3}), 3);
+    EXPECT_DOUBLE_EQ(optimise::Hypervolume({{1, 2}, {2, 1}, {4, 0}}, {3, 3}), 3);
+    EXPECT_DOUBLE_EQ(optimise::Hypervolume({}, {3, 3}), 0);
+    EXPECT_EQ(optimise::Nondominated({{1, 2}, {2, 1}, {2, 2}, {1, 2}, {0, 5}}), (std::vector<size_t>{0, 1, 4}));
+}
+
+// Continuous ranges: the design found reopens from its texts with the
+// same values, and comes as near the target as the best of a 0.1 lattice
+// of the same ranges.
+TEST(BestDesign, ContinuousRangesReopenAlike) {
+    const Goal goal{"fsi", Sense::kTarget, 0.6543};
+    const std::vector<Dimension> dims = Ranges({"W5=4:8", "N5=4:8"});
+    ASSERT_TRUE(dims[0].continuous && dims[1].continuous);
+    const optimise::Problem problem(Base(), dims, {}, {}, {goal});
+    EXPECT_EQ(problem.LatticeSize(), 0u);
+    const optimise::SearchResult result = optimise::FindBest(problem, {3000, 7, 1}, {}, std::atomic<bool>{false});
+    ASSERT_EQ(result.designs.size(), 1u);
+    const optimise::Found& found = result.designs.front();
+    const std::vector<double> reopened = ValuesTyped(dims, TextsOf(problem, found));
+    EXPECT_EQ(0, std::memcmp(reopened.data(), found.values.data(), reopened.size() * sizeof(double)));
+    const Enumerated lattice = Enumerate(Ranges({"W5=4:8:0.1", "N5=4:8:0.1"}), {}, {goal});
+    EXPECT_LE(Signed(goal, reopened[Column("fsi")]), lattice.best);
+    for (size_t d = 0; d < 2; ++d) {
+        EXPECT_GE(found.point[d], 4);
+        EXPECT_LE(found.point[d], 8);
+    }
+}
+
+TEST(BestDesign, SameSeedAndThreadsGiveTheSameDesign) {
+    const Case& c = kCases[0];
+    const optimise::Problem problem(Base(), Ranges(c.ranges), NormsOf(c.norms), {}, {c.goal});
+    const std::atomic<bool> stop{false};
+    for (const unsigned threads : {1u, 3u}) {
+        const auto a = optimise::FindBest(problem, {2000, 5, threads}, {}, stop);
+        const auto b = optimise::FindBest(problem, {2000, 5, threads}, {}, stop);
+        ASSERT_EQ(a.designs.size(), 1u);
+        ASSERT_EQ(b.designs.size(), 1u);
+        EXPECT_EQ(a.designs[0].point, b.designs[0].point);
+        EXPECT_EQ(a.evaluations, b.evaluations);
+        EXPECT_EQ(a.feasible, b.feasible);
+        EXPECT_EQ(a.stop, optimise::StopReason::kBudget);
+    }
+}
+
+TEST(BestDesign, StopsWhereItIsTold) {
+    const Case& c = kCases[0];
+    const std::vector<Dimension> dims = Ranges(c.ranges);
+    const optimise::Problem problem(Base(), dims, NormsOf(c.norms), {}, {c.goal});
+    // Raised before the start: nothing is evaluated.
+    const auto stopped = optimise::FindBest(problem, {5000, 1, 2}, {}, std::atomic<bool>{true});
+    EXPECT_EQ(stopped.stop, optimise::StopReason::kInterrupted);
+    EXPECT_EQ(stopped.evaluations, 0u);
+    EXPECT_TRUE(stopped.designs.empty());
+
+    // A budget as large as the space evaluates every design once.
+    const optimise::Problem small(Base(), Ranges({"W5=4:8:0.5", "N3=1:4:1"}), NormsOf(c.norms), {}, {c.goal});
+    const auto all = optimise::FindBest(small, {1000, 1, 2}, {}, std::atomic<bool>{false});
+    EXPECT_EQ(all.stop, optimise::StopReason::kExhausted);
+    EXPECT_EQ(all.evaluations, small.LatticeSize());
+    const Enumerated exact = Enumerate(small.Dimensions(), small.Norms(), {c.goal});
+    ASSERT_EQ(all.designs.size(), 1u);
+    EXPECT_EQ(all.designs[0].evaluation.scores[0], exact.best);
+    EXPECT_EQ(all.feasible, exact.feasibleScores.size());
+
+    // Norms no design meets: nothing is returned.
+    const optimise::Problem none(Base(), dims, NormsOf({"gsi=:0.01"}), {}, {c.goal});
+    const auto missed = optimise::FindBest(none, {500, 1, 1}, {}, std::atomic<bool>{false});
+    EXPECT_TRUE(missed.designs.empty());
+    EXPECT_EQ(missed.feasible, 0u);
+    EXPECT_EQ(missed.evaluations, 500u);
+}
+
+TEST(ParseDimension, ReadsLatticesAndIntervalsAndRefusesTheRest) {
+    Dimension d;
+    ASSERT_TRUE(optimise::ParseDimension("W5=4:5:0.5", d, block::IsInputCell).ok());
+    EXPECT_FALSE(d.continuous);
+    EXPECT_EQ(d.range.values.size(), 3u);
+    ASSERT_TRUE(optimise::ParseDimension("n5=4.5:7", d, block::IsInputCell).ok());
+    EXPECT_TRUE(d.continuous);
+    EXPECT_EQ(d.range.cell, "N5");
+    EXPECT_EQ(d.low, 4.5);
+    EXPECT_EQ(d.high, 7);
+    const std::pair<const char*, const char*> refused[] = {
+        {"W5", "expected CELL=FROM:TO:STEP or CELL=FROM:TO"},
+        {"W5=4", "expected CELL=FROM:TO:STEP or CELL=FROM:TO"},
+        {"W5=4:5:1:2", "expected CELL=FROM:TO:STEP or CELL=FROM:TO"},
+        {"W5=5:4", "FROM must be below TO"},
+        {"W5=4:4", "FROM must be below TO"},
+        {"W5=x:4", "FROM 'x' is not a finite number"},
+        {"W5=4:inf", "TO 'inf' is not a finite number"},
+        {"Q5=4:5", "--vary 'Q5=4:5'"},
+        {"W5=4:5:0", "STEP must not be 0"},
+    };
+    for (const auto& [text, why] : refused) {
+        const status::Status parsed = optimise::ParseDimension(text, d, block::IsInputCell);
+        EXPECT_FALSE(parsed.ok()) << text;
+        EXPECT_NE(parsed.message().find(why), std::string::npos) << text << ": " << parsed.message();
+    }
+}
+
+}  // namespace
