@@ -213,8 +213,9 @@ ChartArea ChartAreaFor(const DensityChartData& data) {
     a.width = kChartWidthMm - a.left - 14;
     a.height = kChartHeightMm - a.top - 20;
     double highest = data.design && Finite(*data.design) ? data.design->fsi : 0;
-    for (const ChartPoint& p : data.cloud)
-        if (Finite(p)) highest = std::max(highest, p.fsi);
+    for (const std::vector<ChartPoint>* points : {&data.cloud, &data.front})
+        for (const ChartPoint& p : *points)
+            if (Finite(p)) highest = std::max(highest, p.fsi);
     if (highest <= 4) return a;
     const double halves = std::ceil(highest * 1.1 / 0.5) * 0.5;
     if (halves <= kHighestPlainTop) {
@@ -239,7 +240,9 @@ std::vector<double> FsiTicks(const ChartArea& area) {
 std::size_t NonFinitePoints(const DensityChartData& data) {
     const auto cloud =
         std::count_if(data.cloud.begin(), data.cloud.end(), [](const ChartPoint& p) { return !Finite(p); });
-    return static_cast<std::size_t>(cloud) + (data.design && !Finite(*data.design) ? 1 : 0);
+    const auto front =
+        std::count_if(data.front.begin(), data.front.end(), [](const ChartPoint& p) { return !Finite(p); });
+    return static_cast<std::size_t>(cloud + front) + (data.design && !Finite(*data.design) ? 1 : 0);
 }
 
 canvas::Canvas DrawDensityChart(const DensityChartData& data) {
@@ -273,6 +276,27 @@ canvas::Canvas DrawDensityChart(const DensityChartData& data) {
         if (!Finite(p) || !Inside(a, p)) continue;
         const canvas::Colour colour = !data.hasNorms ? kUnjudgedColour : p.meetsNorms ? kPassingColour : kFailingColour;
         c.FillBox(a.X(p.gsi) - 0.4, a.Y(p.fsi) - 0.4, a.X(p.gsi) + 0.4, a.Y(p.fsi) + 0.4, colour);
+    }
+
+    if (!data.front.empty()) {
+        c.SetLayer(kFrontLayer);
+        for (const ChartPoint& p : data.front) {
+            if (!Finite(p) || !Inside(a, p)) continue;
+            const double x = a.X(p.gsi), y = a.Y(p.fsi), r = 1.2;
+            c.Line(x - r, y, x, y - r, kFrontColour);
+            c.Line(x, y - r, x + r, y, kFrontColour);
+            c.Line(x + r, y, x, y + r, kFrontColour);
+            c.Line(x, y + r, x - r, y, kFrontColour);
+        }
+        // Its legend sits above the plot's middle, clear of the axis title
+        // and of the norms' legend.
+        const double lx = (a.left + right) / 2 - 10;
+        c.Line(lx, 4, lx + 1.2, 2.8, kFrontColour);
+        c.Line(lx + 1.2, 2.8, lx + 2.4, 4, kFrontColour);
+        c.Line(lx + 2.4, 4, lx + 1.2, 5.2, kFrontColour);
+        c.Line(lx + 1.2, 5.2, lx, 4, kFrontColour);
+        Label(c, lx + 4, 2.5, kFrontLegend, canvas::kBlack);
+        c.SetLayer("");
     }
 
     // Axes and ticks over the lines, so they stay readable.

@@ -36,6 +36,9 @@ struct ChartNorms {
 struct DensityChartData {
     std::optional<ChartPoint> design;
     std::vector<ChartPoint> cloud;
+    // The best designs of an optimisation: those no other beats on every
+    // figure sought.
+    std::vector<ChartPoint> front;
     bool hasNorms = false;
     ChartNorms norms;
 };
@@ -68,6 +71,10 @@ inline constexpr canvas::Colour kNormZoneColour{240, 185, 185};
 inline constexpr canvas::Colour kNormEdgeColour{215, 110, 110};
 inline constexpr const char* kNormZoneLayer = "norm zones";
 inline constexpr const char* kNormZoneLegend = "breaks a norm";
+// The front of best designs: open diamonds on their own layer.
+inline constexpr canvas::Colour kFrontColour{120, 40, 170};
+inline constexpr const char* kFrontLayer = "front";
+inline constexpr const char* kFrontLegend = "best designs";
 
 // FSI reaches 4 unless a point lies higher: then it is fitted to the
 // highest finite point with a margin, in steps of 0.5 up to 6 and of 1 up
@@ -87,7 +94,8 @@ std::size_t NonFinitePoints(const DensityChartData& data);
 // kNormZoneLayer, with its edge along the bound and a legend entry above
 // the plot (nothing of it without norms on these figures); axes with ticks, lines of equal OSR (dash-dot) and equal L
 // (solid) labelled at their ends unless a label would cover another, the cloud as small squares, and the design as a
-// circle with a cross, centred on its GSI and FSI. Its shapes are as many at any figures; norms add no more than a few
+// circle with a cross, centred on its GSI and FSI; the front, when given, as open diamonds over the cloud
+// on kFrontLayer with a legend entry. Its shapes are as many at any figures; norms add no more than a few
 // hundred hatch lines whatever the figures.
 canvas::Canvas DrawDensityChart(const DensityChartData& data);
 

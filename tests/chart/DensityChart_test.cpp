@@ -402,3 +402,41 @@ TEST(DensityChartNorms, OverlappingZonesShareTheirHatching) {
 }
 
 }  // namespace
+
+namespace {
+
+using canvas::Shape;
+
+// The front is its own layer: a diamond of four lines on each of its
+// points, a legend, and nothing of it without a front; a front point
+// higher than the axis raises it.
+TEST(DensityChart, DrawsTheFrontOnItsOwnLayer) {
+    chart::DensityChartData data;
+    data.design = chart::ChartPoint{0.3, 0.9, true};
+    data.cloud = {{0.2, 0.5, true}, {0.4, 1.1, false}};
+    const canvas::Canvas without = chart::DrawDensityChart(data);
+    EXPECT_TRUE(std::none_of(without.Shapes().begin(), without.Shapes().end(),
+                             [](const Shape& s) { return s.layer == chart::kFrontLayer; }));
+    data.front = {{0.25, 0.7, true}, {0.35, 1.3, true}, {0.45, 1.6, true}, {0.5, NAN, true}};
+    const canvas::Canvas with = chart::DrawDensityChart(data);
+    std::vector<Shape> front;
+    for (const Shape& s : with.Shapes())
+        if (s.layer == chart::kFrontLayer) front.push_back(s);
+    const auto lines = std::count_if(front.begin(), front.end(), [](const Shape& s) {
+        return s.kind == Shape::Kind::Line && s.colour == chart::kFrontColour;
+    });
+    EXPECT_EQ(lines, 4 * 3 + 4);  // three finite points and the legend's diamond
+    EXPECT_EQ(
+        std::count_if(front.begin(), front.end(),
+                      [](const Shape& s) { return s.kind == Shape::Kind::Text && s.text == chart::kFrontLegend; }),
+        1);
+    EXPECT_EQ(chart::NonFinitePoints(data), 1u);
+    // Each diamond is centred on its point.
+    const chart::ChartArea area = chart::ChartAreaFor(data);
+    EXPECT_NEAR(front[0].x1 + 1.2, area.X(0.25), 1e-9);
+    EXPECT_NEAR(front[0].y1, area.Y(0.7), 1e-9);
+    data.front.push_back({0.6, 7.5, true});
+    EXPECT_GT(chart::ChartAreaFor(data).maxFsi, 7.5);
+}
+
+}  // namespace
