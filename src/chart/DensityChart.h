@@ -36,11 +36,11 @@ struct ChartNorms {
 struct DensityChartData {
     std::optional<ChartPoint> design;
     std::vector<ChartPoint> cloud;
+    bool hasNorms = false;
+    ChartNorms norms;
     // The best designs of an optimisation: those no other beats on every
     // figure sought.
     std::vector<ChartPoint> front;
-    bool hasNorms = false;
-    ChartNorms norms;
 };
 
 // The plotting area in canvas millimetres and the figures it spans: GSI

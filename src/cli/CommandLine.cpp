@@ -353,6 +353,7 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (command == QLatin1String("networks")) return RunNetworksCommand(rest, out, err);
     if (command == QLatin1String("sweep")) return RunSweepCommand(rest, out, err);
     if (command == QLatin1String("compare")) return RunCompareCommand(rest, out, err);
+    if (command == QLatin1String("optimise")) return RunOptimiseCommand(rest, out, err);
     return Refuse(err, QStringLiteral("unknown command '%1'; try 'gridvale --help'").arg(command));
 }
 

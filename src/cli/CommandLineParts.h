@@ -134,5 +134,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
 int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 // `gridvale compare A.gridvale B.gridvale ... [--json | --csv]`.
 int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+// `gridvale optimise [BLOCK ACTION]... --vary ... GOAL [OPTION]...`.
+int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 }  // namespace cli

@@ -13,6 +13,7 @@ enum Shown : unsigned {
     kSweep = 4,
     kCompare = 8,
     kWhole = 16,  // the help of every command together
+    kOptimise = 32,
 };
 
 struct Command {
@@ -23,7 +24,7 @@ struct Command {
     const char* example;
 };
 
-constexpr std::array<Command, 4> kCommands = {{
+constexpr std::array<Command, 5> kCommands = {{
     {"block", kBlock, "gridvale block [ACTION]... [OUTPUT]...",
      "The block screen right after start-up, changed by the actions in the order given; the outputs are\n"
      "written after all actions.\n",
@@ -36,6 +37,13 @@ constexpr std::array<Command, 4> kCommands = {{
      "Every combination of the --vary ranges, each typed into the block after the block actions, one CSV\n"
      "row per variant.\n",
      "gridvale sweep --norm fsi=0.8:1.6 --vary W3=1:4:1 --vary W5=4:7:0.5 --out variants.csv --chart cloud.svg"},
+    {"optimise", kOptimise,
+     "gridvale optimise [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO[:STEP]... GOAL [OPTION]...",
+     "The best design of the --vary ranges, each candidate typed into the block after the block actions as\n"
+     "the sweep types a variant; GOAL is --maximise, --minimise, --target or --pareto. Norms are hard: a\n"
+     "design that breaks one is never returned.\n",
+     "gridvale optimise --norm fsi=:1.2 --norm gsi=:0.35 --vary W5=4:8:0.5 --vary N3=1:4:1 --maximise totalHouses "
+     "--budget 200 --save-design best.gridvale"},
     {"compare", kCompare, "gridvale compare FILE.gridvale FILE.gridvale... [--price ...] [--json | --csv]",
      "The inputs that differ between two or more design files, each design's norms and whether they hold,\n"
      "and every figure side by side; a design's column is named by the shortest end of its path that tells\n"
@@ -49,7 +57,7 @@ struct Line {
     const char* text;
 };
 
-constexpr unsigned kBlockActions = kBlock | kNetworks | kSweep | kWhole;
+constexpr unsigned kBlockActions = kBlock | kNetworks | kSweep | kOptimise | kWhole;
 
 const Line kLines[] = {
     {kBlockActions, "Block actions, applied in the order given, each as the user would on the block screen:\n"},
@@ -61,11 +69,11 @@ const Line kLines[] = {
     {kBlock | kWhole, "  --scale                click the scale label (block command only)\n"},
     {kBlock | kWhole, "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"},
     {kBlock | kWhole, "  --report FILE          append the report lines to FILE ('-' for standard output)\n"},
-    {kBlock | kSweep | kWhole,
+    {kBlock | kSweep | kOptimise | kWhole,
      "  --norm KEY=MIN:MAX     hold a summary, density or balance figure (e.g. fsi, gsi, dichtheid,\n"
      "                         landBalance) to a target; either bound may be left empty, e.g. --norm gsi=:0.4;\n"
      "                         one target for each figure\n"},
-    {kBlock | kSweep | kWhole,
+    {kBlock | kSweep | kOptimise | kWhole,
      "  --price KEY=VALUE      set a unit price of the land balance, e.g. --price lotPrice=350; one value for\n"
      "                         each price; --open replaces the prices set before it with the file's\n"},
     {kBlockActions,
@@ -136,6 +144,35 @@ const Line kLines[] = {
     {kSweep | kWhole, "  --yes                      allow more than 10000000 variants\n"},
     {kSweep | kWhole, "\n"},
 
+    {kOptimise, "Optimise options:\n"},
+    {kWhole,
+     "Optimise: the best design of the --vary ranges, each candidate typed into the block after the block\n"
+     "actions as the sweep types a variant (a point as decimal separator); norms are hard:\n"},
+    {kOptimise | kWhole,
+     "  --vary CELL=FROM:TO:STEP   vary an input cell over a lattice, as in sweep; one range a cell\n"
+     "  --vary CELL=FROM:TO        vary it over every number from FROM to TO\n"},
+    {kOptimise | kWhole, "  --maximise FIG             seek the highest value of a figure, e.g. totalHouses\n"},
+    {kOptimise | kWhole, "  --minimise FIG             seek the lowest value of a figure\n"},
+    {kOptimise | kWhole, "  --target FIG=VALUE         seek the value nearest VALUE\n"},
+    {kOptimise | kWhole,
+     "  --pareto max:FIG,min:FIG   the front of designs no other beats on every figure (two or three)\n"},
+    {kOptimise | kWhole, "  --budget N                 evaluate at most N designs (1 to 1000000000, default 10000)\n"},
+    {kOptimise | kWhole,
+     "  --seed S                   the search's seed; a seed and a thread count give one result (default 1)\n"},
+    {kOptimise | kWhole, "  --threads N                search on N threads (default 1)\n"},
+    {kOptimise | kWhole,
+     "  --save-design FILE         keep the best design in FILE (.gridvale), as File > Save does\n"},
+    {kOptimise | kWhole, "  --out FILE.csv|-           the best design, or the front, as rows like the sweep's\n"},
+    {kOptimise | kWhole,
+     "  --chart FILE               the density chart with the design and the front (any drawing format)\n"},
+    {kOptimise | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
+    {kOptimise | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
+    {kOptimise | kWhole, "  --json                     the result as one JSON object\n"},
+    {kOptimise | kWhole,
+     "It says how many designs it evaluated, how many met the norms and why it stopped, and when no design\n"
+     "met the norms; without --json a readable table is printed.\n"},
+    {kOptimise | kWhole, "\n"},
+
     {kCompare, "Options:\n"},
     {kWhole,
      "Compare: the inputs that differ, each design's norms and whether they hold, and every figure side by\n"
@@ -158,7 +195,8 @@ constexpr char kTail[] =
     "       full; the message names the file and the reason\n"
     "  2    a wrong command line: an unknown command or option, a missing or bad value, a text a cell\n"
     "       refuses, a locked cell, an option given twice or options that conflict\n"
-    "  130  a sweep stopped by Ctrl+C; the rows written so far are complete\n";
+    "  130  stopped by Ctrl+C: a sweep's rows written so far are complete; an optimisation reports and keeps\n"
+    "       the best design found so far\n";
 
 QString Lines(unsigned shown) {
     QString text;

@@ -37,6 +37,13 @@ const Syntax kSweep = {
     {"--norms-only", "--yes"},
     {"--out", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
 };
+const Syntax kOptimise = {
+    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--maximise", "--minimise", "--target",
+     "--pareto", "--budget", "--seed", "--threads", "--save-design", "--out", "--chart", "--format", "--dpi"},
+    {"--json"},
+    {"--maximise", "--minimise", "--target", "--pareto", "--budget", "--seed", "--threads", "--save-design", "--out",
+     "--chart", "--format", "--dpi", "--json"},
+};
 const Syntax kCompare = {{"--price"}, {"--json", "--csv"}, {"--json", "--csv"}};
 
 // Options whose value names a file.
@@ -155,6 +162,7 @@ const Syntax* SyntaxOf(const QString& command) {
     if (command == QLatin1String("networks")) return &kNetworks;
     if (command == QLatin1String("sweep")) return &kSweep;
     if (command == QLatin1String("compare")) return &kCompare;
+    if (command == QLatin1String("optimise")) return &kOptimise;
     return nullptr;
 }
 

@@ -69,7 +69,7 @@ TEST(Documentation, BashCompletionOffersEveryOption) {
 TEST(Documentation, EachCommandsHelpAndCompletionNameWhatItTakes) {
     const QString completion = Read("data/completion/gridvale");
     const QStringList commands = cli::CommandNames();
-    ASSERT_EQ(commands, (QStringList{"block", "networks", "sweep", "compare"}));
+    ASSERT_EQ(commands, (QStringList{"block", "networks", "sweep", "optimise", "compare"}));
     for (const QString& command : commands) {
         SCOPED_TRACE(command.toStdString());
         const QSet<QString> takes = Set(cli::CommandOptions(command));
@@ -166,7 +166,7 @@ TEST(Documentation, GuidesNameOnlyOptionsThatExist) {
     // The build tools' own, which the README's setup names.
     QSet<QString> known{"--help", "--version", "--build", "--install", "--prefix", "--chroot"};
     for (const QString& command : cli::CommandNames()) known += Set(cli::CommandOptions(command));
-    for (const char* guide : {"README.md", "docs/user-guide.md", "docs/density.md"}) {
+    for (const char* guide : {"README.md", "docs/user-guide.md", "docs/density.md", "docs/optimise.md"}) {
         const QSet<QString> named = OptionsIn(Read(guide));
         EXPECT_FALSE(named.isEmpty()) << guide;
         for (const QString& option : named)

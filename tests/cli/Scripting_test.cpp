@@ -136,7 +136,7 @@ TEST_F(Scripting, EachCommandLineHoldsToTheRules) {
 
         // 2: a wrong command line, refused before anything runs.
         {{"frobnicate"}, 2, Out::Nothing, "unknown command 'frobnicate'"},
-        {{"help", "frobnicate"}, 2, Out::Nothing, "give one of the commands block, networks, sweep, compare"},
+        {{"help", "frobnicate"}, 2, Out::Nothing, "give one of the commands block, networks, sweep, optimise, compare"},
         {{"block", "--frobnicate"}, 2, Out::Nothing, "unknown option '--frobnicate'"},
         {{"compare", "a.gridvale", "d1/x.gridvale", "--frobnicate"}, 2, Out::Nothing, "unknown option '--frobnicate'"},
         {{"sweep", "--vary", "W5=4:6:1"}, 2, Out::Nothing, "sweep needs --out"},

@@ -128,6 +128,8 @@ std::vector<Case> Cases() {
         {Code::kRangeZeroStep, {V("W5=4:6:0")}, "--vary 'W5=4:6:0': STEP must not be 0"},
         {Code::kRangeStepAway, {V("W5=6:4:0.5")}, "--vary 'W5=6:4:0.5': STEP leads away from TO"},
         {Code::kRangeTooMany, {V("W5=0:1e7:1"), V("1000000")}, "--vary 'W5=0:1e7:1': more than 1000000 values"},
+        {Code::kRangeOrIntervalExpected, {V("W5=4")}, "--vary 'W5=4': expected CELL=FROM:TO:STEP or CELL=FROM:TO"},
+        {Code::kIntervalEmpty, {V("W5=6:4")}, "--vary 'W5=6:4': FROM must be below TO"},
         {Code::kNeedsValue, {V("--open")}, "--open needs a value"},
         {Code::kTakesNoValue, {V("--json")}, "--json takes no value"},
         {Code::kUnknownOption, {V("--colour")}, "unknown option '--colour'"},
