@@ -218,16 +218,16 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
             goals.push_back({key.toStdString(), optimise::Sense::kTarget, *target});
         } else if (action.option == QLatin1String("--pareto")) {
             goalOptions << action.option;
-            const QStringList parts = v.split(QLatin1Char(','));
-            if (parts.size() < 2 || parts.size() > 3)
+            const QStringList entries = v.split(QLatin1Char(','));
+            if (entries.size() < 2 || entries.size() > 3)
                 return Refuse(err, QStringLiteral("--pareto %1: give two or three figures, each max:KEY or min:KEY, "
                                                   "e.g. --pareto max:totalHouses,max:groengemiddeld")
                                        .arg(v));
-            for (const QString& part : parts) {
-                const bool max = part.startsWith(QLatin1String("max:"));
-                if (!max && !part.startsWith(QLatin1String("min:")))
-                    return Refuse(err, QStringLiteral("--pareto %1: '%2' must start with max: or min:").arg(v, part));
-                const QString key = part.mid(4);
+            for (const QString& entry : entries) {
+                const bool max = entry.startsWith(QLatin1String("max:"));
+                if (!max && !entry.startsWith(QLatin1String("min:")))
+                    return Refuse(err, QStringLiteral("--pareto %1: '%2' must start with max: or min:").arg(v, entry));
+                const QString key = entry.mid(4);
                 if (!KnownFigure(key))
                     return Refuse(err, QStringLiteral("--pareto %1: no figure named %2; give keys of the block's "
                                                       "values, %3")

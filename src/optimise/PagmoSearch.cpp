@@ -150,7 +150,7 @@ void Enumerate(Run& run, const std::atomic<bool>& stop, bool& interrupted) {
 // Tries the steps of 1, 2, 4, ... (or halves of a continuous range) along
 // each input around every design of the front not yet stepped around.
 // When every one has been, a design of the front kicked by up to an eighth
-// of 1 to 3 ranges may lead on to a part of the front not found yet.
+// of 1 to 3 ranges may lead on to a stretch of the front not found yet.
 StopReason StepAroundFront(Run& run, std::uint64_t seed, const Progress& progress, const std::atomic<bool>& stop) {
     const Problem& problem = *run.problem;
     std::mt19937_64 rng(seed);
