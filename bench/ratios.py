@@ -19,6 +19,13 @@ RATIOS = [
     ("BM_NetworksJustAboveMerging", "BM_NetworksDefault", 3),
     ("BM_SweepToNullSink/1/real_time", "BM_SweepFloorNumbersOnly/real_time", None),
     ("BM_SweepToNullSink/2/real_time", "BM_SweepFloorNumbersOnly/real_time", None),
+    # The same number of evaluations: FindBest, pagmo's gaco, the front,
+    # random search and the walk alone, each against the bare evaluations.
+    ("BM_OptimiseSearch/0/real_time", "BM_OptimiseFloorBareEvaluate/real_time", 3),
+    ("BM_OptimiseSearch/1/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
+    ("BM_OptimiseSearch/2/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
+    ("BM_OptimiseSearch/3/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
+    ("BM_OptimiseSearch/4/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
 ]
 
 

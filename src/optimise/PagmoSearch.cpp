@@ -63,6 +63,11 @@ struct Run {
     Archive archive;
     std::optional<Found> best;
     bool remember = true;  // evaluate a design once
+    const std::atomic<bool>* stop = nullptr;
+    bool interrupted = false;
+    const Progress* progress = nullptr;
+    std::uint64_t progressFrom = 0;  // evaluations done before this run
+    std::uint64_t progressOf = 0;
 };
 
 Point PointOf(const Problem& problem, const pagmo::vector_double& dv) {
@@ -76,13 +81,17 @@ Point PointOf(const Problem& problem, const pagmo::vector_double& dv) {
 pagmo::vector_double Fitness(Run& run, const Point& point, bool withConstraint) {
     if (run.remember)
         if (auto it = run.seen.find(point); it != run.seen.end()) return it->second;
-    // A generation's last children past the budget are left unevaluated.
-    if (run.evaluations >= run.budget)
+    if (run.stop && run.stop->load(std::memory_order_relaxed)) run.interrupted = true;
+    // A generation's last children past the budget, or after a stop, are
+    // left unevaluated.
+    if (run.evaluations >= run.budget || run.interrupted)
         return pagmo::vector_double(withConstraint ? 2 : run.problem->Goals().size(), kRefused);
     const Problem& problem = *run.problem;
     problem.Evaluate(point, run.scratch, run.evaluation);
     const Evaluation& e = run.evaluation;
     ++run.evaluations;
+    if (run.progress && *run.progress && run.evaluations % 1024 == 0)
+        (*run.progress)(run.progressFrom + run.evaluations, run.progressOf);
     if (e.violation == 0) {
         ++run.feasible;
         run.archive.Offer(point, e, run.scratch.values);
@@ -212,13 +221,19 @@ StopReason StepAroundFront(Run& run, std::uint64_t seed, const Progress& progres
 
 }  // namespace
 
-SearchResult GacoSearch(const Problem& problem, const SearchOptions& options) {
+SearchResult GacoSearch(const Problem& problem, const SearchOptions& options, const std::atomic<bool>* stop,
+                        const Progress& progress, std::uint64_t progressFrom, std::uint64_t progressOf) {
     Run run;
     run.problem = &problem;
     run.remember = false;
     run.budget = options.budget;
+    run.stop = stop;
+    run.progress = &progress;
+    run.progressFrom = progressFrom;
+    run.progressOf = progressOf;
     constexpr unsigned kPopulation = 64;
-    const unsigned generations = static_cast<unsigned>(std::max<std::uint64_t>(1, options.budget / kPopulation) - 1);
+    // Enough generations to spend the budget; the last is cut short.
+    const unsigned generations = static_cast<unsigned>((options.budget + kPopulation - 1) / kPopulation);
     pagmo::problem udp{Udp{&run, true}};
     pagmo::algorithm algorithm{pagmo::gaco(std::max(1u, generations), kPopulation - 1, 1.0, 0.0, 0.01, 1u, 7u, 100000u,
                                            100000u, 0., false, static_cast<unsigned>(options.seed))};
@@ -227,6 +242,7 @@ SearchResult GacoSearch(const Problem& problem, const SearchOptions& options) {
     SearchResult result;
     result.evaluations = run.evaluations;
     result.feasible = run.feasible;
+    result.stop = run.interrupted ? StopReason::kInterrupted : StopReason::kBudget;
     if (run.best && run.best->evaluation.violation == 0) result.designs.push_back(*run.best);
     return result;
 }

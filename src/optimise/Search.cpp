@@ -189,6 +189,32 @@ private:
 
 SearchResult FindBest(const Problem& problem, const SearchOptions& options, const Progress& progress,
                       const std::atomic<bool>& stop) {
+    const std::uint64_t space = problem.LatticeSize();
+    if ((space != 0 && space <= options.budget) || options.budget < 2)
+        return CoordinateSearch(problem, options, progress, stop);
+    SearchOptions half = options;
+    half.budget = options.budget - options.budget / 4;
+    const Progress first = [&](std::uint64_t done, std::uint64_t) {
+        if (progress) progress(done, options.budget);
+    };
+    SearchResult result = CoordinateSearch(problem, half, first, stop);
+    if (result.stop == StopReason::kInterrupted) return result;
+    half.budget = options.budget - result.evaluations;
+    const SearchResult ants = GacoSearch(problem, half, &stop, progress, result.evaluations, options.budget);
+    result.evaluations += ants.evaluations;
+    result.feasible += ants.feasible;
+    if (ants.stop == StopReason::kInterrupted) result.stop = StopReason::kInterrupted;
+    if (result.stop == StopReason::kNoImprovement && ants.stop == StopReason::kBudget)
+        result.stop = StopReason::kBudget;
+    if (!ants.designs.empty() &&
+        (result.designs.empty() || Better(ants.designs[0].evaluation, result.designs[0].evaluation)))
+        result.designs = ants.designs;
+    if (progress) progress(result.evaluations, options.budget);
+    return result;
+}
+
+SearchResult CoordinateSearch(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                              const std::atomic<bool>& stop) {
     const unsigned threads = std::max(1u, options.threads);
     const std::uint64_t space = problem.LatticeSize();
     const bool enumerate = space != 0 && space <= options.budget;

@@ -41,18 +41,27 @@ using Progress = std::function<void(std::uint64_t done, std::uint64_t budget)>;
 
 // The design that meets the norms with the best score of the problem's
 // first goal: every design when the budget covers a lattice space,
-// otherwise an iterated multi-scale coordinate search (steps of 1, 2, 4,
-// ... along each input, with restarts and kicks from the best so far). The
-// same for a given seed and number of threads. designs is empty when no
-// design met the norms.
+// otherwise three quarters of the budget for an iterated multi-scale
+// coordinate search (steps of 1, 2, 4, ... along each input, with restarts
+// and kicks from the best so far) on options.threads threads and the rest
+// for pagmo's gaco, which finds optima on narrow ridges along a norm's
+// bound that the steps miss. The same for a given seed and number of threads. designs is empty
+// when no design met the norms.
 SearchResult FindBest(const Problem& problem, const SearchOptions& options, const Progress& progress,
                       const std::atomic<bool>& stop);
 
 // Points drawn at random, the baseline the search is measured against.
 SearchResult RandomSearch(const Problem& problem, const SearchOptions& options);
 
-// pagmo's gaco on the same problem, for the benchmark to compare.
-SearchResult GacoSearch(const Problem& problem, const SearchOptions& options);
+// Only the coordinate search of FindBest, with all of the budget.
+SearchResult CoordinateSearch(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                              const std::atomic<bool>& stop);
+
+// pagmo's extended ant colony (gaco), one thread, with a penalty for the
+// norms; stop ends it early. progress hears of progressFrom plus its own
+// evaluations, of progressOf.
+SearchResult GacoSearch(const Problem& problem, const SearchOptions& options, const std::atomic<bool>* stop = nullptr,
+                        const Progress& progress = {}, std::uint64_t progressFrom = 0, std::uint64_t progressOf = 0);
 
 // The designs meeting the norms that no other evaluated design beats on
 // every goal (two or three), found with pagmo's NSGA-II and sorted by
