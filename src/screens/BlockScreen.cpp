@@ -184,6 +184,20 @@ Status BlockScreen::Paste(int side, int row, const QString& text) {
     return Status::Ok();
 }
 
+Status BlockScreen::EnterValues(const std::vector<CellValue>& values) {
+    for (const CellValue& v : values)
+        if (!IsInputCell(v.side, v.row)) return Status::Error(Code::kPasteLocked, {CellNamedOf(v.side, v.row)});
+    if (values.empty()) return Status::Ok();
+    bool zeroLots = false;
+    for (const CellValue& v : values)
+        zeroLots = model_.EnterCell(v.side, v.row, v.value, block::BlockModel::Entry::Leave) || zeroLots;
+    if (zeroLots) messages_.ShowMessage(Message::TextLines(block::kZeroLotSurfaceMessage));
+    ShowSummary();
+    ShowCells();
+    Draw();
+    return Status::Ok();
+}
+
 QString BlockScreen::CopyText() const {
     QString text;
     for (int side : block::kShownSides) text += QLatin1Char('\t') + cells_[side][0];

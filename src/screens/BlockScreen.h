@@ -66,6 +66,16 @@ public:
     // are read first: if any is refused, lands on a locked cell or past the
     // grid, nothing changes and the status says why.
     Status Paste(int side, int row, const QString& text);
+    // Edit > Find Best Designs, applying a design found: its values, as the
+    // optimiser read their texts, each entered into its cell and left in
+    // turn as typing them does, with one redraw. A cell that takes no
+    // typing refuses them all, and nothing changes.
+    struct CellValue {
+        int side;
+        int row;
+        double value;
+    };
+    Status EnterValues(const std::vector<CellValue>& values);
     // Ctrl+C on the grid: the four sides as shown, with the rows' captions,
     // as tab-separated lines that a spreadsheet pastes.
     QString CopyText() const;

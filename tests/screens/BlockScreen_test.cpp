@@ -457,3 +457,36 @@ TEST_F(BlockScreenTest, PricesChangeOnlyTheBalanceAndTheTitleBlockCarriesItWhenP
 }
 
 }  // namespace
+
+namespace {
+
+// A design found is entered as typing its values and leaving each cell
+// does, in one redraw; a locked cell among them changes nothing.
+TEST_F(BlockScreenTest, EnteringADesignsValuesIsTypingThem) {
+    using screens::BlockScreen;
+    screens::RecordingMessageSink typedMessages;
+    const screens::NumberText point(QLocale::c());
+    BlockScreen typed(typedMessages, point);
+    typed.Load();
+    const std::vector<BlockScreen::CellValue> design = {{kLeft, 5, 7.9}, {kAbove, 5, 4.3}, {kLeft, 3, 2}, {kAbove, 3, 3}};
+    for (const BlockScreen::CellValue& v : design) {
+        ASSERT_TRUE(typed.SetCellText(v.side, v.row, QString::number(v.value)).ok());
+        ASSERT_TRUE(typed.LostFocus(v.side, v.row).ok());
+    }
+    const int draws = screen.DrawCount();
+    ASSERT_TRUE(screen.EnterValues(design).ok());
+    EXPECT_EQ(screen.DrawCount(), draws + 1);
+    EXPECT_EQ(screen.CurrentDesign().model.grid(kLeft, 5), 7.9);
+    for (int side = 1; side <= 4; ++side)
+        for (int row = 0; row <= block::kRows; ++row)
+            EXPECT_EQ(screen.CellText(side, row), typed.CellText(side, row)) << side << ' ' << row;
+    EXPECT_EQ(screen.Label("totalHouses"), typed.Label("totalHouses"));
+
+    const block::BlockModel before = screen.Model();
+    const screens::Status locked = screen.EnterValues({{kLeft, 5, 5}, {kRight, 6, 3}});
+    EXPECT_FALSE(locked.ok());
+    EXPECT_EQ(screen.CellText(kLeft, 5), typed.CellText(kLeft, 5));
+    EXPECT_EQ(screen.Model().grid(kLeft, 5), before.grid(kLeft, 5));
+}
+
+}  // namespace
