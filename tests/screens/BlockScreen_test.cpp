@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
 #include "Tolerance.h"
+#include "block/BlockValues.h"
 #include "blockplan/BlockPlan.h"
 #include "render/ShapesJson.h"
+#include "screens/DesignSearch.h"
 #include "screens/DrawingInfo.h"
 
 using block::kAbove;
@@ -468,7 +471,8 @@ TEST_F(BlockScreenTest, EnteringADesignsValuesIsTypingThem) {
     const screens::NumberText point(QLocale::c());
     BlockScreen typed(typedMessages, point);
     typed.Load();
-    const std::vector<BlockScreen::CellValue> design = {{kLeft, 5, 7.9}, {kAbove, 5, 4.3}, {kLeft, 3, 2}, {kAbove, 3, 3}};
+    const std::vector<BlockScreen::CellValue> design = {
+        {kLeft, 5, 7.9}, {kAbove, 5, 4.3}, {kLeft, 3, 2}, {kAbove, 3, 3}};
     for (const BlockScreen::CellValue& v : design) {
         ASSERT_TRUE(typed.SetCellText(v.side, v.row, QString::number(v.value)).ok());
         ASSERT_TRUE(typed.LostFocus(v.side, v.row).ok());
@@ -487,6 +491,42 @@ TEST_F(BlockScreenTest, EnteringADesignsValuesIsTypingThem) {
     EXPECT_FALSE(locked.ok());
     EXPECT_EQ(screen.CellText(kLeft, 5), typed.CellText(kLeft, 5));
     EXPECT_EQ(screen.Model().grid(kLeft, 5), before.grid(kLeft, 5));
+}
+
+}  // namespace
+
+namespace {
+
+// The search runs on its own thread; the design it finds, entered into the
+// screen, shows the figures it found, and meets the norms.
+TEST_F(BlockScreenTest, DesignSearchFindsAndEntersADesign) {
+    screen.SetNorm({"dichtheid", {std::nullopt, 58}});
+    screens::DesignSearch search;
+    const std::vector<screens::DesignSearch::Range> ranges = {
+        {kLeft, 5, 4, 8, 0.1}, {kAbove, 3, 1, 4, 1}, {kLeft, 3, 1, 6, 0}};
+    ASSERT_TRUE(search.Start(screen, ranges, {{"totalHouses"}}, 600).ok());
+    search.Wait();
+    EXPECT_FALSE(search.Running());
+    EXPECT_EQ(search.Done(), 600u);
+    ASSERT_EQ(search.Result().designs.size(), 1u);
+    ASSERT_TRUE(screen.EnterValues(search.ValuesOf(0)).ok());
+    EXPECT_EQ(screen.NormHolds("dichtheid"), true);
+    std::vector<double> values;
+    block::BlockValuesOf(screen.Model(), screen.Prices(), values);
+    // Bit for bit: a balance figure without prices is NaN on both.
+    ASSERT_EQ(values.size(), search.Result().designs[0].values.size());
+    EXPECT_EQ(0, std::memcmp(values.data(), search.Result().designs[0].values.data(), values.size() * sizeof(double)));
+    EXPECT_EQ(screen.Model().grid(kLeft, 5), search.TextOf(0, 0).toDouble());
+
+    // Cancelled at once: it ends with fewer evaluations than its budget.
+    ASSERT_TRUE(search.Start(screen, ranges, {{"fsi"}, {"gsi", optimise::Sense::kMinimise}}, 100000000).ok());
+    search.Cancel();
+    search.Wait();
+    EXPECT_EQ(search.Result().stop, optimise::StopReason::kInterrupted);
+    EXPECT_LT(search.Done(), 100000000u);
+
+    EXPECT_FALSE(search.Start(screen, {}, {{"fsi"}}, 100).ok());
+    EXPECT_FALSE(search.Start(screen, {{kLeft, 5, 8, 4, 0.5}}, {{"fsi"}}, 100).ok());
 }
 
 }  // namespace
