@@ -371,6 +371,10 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>Give at least one input to vary.</source>
+        <translation>Give at least one input to vary.</translation>
+    </message>
+    <message>
         <source>Scale %1</source>
         <translation>Scale %1</translation>
     </message>
@@ -1634,6 +1638,14 @@
 <context>
     <name>ui::BlockWindow</name>
     <message>
+        <source>Find &amp;Best Designs...</source>
+        <translation>Find &amp;Best Designs...</translation>
+    </message>
+    <message>
+        <source>Find best designs</source>
+        <translation>Find best designs</translation>
+    </message>
+    <message>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
@@ -1780,6 +1792,10 @@ An unlikely value: %2. It is taken all the same.</translation>
 </context>
 <context>
     <name>ui::ChartWindow</name>
+    <message>
+        <source>best designs</source>
+        <translation>best designs</translation>
+    </message>
     <message>
         <source>%1 variants on the chart from %2</source>
         <translation>%1 variants on the chart from %2</translation>
@@ -2242,6 +2258,133 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Unit prices of the land balance; leave a field empty for a price not known. A figure that needs a price not known has no value (-).</source>
         <translation>Unit prices of the land balance; leave a field empty for a price not known. A figure that needs a price not known has no value (-).</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FindBestDialog</name>
+    <message>
+        <source>Cancelled before a design met the norms, of %1 evaluated.</source>
+        <translation>Cancelled before a design met the norms, of %1 evaluated.</translation>
+    </message>
+    <message>
+        <source>Find Best Designs</source>
+        <translation>Find Best Designs</translation>
+    </message>
+    <message>
+        <source>Searches the inputs below for the designs that do best on the goal while they meet the design&apos;s norms. Each design is typed in as the block screen takes it.</source>
+        <translation>Searches the inputs below for the designs that do best on the goal while they meet the design&apos;s norms. Each design is typed in as the block screen takes it.</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Maximise a figure</source>
+        <translation>Maximise a figure</translation>
+    </message>
+    <message>
+        <source>Minimise a figure</source>
+        <translation>Minimise a figure</translation>
+    </message>
+    <message>
+        <source>Trade off two figures</source>
+        <translation>Trade off two figures</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Seek:</source>
+        <translation>Seek:</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Figure:</translation>
+    </message>
+    <message>
+        <source>Against:</source>
+        <translation>Against:</translation>
+    </message>
+    <message>
+        <source>Inputs to vary</source>
+        <translation>Inputs to vary</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>A cell such as W5 or N3; leave the step empty to vary it over every number from From to To.</source>
+        <translation>A cell such as W5 or N3; leave the step empty to vary it over every number from From to To.</translation>
+    </message>
+    <message>
+        <source>The design has no norms: every design counts.</source>
+        <translation>The design has no norms: every design counts.</translation>
+    </message>
+    <message>
+        <source>Norms of the design, which every design found meets:</source>
+        <translation>Norms of the design, which every design found meets:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel search</source>
+        <translation>&amp;Cancel search</translation>
+    </message>
+    <message>
+        <source>Designs to evaluate at most:</source>
+        <translation>Designs to evaluate at most:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply design</source>
+        <translation>&amp;Apply design</translation>
+    </message>
+    <message>
+        <source>%1 is no cell that takes typing; give one such as W5 or N3.</source>
+        <translation>%1 is no cell that takes typing; give one such as W5 or N3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Choose two different figures to trade off.</source>
+        <translation>Choose two different figures to trade off.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>No design met the norms, of %1 evaluated.</source>
+        <translation>No design met the norms, of %1 evaluated.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the best designs of %1 evaluated, %2 of which met the norms.</source>
+        <translation>Cancelled: the best designs of %1 evaluated, %2 of which met the norms.</translation>
+    </message>
+    <message>
+        <source>The best designs of %1 evaluated, %2 of which met the norms.</source>
+        <translation>The best designs of %1 evaluated, %2 of which met the norms.</translation>
     </message>
 </context>
 </TS>

@@ -371,6 +371,10 @@
 <context>
     <name>Texts</name>
     <message>
+        <source>Give at least one input to vary.</source>
+        <translation>Geef ten minste één invoer om te variëren.</translation>
+    </message>
+    <message>
         <source>Scale %1</source>
         <translation>Schaal %1</translation>
     </message>
@@ -1634,6 +1638,14 @@
 <context>
     <name>ui::BlockWindow</name>
     <message>
+        <source>Find &amp;Best Designs...</source>
+        <translation>&amp;Beste ontwerpen zoeken...</translation>
+    </message>
+    <message>
+        <source>Find best designs</source>
+        <translation>Beste ontwerpen zoeken</translation>
+    </message>
+    <message>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
@@ -1780,6 +1792,10 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
 </context>
 <context>
     <name>ui::ChartWindow</name>
+    <message>
+        <source>best designs</source>
+        <translation>beste ontwerpen</translation>
+    </message>
     <message>
         <source>%1 variants on the chart from %2</source>
         <translation>%1 varianten uit %2 in het diagram</translation>
@@ -2242,6 +2258,133 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Unit prices of the land balance; leave a field empty for a price not known. A figure that needs a price not known has no value (-).</source>
         <translation>Eenheidsprijzen van de grondexploitatie; laat een veld leeg voor een onbekende prijs. Een kengetal dat een onbekende prijs nodig heeft, heeft geen waarde (-).</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FindBestDialog</name>
+    <message>
+        <source>Cancelled before a design met the norms, of %1 evaluated.</source>
+        <translation>Afgebroken voordat een ontwerp aan de normen voldeed, van %1 beoordeeld.</translation>
+    </message>
+    <message>
+        <source>Find Best Designs</source>
+        <translation>Beste ontwerpen zoeken</translation>
+    </message>
+    <message>
+        <source>Searches the inputs below for the designs that do best on the goal while they meet the design&apos;s norms. Each design is typed in as the block screen takes it.</source>
+        <translation>Doorzoekt de invoer hieronder naar de ontwerpen die het best op het doel scoren en aan de normen van het ontwerp voldoen. Elk ontwerp wordt ingetypt zoals het blokscherm het aanneemt.</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Doel</translation>
+    </message>
+    <message>
+        <source>Maximise a figure</source>
+        <translation>Een kengetal maximaliseren</translation>
+    </message>
+    <message>
+        <source>Minimise a figure</source>
+        <translation>Een kengetal minimaliseren</translation>
+    </message>
+    <message>
+        <source>Trade off two figures</source>
+        <translation>Twee kengetallen afwegen</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Seek:</source>
+        <translation>Zoek:</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Kengetal:</translation>
+    </message>
+    <message>
+        <source>Against:</source>
+        <translation>Tegen:</translation>
+    </message>
+    <message>
+        <source>Inputs to vary</source>
+        <translation>Te variëren invoer</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Cel</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>A cell such as W5 or N3; leave the step empty to vary it over every number from From to To.</source>
+        <translation>Een cel zoals W5 of N3; laat de stap leeg om haar over elk getal van Van tot Tot te variëren.</translation>
+    </message>
+    <message>
+        <source>The design has no norms: every design counts.</source>
+        <translation>Het ontwerp heeft geen normen: elk ontwerp telt.</translation>
+    </message>
+    <message>
+        <source>Norms of the design, which every design found meets:</source>
+        <translation>Normen van het ontwerp, waaraan elk gevonden ontwerp voldoet:</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel search</source>
+        <translation>Zoeken &amp;afbreken</translation>
+    </message>
+    <message>
+        <source>Designs to evaluate at most:</source>
+        <translation>Hoogstens te beoordelen ontwerpen:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply design</source>
+        <translation>Ontwerp &amp;toepassen</translation>
+    </message>
+    <message>
+        <source>%1 is no cell that takes typing; give one such as W5 or N3.</source>
+        <translation>%1 is geen cel die invoer aanneemt; geef er een zoals W5 of N3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; is geen getal.</translation>
+    </message>
+    <message>
+        <source>Choose two different figures to trade off.</source>
+        <translation>Kies twee verschillende kengetallen om af te wegen.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>No design met the norms, of %1 evaluated.</source>
+        <translation>Geen ontwerp voldeed aan de normen, van %1 beoordeeld.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the best designs of %1 evaluated, %2 of which met the norms.</source>
+        <translation>Afgebroken: de beste ontwerpen van %1 beoordeeld, waarvan %2 aan de normen voldeden.</translation>
+    </message>
+    <message>
+        <source>The best designs of %1 evaluated, %2 of which met the norms.</source>
+        <translation>De beste ontwerpen van %1 beoordeeld, waarvan %2 aan de normen voldeden.</translation>
     </message>
 </context>
 </TS>

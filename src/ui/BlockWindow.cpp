@@ -20,6 +20,7 @@
 #include "ui/CompareDialog.h"
 #include "ui/DesignProperties.h"
 #include "ui/ExportButton.h"
+#include "ui/FindBestDialog.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
 #include "ui/PricesDialog.h"
@@ -356,6 +357,21 @@ void BlockWindow::BuildMenus() {
             PricesDialog dialog(screen_, this);
             if (dialog.exec() != QDialog::Accepted) return;
             Act(tr("Prices"), [this, &dialog] { screen_.SetPrices(dialog.prices()); });
+        });
+        edit->addAction(tr("Find &Best Designs..."), this, [this] {
+            FindBestDialog dialog(
+                screen_,
+                [this](const screens::DesignSearch& search, size_t i) {
+                    Act(tr("Find best designs"),
+                        [this, &search, i] { ShowStatus(screen_.EnterValues(search.ValuesOf(i))); });
+                    if (search.Problem().Goals().size() < 2) return;
+                    // The front the design was chosen from, on the density chart.
+                    if (chartWindow_ == nullptr) chartWindow_ = new ChartWindow(screen_, this);
+                    chartWindow_->SetFront(search.ChartPoints());
+                    chartWindow_->show();
+                },
+                this);
+            dialog.exec();
         });
         edit->addAction(tr("&Compare with designs..."), this, [this] {
             CompareDialog dialog(screen_.CurrentDesign(), screen_.Numbers(), designPath(), this);

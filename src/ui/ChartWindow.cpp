@@ -73,6 +73,8 @@ void ChartWindow::DesignChanged() {
     for (canvas::Shape shape : canvas_.Shapes()) {
         if (shape.kind == canvas::Shape::Kind::Text && shape.text == chart::kNormZoneLegend)
             shape.text = tr("breaks a norm").toStdString();
+        if (shape.kind == canvas::Shape::Kind::Text && shape.text == chart::kFrontLegend)
+            shape.text = tr("best designs").toStdString();
         shown_.AddShape(std::move(shape));
     }
     const std::size_t left = chart::NonFinitePoints(data_);
@@ -98,6 +100,11 @@ void ChartWindow::AddVariants(const QString& path) {
         std::count_if(data_.cloud.begin() + static_cast<std::ptrdiff_t>(before), data_.cloud.end(),
                       [](const chart::ChartPoint& p) { return std::isfinite(p.gsi) && std::isfinite(p.fsi); });
     status_->setText(tr("%1 variants on the chart from %2").arg(drawn).arg(QFileInfo(path).fileName()));
+    DesignChanged();
+}
+
+void ChartWindow::SetFront(std::vector<chart::ChartPoint> front) {
+    data_.front = std::move(front);
     DesignChanged();
 }
 

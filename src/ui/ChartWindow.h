@@ -30,6 +30,8 @@ public:
     // status line and changes nothing.
     void AddVariants(const QString& path);
     void ClearVariants();
+    // The front of best designs Find Best Designs found, on its own layer.
+    void SetFront(std::vector<chart::ChartPoint> front);
 
     // The file dialog, replaceable so tests need no clicks; empty when
     // cancelled.

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
@@ -19,6 +20,7 @@
 #include "ui/BlockWindow.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
+#include "ui/FindBestDialog.h"
 #include "ui/HelpMenu.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
@@ -103,6 +105,14 @@ public:
         // A refusal of the program's own words; the system's (no such file)
         // come in the system's language and stay as they are.
         chart->AddVariants(dir.path());
+        // A search run to its end, for the dialog's status and results; the
+        // front on the chart, for its legend.
+        findBest = std::make_unique<ui::FindBestDialog>(block()->screen(), [](const screens::DesignSearch&, size_t) {});
+        findBest->budget()->setValue(300);
+        findBest->StartSearch();
+        while (findBest->search().Running()) QThread::msleep(5);
+        findBest->Poll();
+        chart->SetFront({{0.3, 0.9, true}});
     }
     ~Session() {
         QCoreApplication::removeTranslator(&recorder);
@@ -110,6 +120,7 @@ public:
         prices.reset();
         compare.reset();
         chart.reset();
+        findBest.reset();
         switcher.reset();
         ui::InstallTranslations(kNoLanguage);
     }
@@ -161,6 +172,7 @@ public:
     std::unique_ptr<ui::PricesDialog> prices;
     std::unique_ptr<ui::CompareDialog> compare;
     std::unique_ptr<ui::ChartWindow> chart;
+    std::unique_ptr<ui::FindBestDialog> findBest;
     screens::RecordingMessageSink blockMessages, networksMessages;
     // What the plan views' legends and scale bars say.
     QStringList sheetWords;
@@ -238,7 +250,7 @@ TEST_P(TranslationsTest, NoTextReachesTheWindowsUntranslated) {
     const QList<QRegularExpression> outputs = OutputPatterns(session.recorder.all);
     for (QWidget* window :
          std::initializer_list<QWidget*>{session.block(), session.networks(), session.norms.get(), session.prices.get(),
-                                         session.compare.get(), session.chart.get()})
+                                         session.compare.get(), session.chart.get(), session.findBest.get()})
         for (const auto& [where, text] : VisibleTexts(window))
             if (HasWords(text)) {
                 EXPECT_TRUE(Explained(text, outputs)) << where.toStdString() << ": " << text.toStdString();
