@@ -369,6 +369,7 @@ void BlockWindow::BuildMenus() {
                     if (chartWindow_ == nullptr) chartWindow_ = new ChartWindow(screen_, this);
                     chartWindow_->SetFront(search.ChartPoints());
                     chartWindow_->show();
+                    chartWindow_->raise();
                 },
                 this);
             dialog.exec();
