@@ -53,13 +53,16 @@ class Walker {
 public:
     Walker(const Problem& problem, std::uint64_t budget, std::uint64_t seed, const std::atomic<bool>& stop,
            std::atomic<std::uint64_t>& done)
-        : problem_(problem), budget_(budget), rng_(seed), stop_(stop), done_(done) {}
+        : problem_(problem), budget_(budget), rng_(seed), stop_(stop), done_(done) {
+        for (size_t d = 0; d < problem.Dimensions().size(); ++d) steps_.push_back(StepsOf(d));
+    }
 
     // Whether the walk must end; sets reason.
     bool Ended() {
         if (stop_.load(std::memory_order_relaxed)) return End(StopReason::kInterrupted);
         if (used_ >= budget_) return End(StopReason::kBudget);
-        if (problem_.LatticeSize() != 0 && seen_.size() >= problem_.LatticeSize()) return End(StopReason::kExhausted);
+        if (problem_.LatticeSize() != 0 && seenIndex_.size() >= problem_.LatticeSize())
+            return End(StopReason::kExhausted);
         // Only designs already seen are left near every place tried.
         if (attempts_ > 50 * budget_ + 10000) return End(StopReason::kNoImprovement);
         return false;
@@ -67,12 +70,24 @@ public:
 
     const Evaluation& Evaluate(const Point& point) {
         ++attempts_;
-        auto [it, fresh] = seen_.try_emplace(point);
-        if (!fresh) return it->second;
+        // A lattice's design is known by its number, cheaper to hash than
+        // its point.
+        Evaluation* known = nullptr;
+        bool fresh = false;
+        if (problem_.LatticeSize() != 0) {
+            const auto [it, added] = seenIndex_.try_emplace(IndexOf(point));
+            known = &it->second;
+            fresh = added;
+        } else {
+            const auto [it, added] = seenPoint_.try_emplace(point);
+            known = &it->second;
+            fresh = added;
+        }
+        if (!fresh) return *known;
         ++used_;
         done_.fetch_add(1, std::memory_order_relaxed);
-        problem_.Evaluate(point, scratch_, it->second);
-        const Evaluation& e = it->second;
+        problem_.Evaluate(point, scratch_, *known);
+        const Evaluation& e = *known;
         if (e.violation == 0) ++feasible_;
         if (!best_ || Better(e, best_->evaluation)) {
             best_ = Found{point, e, e.refused ? std::vector<double>() : scratch_.values};
@@ -105,9 +120,10 @@ public:
                 Evaluation fn;
                 int ties = 0;
                 for (size_t d = 0; d < dims.size() && !Ended(); ++d) {
-                    for (const double step : Steps(d)) {
+                    for (const double step : steps_[d]) {
                         for (const double sign : {-1.0, 1.0}) {
-                            Point y = x;
+                            Point& y = neighbour_;
+                            y = x;
                             y[d] = Clamp(d, x[d] + sign * step);
                             if (y[d] == x[d] || Ended()) continue;
                             const Evaluation& fy = Evaluate(y);
@@ -164,7 +180,13 @@ private:
         const double width = (dim.high - dim.low) / 8;
         x[d] = Clamp(d, x[d] + std::uniform_real_distribution<double>(-width, width)(rng_));
     }
-    std::vector<double> Steps(size_t d) const {
+    std::uint64_t IndexOf(const Point& point) const {
+        std::uint64_t index = 0;
+        for (size_t d = 0; d < point.size(); ++d)
+            index = index * problem_.ValueCount(d) + static_cast<std::uint64_t>(point[d]);
+        return index;
+    }
+    std::vector<double> StepsOf(size_t d) const {
         std::vector<double> steps;
         if (Lattice(d)) {
             for (std::uint64_t s = 1; s < problem_.ValueCount(d); s *= 2) steps.push_back(static_cast<double>(s));
@@ -180,7 +202,10 @@ private:
     std::mt19937_64 rng_;
     const std::atomic<bool>& stop_;
     std::atomic<std::uint64_t>& done_;
-    std::unordered_map<Point, Evaluation, PointHash> seen_;
+    std::unordered_map<std::uint64_t, Evaluation> seenIndex_;
+    std::unordered_map<Point, Evaluation, PointHash> seenPoint_;
+    std::vector<std::vector<double>> steps_;
+    Point neighbour_;
     Scratch scratch_;
     std::uint64_t attempts_ = 0;
 };
