@@ -132,6 +132,30 @@
         <translation>'%1': %2 is no summary or density figure</translation>
     </message>
     <message>
+        <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
+        <translation>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number</source>
+        <translation>the %1 &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>the %1 must lie between -%2 and %2</source>
+        <translation>the %1 must lie between -%2 and %2</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is no coordinate reference system PROJ knows</source>
+        <translation>EPSG:%1 is no coordinate reference system PROJ knows</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
+        <translation>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG:CODE and &quot;x&quot;, &quot;y&quot; and &quot;rotation&quot; as numbers</source>
+        <translation>&quot;placement&quot; must hold &quot;crs&quot; as EPSG:CODE and &quot;x&quot;, &quot;y&quot; and &quot;rotation&quot; as numbers</translation>
+    </message>
+    <message>
         <source>'%1': expected KEY=MIN:MAX</source>
         <translation>'%1': expected KEY=MIN:MAX</translation>
     </message>

@@ -132,6 +132,30 @@
         <translation>'%1': %2 is geen samenvattend kengetal of dichtheidskengetal</translation>
     </message>
     <message>
+        <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
+        <translation>'%1': verwacht EPSG:CODE,X,Y of EPSG:CODE,X,Y,ROTATIE</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number</source>
+        <translation>de %1 &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>the %1 must lie between -%2 and %2</source>
+        <translation>de %1 moet tussen -%2 en %2 liggen</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is no coordinate reference system PROJ knows</source>
+        <translation>EPSG:%1 is geen coördinatenreferentiesysteem dat PROJ kent</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
+        <translation>EPSG:%1 is geen geprojecteerd systeem; een plan wordt geplaatst in oost- en noordwaarden</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG:CODE and &quot;x&quot;, &quot;y&quot; and &quot;rotation&quot; as numbers</source>
+        <translation>&quot;placement&quot; moet &quot;crs&quot; als EPSG:CODE en &quot;x&quot;, &quot;y&quot; en &quot;rotation&quot; als getallen bevatten</translation>
+    </message>
+    <message>
         <source>'%1': expected KEY=MIN:MAX</source>
         <translation>'%1': verwacht KEY=MIN:MAX</translation>
     </message>

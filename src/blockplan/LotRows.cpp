@@ -12,9 +12,9 @@ namespace blockplan {
 
 namespace {
 
-constexpr canvas::Colour kVergeGreen = canvas::RGB(0, 250, 0);
-constexpr canvas::Colour kLotGreen = canvas::RGB(100, 250, 100);
-constexpr canvas::Colour kHouseRed = canvas::RGB(250, 100, 100);
+using colours::kHouseRed;
+using colours::kLotGreen;
+using colours::kVergeGreen;
 
 // Thirds of a house width at which the roof hatch's half lines stand.
 constexpr double kHalfLineFirst = 0.33;

@@ -8,10 +8,12 @@
 #include <QSet>
 #include <cmath>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "block/BlockValues.h"
 #include "block/SummaryFigures.h"
+#include "gis/Crs.h"
 #include "screens/AtomicFile.h"
 #include "screens/NumberText.h"
 
@@ -112,6 +114,33 @@ std::optional<double> ReadFigure(const QJsonValue& value, bool& ok) {
     return std::nullopt;
 }
 
+// The placement as PlaceOnSite would take it: a known projected system and
+// numbers within the limits.
+Status ReadPlacement(const QJsonValue& value, std::optional<site::Placement>& placement) {
+    const Status shape = Refuse(Code::kPlacementNotObject, {});
+    if (!value.isObject()) return shape;
+    const QJsonObject object = value.toObject();
+    if (Status wrong = ExactKeys(object, {"crs", "x", "y", "rotation"}, Message::Verbatim("\"placement\""));
+        !wrong.ok())
+        return wrong;
+    if (!object.value("crs").isString() || !object.value("x").isDouble() || !object.value("y").isDouble() ||
+        !object.value("rotation").isDouble())
+        return shape;
+    // The text's own reading, so a file and the command line take the same placements.
+    const QString text = QStringLiteral("%1,0,0").arg(object.value("crs").toString());
+    std::variant<site::Placement, Message> parsed = site::ParsePlacement(text.toStdString());
+    if (std::holds_alternative<Message>(parsed) || !object.value("crs").toString().startsWith(QLatin1String("EPSG:")))
+        return shape;
+    site::Placement p = std::get<site::Placement>(parsed);
+    p.x = object.value("x").toDouble();
+    p.y = object.value("y").toDouble();
+    p.rotation = object.value("rotation").toDouble();
+    if (std::optional<Message> problem = site::PlacementProblem(p)) return Status::Error(*problem);
+    if (std::optional<Message> problem = gis::CrsProblem(p.epsg)) return Status::Error(*problem);
+    placement = p;
+    return Status::Ok();
+}
+
 }  // namespace
 
 QByteArray DesignToJson(const Design& design) {
@@ -143,6 +172,10 @@ QByteArray DesignToJson(const Design& design) {
         norms.append(entry);
     }
     withNorms["norms"] = norms;
+    if (const std::optional<site::Placement>& p = design.placement) {
+        withNorms["placement"] = QJsonObject{
+            {"crs", QStringLiteral("EPSG:%1").arg(p->epsg)}, {"x", p->x}, {"y", p->y}, {"rotation", p->rotation}};
+    }
     return QJsonDocument(withNorms).toJson(QJsonDocument::Indented);
 }
 
@@ -166,6 +199,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     QStringList rootKeys{"format", "version", "name", "notes", "scale", "cells", "figures"};
     // Norms came later in version 1; a file without them holds none.
     if (root.contains("norms")) rootKeys << "norms";
+    // Placements came with version 2; a file without one is not placed.
+    if (root.contains("placement") && version.toDouble() >= 2) rootKeys << "placement";
     if (Status wrong = ExactKeys(root, rootKeys, Message::Text("the design")); !wrong.ok()) return wrong;
     block::Norms norms;
     if (root.contains("norms")) {
@@ -195,6 +230,11 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
             norms.Set(key, target);
         }
     }
+    std::optional<site::Placement> placement;
+    if (root.contains("placement")) {
+        Status read = ReadPlacement(root.value("placement"), placement);
+        if (!read.ok()) return read;
+    }
     if (!root.value("name").isString() || !root.value("notes").isString())
         return Refuse("\"name\" and \"notes\" must be texts");
     const QJsonValue scale = root.value("scale");
@@ -205,8 +245,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
 
     block::BlockModel model;
     const QJsonObject cells = root.value("cells").toObject();
-    if (Status wrong = ExactKeys(cells, {"W", "O", "N", "Z"}, Message::Verbatim("\"cells\""));
-        !wrong.ok()) return wrong;
+    if (Status wrong = ExactKeys(cells, {"W", "O", "N", "Z"}, Message::Verbatim("\"cells\"")); !wrong.ok())
+        return wrong;
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
         const QString name(QChar::fromLatin1(kColumns[side - 1]));
         const QJsonValue column = cells.value(name);
@@ -255,8 +295,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
         if (!ok) return Refuse(Code::kSummaryNotNumberOrNull, {Message::Verbatim(figure.key)});
         model.summary.*figure.value = value.value_or(std::nan(""));
     }
-    if (!summary.value("perHouseValid").isBool())
-        return Refuse("\"perHouseValid\" must be true or false");
+    if (!summary.value("perHouseValid").isBool()) return Refuse("\"perHouseValid\" must be true or false");
     model.summary.perHouseValid = summary.value("perHouseValid").toBool();
     model.scaleFactor = block::ScaleFactorOf(scale.toInt());
     model.cornerClearance = 5;
@@ -265,6 +304,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     design.notes = root.value("notes").toString();
     design.model = model;
     design.norms = norms;
+    design.placement = placement;
     return Status::Ok();
 }
 

@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "block/BlockModel.h"
 #include "block/Norms.h"
 #include "screens/Status.h"
+#include "site/Placement.h"
 
 namespace screens {
 
@@ -18,9 +20,11 @@ struct Design {
     block::BlockModel model;
     // Targets the design is held against; optional in the file.
     block::Norms norms;
+    // Where the plan lies on its site; optional in the file (from version 2).
+    std::optional<site::Placement> placement;
 };
 
-inline constexpr int kDesignFormatVersion = 1;
+inline constexpr int kDesignFormatVersion = 2;
 inline constexpr char kDesignExtension[] = ".gridvale";
 // Larger files are refused unread: a design is a few kilobytes.
 inline constexpr qint64 kLargestDesignBytes = 1 << 20;
