@@ -200,6 +200,10 @@ Status BlockScreen::PlaceOnSite(const site::Placement& placement) {
     if (std::optional<Message> problem = site::PlacementProblem(placement)) return Status::Error(*problem);
     if (std::optional<Message> problem = gis::CrsProblem(placement.epsg)) return Status::Error(*problem);
     placement_ = placement;
+    // A file keeps -0 as 0: adding 0 makes it that now, so reopening shows the same.
+    placement_->x += 0.0;
+    placement_->y += 0.0;
+    placement_->rotation += 0.0;
     return Status::Ok();
 }
 
@@ -215,10 +219,10 @@ Status BlockScreen::PlaceOnSite(const QString& epsg, const QString& x, const QSt
     for (size_t i = 0; i < 3; ++i) {
         const QString& text = *texts[i].second;
         if (i == 2 && text.trimmed().isEmpty()) break;
-        double value = 0;
-        if (!numbers_.ReadCell(QString(), text, value).ok())
-            return Status::Error(Code::kPlacementNotNumber, {Message::Text(texts[i].first), Verbatim(text)});
-        *targets[i] = value;
+        // Any size the placement's limits take, not only a cell's.
+        const std::optional<double> value = numbers_.Read(text);
+        if (!value) return Status::Error(Code::kPlacementNotNumber, {Message::Text(texts[i].first), Verbatim(text)});
+        *targets[i] = *value;
     }
     return PlaceOnSite(placement);
 }

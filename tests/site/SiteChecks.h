@@ -2,13 +2,35 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <random>
 
 #include "block/BlockModel.h"
 #include "block/DensityFigures.h"
 #include "block/Plausible.h"
+#include "site/Placement.h"
 
 namespace checks {
+
+// No placement, or one the program takes, its extremes often: the largest
+// coordinates either way, whole turns, the smallest doubles and -0.
+inline std::optional<site::Placement> RandomPlacement(std::mt19937_64& random) {
+    const auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    if (pick(4) == 0) return std::nullopt;
+    const int systems[] = {28992, 32631, 3857, 2056, 27700, 2229};
+    const auto number = [&](double largest) {
+        const double extremes[] = {largest, -largest, 0, -0.0, 5e-324, 1e-300, 0.1};
+        if (pick(2) == 0) return extremes[pick(std::size(extremes))];
+        return std::uniform_real_distribution<double>(-largest, largest)(random);
+    };
+    site::Placement p;
+    p.epsg = systems[pick(std::size(systems))];
+    p.x = number(site::kLargestCoordinate);
+    p.y = number(site::kLargestCoordinate);
+    p.rotation = number(site::kLargestRotation);
+    return p;
+}
 
 // A block whose typed cells were each, or not, given a random value a
 // planner may mean (block/Plausible.h), typed and left one by one as the
