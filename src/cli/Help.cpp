@@ -64,6 +64,11 @@ const Line kLines[] = {
     {kBlock | kSweep | kWhole,
      "  --norm KEY=MIN:MAX     hold a summary or density figure (e.g. fsi, gsi, osr, dichtheid) to a target;\n"
      "                         either bound may be left empty, e.g. --norm gsi=:0.4; one target for each figure\n"},
+    {kBlock | kWhole,
+     "  --place EPSG:CODE,X,Y[,ROT]\n"
+     "                         place the plan on its site: the crossing of the left and bottom streets'\n"
+     "                         centre lines at X,Y of the projected system EPSG:CODE (EPSG:28992 is the\n"
+     "                         Dutch grid), the plan turned ROT degrees counter-clockwise (0 unless given)\n"},
     {kBlockActions,
      "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
      "  only the yellow input cells take typing.\n"},
@@ -88,6 +93,9 @@ const Line kLines[] = {
      "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf) with a legend, a north\n"
      "                         arrow and a scale bar; a PDF is printed at the shown scale with a title block,\n"
      "                         a DXF is drawn in metres\n"},
+    {kBlock | kWhole,
+     "                         (block) .gpkg, .geojson or .fgb: the plan's features as GIS layers, placed\n"
+     "                         by --place; a GeoPackage with QGIS styles, GeoJSON in WGS 84\n"},
     {kBlock | kWhole,
      "  --format FORMAT        write --plan and --chart as bmp, png, svg, pdf or dxf; without it a name's\n"
      "                         ending says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},

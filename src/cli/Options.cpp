@@ -24,7 +24,7 @@ const Syntax kBlock = {
     {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--chart", "--paper",
      "--save-design", "--cloud", "--format", "--dpi", "--place"},
     {"--json", "--scale", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format", "--dpi"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi", "--place"},
 };
 const Syntax kNetworks = {
     {"--open", "--edit", "--dblclick", "--leave", "--check", "--press", "--set", "--label", "--plan", "--shapes",

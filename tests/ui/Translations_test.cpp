@@ -356,11 +356,11 @@ TEST(Translations, FailuresShowInTheWindowsLanguageWithTheirArguments) {
     const Case cases[] = {
         {"en", "G.floor surface (m2), left: \"1e-9\" is too small; values down to ",
          " are accepted, and 0. Nothing was changed.", " could not be opened: it is a folder.",
-         " could not be opened: it was written in format version 7, newer than this Gridvale reads (1).",
+         " could not be opened: it was written in format version 7, newer than this Gridvale reads (2).",
          "Could not read ", ": it is a folder."},
         {"nl", "Opp. begane grond (m2), links: \"1e-9\" is te klein; waarden vanaf ",
          " worden aanvaard, en 0. Er is niets veranderd.", " kon niet worden geopend: het is een map.",
-         " kon niet worden geopend: het is geschreven in formaatversie 7, nieuwer dan deze Gridvale leest (1).", "",
+         " kon niet worden geopend: het is geschreven in formaatversie 7, nieuwer dan deze Gridvale leest (2).", "",
          " kon niet worden gelezen: het is een map."},
     };
     for (const Case& c : cases) {
