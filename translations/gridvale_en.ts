@@ -343,6 +343,30 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>rotation</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>EPSG code</source>
+        <translation>EPSG code</translation>
+    </message>
+    <message>
+        <source>the name must end in .gpkg, .geojson or .fgb</source>
+        <translation>the name must end in .gpkg, .geojson or .fgb</translation>
+    </message>
+    <message>
+        <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
+        <translation>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1593,6 +1617,22 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>Design &amp;Properties...</source>
         <translation>Design &amp;Properties...</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>&amp;Place on Site...</source>
+        <translation>&amp;Place on Site...</translation>
+    </message>
+    <message>
+        <source>Place on Site</source>
+        <translation>Place on Site</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
@@ -2008,6 +2048,33 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>The windows change language when Gridvale starts again.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceOnSiteDialog</name>
+    <message>
+        <source>Place on site</source>
+        <translation>Place on site</translation>
+    </message>
+    <message>
+        <source>The crossing of the left and bottom streets&apos; centre lines, in the system&apos;s units.</source>
+        <translation>The crossing of the left and bottom streets&apos; centre lines, in the system&apos;s units.</translation>
+    </message>
+    <message>
+        <source>&amp;EPSG code:</source>
+        <translation>&amp;EPSG code:</translation>
+    </message>
+    <message>
+        <source>&amp;X (east):</source>
+        <translation>&amp;X (east):</translation>
+    </message>
+    <message>
+        <source>&amp;Y (north):</source>
+        <translation>&amp;Y (north):</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation (degrees, counter-clockwise):</source>
+        <translation>&amp;Rotation (degrees, counter-clockwise):</translation>
     </message>
 </context>
 </TS>

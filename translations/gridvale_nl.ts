@@ -343,6 +343,30 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>rotation</source>
+        <translation>rotatie</translation>
+    </message>
+    <message>
+        <source>EPSG code</source>
+        <translation>EPSG-code</translation>
+    </message>
+    <message>
+        <source>the name must end in .gpkg, .geojson or .fgb</source>
+        <translation>de naam moet eindigen op .gpkg, .geojson of .fgb</translation>
+    </message>
+    <message>
+        <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
+        <translation>GeoJSON bevat lengte- en breedtegraden, dus het ontwerp moet op zijn locatie geplaatst zijn</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1593,6 +1617,22 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>Design &amp;Properties...</source>
         <translation>&amp;Eigenschappen van het ontwerp...</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>&amp;Place on Site...</source>
+        <translation>&amp;Plaatsen op locatie...</translation>
+    </message>
+    <message>
+        <source>Place on Site</source>
+        <translation>Plaatsen op locatie</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
@@ -2008,6 +2048,33 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>De vensters krijgen de nieuwe taal wanneer Gridvale opnieuw start.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceOnSiteDialog</name>
+    <message>
+        <source>Place on site</source>
+        <translation>Plaatsen op locatie</translation>
+    </message>
+    <message>
+        <source>The crossing of the left and bottom streets&apos; centre lines, in the system&apos;s units.</source>
+        <translation>Het kruispunt van de hartlijnen van de linker en de onderste straat, in de eenheden van het systeem.</translation>
+    </message>
+    <message>
+        <source>&amp;EPSG code:</source>
+        <translation>&amp;EPSG-code:</translation>
+    </message>
+    <message>
+        <source>&amp;X (east):</source>
+        <translation>&amp;X (oost):</translation>
+    </message>
+    <message>
+        <source>&amp;Y (north):</source>
+        <translation>&amp;Y (noord):</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation (degrees, counter-clockwise):</source>
+        <translation>&amp;Rotatie (graden, tegen de klok in):</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,11 @@ Status Fail(const std::string& path, const std::string& reason) {
     return Status::Error(Code::kNotWritten, {Message::Verbatim(path), Message::Verbatim(reason)});
 }
 
+// A reason of the program's own, which the windows translate.
+Status FailWith(const std::string& path, const char* reason) {
+    return Status::Error(Code::kNotWritten, {Message::Verbatim(path), Message::Text(reason)});
+}
+
 // A name beside path that nothing holds yet, with path's own ending, so
 // the driver writes what it would at path.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
@@ -209,9 +214,9 @@ std::optional<GisFormat> GisFormatOfName(std::string_view path) {
 Status WriteGisFile(const std::string& path, const std::vector<site::Layer>& layers,
                     const std::optional<site::Placement>& placement, GisFormat format) {
     if (format == GisFormat::GeoJson && !placement)
-        return Fail(path, "GeoJSON holds longitudes and latitudes, so the design needs a placement on its site");
+        return FailWith(path, "GeoJSON holds longitudes and latitudes, so the design needs a placement on its site");
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return Fail(path, "it is a folder");
+    if (std::filesystem::is_directory(path, error)) return FailWith(path, "it is a folder");
     GDALAllRegister();
     const QuietErrors errors;
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverName(format));
