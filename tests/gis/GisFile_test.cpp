@@ -205,6 +205,11 @@ TEST(GisFile, WithoutAPlacementTheLocalMetresStandAtTheOrigin) {
     EXPECT_TRUE(HasPointNear(points, m.VB, m.VA, 1e-9));
 }
 
+std::string ValidateCommand(const std::string& path) {
+    return std::string(GRIDVALE_DEBIAN_PYTHON) + " " + GRIDVALE_VALIDATE_GPKG + " --extra --warning-as-error -q '" +
+           path + "' 2>/dev/null";
+}
+
 TEST(GisFile, GdalsValidatorPassesTheGeoPackage) {
     QTemporaryDir dir;
     for (const std::optional<site::Placement>& placement :
@@ -212,10 +217,17 @@ TEST(GisFile, GdalsValidatorPassesTheGeoPackage) {
           std::optional<site::Placement>()}) {
         const std::string path =
             Write(dir, placement ? "placed.gpkg" : "local.gpkg", DefaultBlock(), placement, gis::GisFormat::GeoPackage);
-        const std::string command =
-            std::string("python3 ") + GRIDVALE_VALIDATE_GPKG + " --extra --warning-as-error -q '" + path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(std::system(ValidateCommand(path).c_str()), 0) << ValidateCommand(path);
     }
+    // The validator does fail a file: a GeoPackage whose contents table
+    // lost a layer's row.
+    const std::string broken = Write(dir, "broken.gpkg", DefaultBlock(), site::Placement{}, gis::GisFormat::GeoPackage);
+    {
+        Dataset file(GDALDataset::Open(broken.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE));
+        ASSERT_TRUE(file);
+        file->ExecuteSQL("DELETE FROM gpkg_contents WHERE table_name = 'houses'", nullptr, nullptr);
+    }
+    EXPECT_NE(std::system(ValidateCommand(broken).c_str()), 0);
 }
 
 TEST(GisFile, EveryDrawnLayerHasADefaultQgisStyle) {
