@@ -94,8 +94,11 @@ const Line kLines[] = {
      "                         arrow and a scale bar; a PDF is printed at the shown scale with a title block,\n"
      "                         a DXF is drawn in metres\n"},
     {kBlock | kWhole,
-     "                         (block) .gpkg, .geojson or .fgb: the plan's features as GIS layers, placed\n"
-     "                         by --place; a GeoPackage with QGIS styles, GeoJSON in WGS 84\n"},
+     "                         .gpkg, .geojson or .fgb: the plan's features as GIS layers, placed by\n"
+     "                         --place; a GeoPackage with QGIS styles, GeoJSON in WGS 84\n"},
+    {kNetworks,
+     "                         .gpkg, .geojson or .fgb: a GIS layer for each level drawn, placed as the\n"
+     "                         design opened by --open places its block; GeoJSON in WGS 84\n"},
     {kBlock | kWhole,
      "  --format FORMAT        write --plan and --chart as bmp, png, svg, pdf or dxf; without it a name's\n"
      "                         ending says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},

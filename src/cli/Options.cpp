@@ -211,8 +211,9 @@ Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
     for (const Action& action : actions)
         if (kFileOptions.contains(action.option))
             if (Status named = CheckFileName(action.option, action.value); !named.ok()) return named;
-    for (const Status& checked : {CheckRepeats(syntax, actions), CheckStandardOutput(actions),
-                                  CheckDrawings(actions, &syntax == &kBlock), CheckPlacements(actions)})
+    for (const Status& checked :
+         {CheckRepeats(syntax, actions), CheckStandardOutput(actions),
+          CheckDrawings(actions, &syntax == &kBlock || &syntax == &kNetworks), CheckPlacements(actions)})
         if (!checked.ok()) return checked;
     const auto has = [&](const char* option) {
         return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });

@@ -23,6 +23,8 @@
 
 #include "block/BlockModel.h"
 #include "gis/Crs.h"
+#include "screens/NetworksScreen.h"
+#include "screens/NumberText.h"
 #include "site/Features.h"
 #include "site/SiteChecks.h"
 
@@ -390,6 +392,38 @@ TEST(GisCrs, KnowsProjectedSystemsAndRefusesOthers) {
     }
     EXPECT_EQ(gis::MetresPerUnit(28992), 1);
     EXPECT_NEAR(gis::MetresPerUnit(2229), 1200.0 / 3937, 1e-12);  // NAD83 / California zone 3 (ftUS)
+}
+
+// The networks drawing's levels, each a layer, around the same reference
+// point: level 1's street patch is 600 m square about it.
+TEST(GisFile, NetworkLevelsAreLayersAboutTheReferencePoint) {
+    QTemporaryDir dir;
+    const screens::NumberText numbers{QLocale::c()};
+    screens::NetworksScreen networks(numbers);
+    networks.Activate(DefaultBlock());
+    networks.ClickCheck(2);
+    const site::Placement placement{28992, 155000, 463000, 0};
+    const std::string path = QDir(dir.path()).filePath("net.gpkg").toStdString();
+    const status::Status written = networks.ExportGis(QString::fromStdString(path), placement);
+    ASSERT_TRUE(written.ok()) << written.message();
+    Dataset file = Open(path);
+    ASSERT_TRUE(file);
+    OGRLayer* streets = file->GetLayerByName("level_1");
+    ASSERT_NE(streets, nullptr);
+    EXPECT_EQ(FieldNames(streets), (std::vector<std::string>{"level", "name", "mesh_m", "spacing_m", "width_m"}));
+    EXPECT_STREQ(streets->GetSpatialRef()->GetAuthorityCode(nullptr), "28992");
+    OGREnvelope extent;
+    ASSERT_EQ(streets->GetExtent(&extent), OGRERR_NONE);
+    const double width = networks.Model().Grid().Value(networks::kWidth, 1);
+    EXPECT_NEAR(extent.MinX, 155000 - 300, width);
+    EXPECT_NEAR(extent.MaxX, 155000 + 300, width);
+    EXPECT_NEAR(extent.MinY, 463000 - 300, width);
+    EXPECT_NEAR(extent.MaxY, 463000 + 300, width);
+    ASSERT_NE(file->GetLayerByName("level_2"), nullptr);
+    std::unique_ptr<OGRFeature> band(file->GetLayerByName("level_2")->GetNextFeature());
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->GetFieldAsInteger("level"), 2);
+    EXPECT_EQ(band->GetFieldAsDouble("width_m"), networks.Model().Grid().Value(networks::kWidth, 2));
 }
 
 }  // namespace
