@@ -32,18 +32,19 @@ struct Local {
     Point operator()(double x, double y) const { return {x, meshLength - y}; }
 };
 
+// Placed as far as the placement's limit from the origin, a double holds
+// no finer; thinner boxes are the rounding of edges that meet.
+constexpr double kThinnest = 1e-6;
+
 // The box as one counter-clockwise ring, or nothing when it covers no area.
 std::vector<std::vector<Point>> Ring(const Local& local, const Box& b) {
     const double x1 = std::min(b.x1, b.x2), x2 = std::max(b.x1, b.x2);
     const double y1 = std::min(b.y1, b.y2), y2 = std::max(b.y1, b.y2);
-    if (!(x1 < x2 && y1 < y2) || !std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+    if (!(x2 - x1 >= kThinnest && y2 - y1 >= kThinnest) || !std::isfinite(x1) || !std::isfinite(x2) ||
+        !std::isfinite(y1) || !std::isfinite(y2))
         return {};
     // y2 is the southern edge once flipped: counter-clockwise from south-west.
     return {{local(x1, y2), local(x2, y2), local(x2, y1), local(x1, y1)}};
-}
-
-void AddParts(std::vector<std::vector<Point>>& parts, std::vector<std::vector<Point>> more) {
-    for (auto& part : more) parts.push_back(std::move(part));
 }
 
 std::string SideName(int side) {
@@ -103,13 +104,16 @@ struct SurfaceParts {
     Layer& green;
     const Local& local;
 
+    // One feature a box: boxes that share an edge would make no valid
+    // multipolygon.
     void Add(Layer& layer, int side, const char* part, const std::vector<Box>& boxes) {
-        Feature feature;
-        for (const Box& b : boxes) AddParts(feature.parts, Ring(local, b));
-        if (feature.parts.empty()) return;
-        feature.values = {SideName(side), std::string(part), 0.0};
-        feature.values[2] = Area(feature);
-        layer.features.push_back(std::move(feature));
+        for (const Box& b : boxes) {
+            Feature feature;
+            feature.parts = Ring(local, b);
+            if (feature.parts.empty()) continue;
+            feature.values = {SideName(side), std::string(part), Area(feature)};
+            layer.features.push_back(std::move(feature));
+        }
     }
 };
 
@@ -207,15 +211,19 @@ void AddLotsAndHouses(const PlanFrame& f, const std::array<RowLayout, 4>& rows, 
             const double houseA = shapes.LotLine(k - 1);
             const double houseB = std::min(shapes.LotLine(k), housesEnd);
             const double depth = shapes.houseBack - shapes.houseFront;
-            Feature garden;
-            AddParts(garden.parts,
-                     Ring(local, blockplan::RowBox(row, a, row.front, b - a, shapes.houseFront - row.front)));
-            AddParts(garden.parts, Ring(local, blockplan::RowBox(row, a, shapes.houseBack, b - a,
-                                                                 shapes.lotBack - shapes.houseBack)));
-            AddParts(garden.parts, Ring(local, blockplan::RowBox(row, a, shapes.houseFront, houseA - a, depth)));
-            AddParts(garden.parts, Ring(local, blockplan::RowBox(row, houseB, shapes.houseFront, b - houseB, depth)));
-            if (!garden.parts.empty()) {
-                garden.values = {SideName(s), number, Area(garden)};
+            // Front, rear and the side gardens beside the house, each apart:
+            // they share edges.
+            const std::pair<const char*, Box> pieces[] = {
+                {"front", blockplan::RowBox(row, a, row.front, b - a, shapes.houseFront - row.front)},
+                {"rear", blockplan::RowBox(row, a, shapes.houseBack, b - a, shapes.lotBack - shapes.houseBack)},
+                {"side", blockplan::RowBox(row, a, shapes.houseFront, houseA - a, depth)},
+                {"side", blockplan::RowBox(row, houseB, shapes.houseFront, b - houseB, depth)},
+            };
+            for (const auto& [part, box] : pieces) {
+                Feature garden;
+                garden.parts = Ring(local, box);
+                if (garden.parts.empty()) continue;
+                garden.values = {SideName(s), number, std::string(part), Area(garden)};
                 gardens.features.push_back(std::move(garden));
             }
 
@@ -343,8 +351,8 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model) {
                               {"roof_height_m", FieldType::Real},
                               {"eaves_height_m", FieldType::Real},
                               {"volume_m3", FieldType::Real}});
-    Layer gardens =
-        MakeLayer(layers::kGardens, GeometryType::MultiPolygon, {side, lot, {"surface_m2", FieldType::Real}});
+    Layer gardens = MakeLayer(layers::kGardens, GeometryType::MultiPolygon,
+                              {side, lot, {"part", FieldType::Text}, {"surface_m2", FieldType::Real}});
     const std::vector<Field> surfaceFields = {side, {"part", FieldType::Text}, {"surface_m2", FieldType::Real}};
     Layer paved = MakeLayer(layers::kPaved, GeometryType::MultiPolygon, surfaceFields);
     Layer green = MakeLayer(layers::kGreen, GeometryType::MultiPolygon, surfaceFields);

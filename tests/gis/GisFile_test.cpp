@@ -81,7 +81,24 @@ std::vector<std::string> FieldNames(OGRLayer* layer) {
     return names;
 }
 
+// As QGIS's and PostGIS's validity checks see them: a reader that would
+// repair a geometry finds a fault.
+void ExpectEveryGeometryValid(GDALDataset& file, const std::string& what) {
+    ASSERT_TRUE(OGRGeometryFactory::haveGEOS());
+    for (OGRLayer* layer : file.GetLayers()) {
+        layer->ResetReading();
+        while (OGRFeature* f = layer->GetNextFeature()) {
+            if (const OGRGeometry* g = f->GetGeometryRef()) {
+                EXPECT_TRUE(g->IsValid())
+                    << what << ": " << layer->GetName() << " feature " << f->GetFID() << " " << g->exportToWkt();
+            }
+            OGRFeature::DestroyFeature(f);
+        }
+    }
+}
+
 void ExpectSumsReadBack(GDALDataset& file, const block::BlockModel& m, const std::string& what) {
+    ExpectEveryGeometryValid(file, what);
     const checks::Expected e = checks::ExpectedOf(m);
     // Placed coordinates lose a little in the products of an area.
     const double tolerance = 1e-6 * std::max(1.0, 10000 * m.totalSurface);
@@ -108,7 +125,7 @@ TEST(GisFile, GeoPackageHoldsTheLayersFieldsAndSystemOfTheDesign) {
         {"houses",
          {"side", "lot", "storeys", "ground_floor_m2", "floor_space_m2", "roof_height_m", "eaves_height_m",
           "volume_m3"}},
-        {"gardens", {"side", "lot", "surface_m2"}},
+        {"gardens", {"side", "lot", "part", "surface_m2"}},
         {"paved", {"side", "part", "surface_m2"}},
         {"green", {"side", "part", "surface_m2"}},
         {"parking", {"side", "bay", "spaces"}},
@@ -132,6 +149,11 @@ TEST(GisFile, GeoPackageHoldsTheLayersFieldsAndSystemOfTheDesign) {
     for (const char* figure : {"Won", "dichtheid", "fsi", "gsi", "osr", "layers"})
         EXPECT_GE(block->GetLayerDefn()->GetFieldIndex(figure), 0) << figure;
     ExpectSumsReadBack(*file, m, "default block");
+    // A lot's garden before and behind its house, as the plan draws them.
+    OGRLayer* gardens = file->GetLayerByName("gardens");
+    gardens->SetAttributeFilter("side = 'left' AND lot = 1 AND part = 'front'");
+    EXPECT_NEAR(AreaOfLayer(gardens), m.grid(block::kLeft, block::kFrontGarden) * 5, 1e-6);
+    gardens->SetAttributeFilter(nullptr);
     // The houses' own figures: two storeys of 2.6 m over a ground floor of 2.8 m.
     OGRLayer* houses = file->GetLayerByName("houses");
     houses->ResetReading();
