@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include "QtApp.h"
@@ -70,11 +71,24 @@ TEST(SiteCommand, GeoJsonWithoutAPlacementFailsNamingTheFile) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST(SiteCommand, TheNetworksCommandWritesNoGisFile) {
+// The networks command takes its placement from the design it opens.
+TEST(SiteCommand, TheNetworksCommandPlacesItsLevelsAsTheDesignDoes) {
     QTemporaryDir dir;
-    const Outcome run = Gridvale({"networks", "--plan", QDir(dir.path()).filePath("net.gpkg")});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("must end"))) << run.err.toStdString();
+    const QString design = QDir(dir.path()).filePath("placed.gridvale");
+    ASSERT_EQ(Gridvale({"block", "--place", "EPSG:28992,155000,463000", "--save-design", design}).status, 0);
+    const QString placed = QDir(dir.path()).filePath("net.geojson");
+    const Outcome run = Gridvale({"networks", "--open", design, "--plan", placed});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(placed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray features = QJsonDocument::fromJson(file.readAll()).object().value("features").toArray();
+    ASSERT_FALSE(features.isEmpty());
+    EXPECT_EQ(features.first().toObject().value("properties").toObject().value("layer").toString(),
+              QStringLiteral("level_1"));
+    // Without a design there is no placement, and GeoJSON needs one.
+    const Outcome unplaced = Gridvale({"networks", "--plan", QDir(dir.path()).filePath("bare.geojson")});
+    EXPECT_EQ(unplaced.status, 1);
+    EXPECT_TRUE(unplaced.err.contains(QStringLiteral("bare.geojson"))) << unplaced.err.toStdString();
 }
 
 }  // namespace
