@@ -59,8 +59,11 @@ std::string Number(double value) {
 }  // namespace
 
 std::string LayerStyleQml(const site::Layer& layer) {
-    const Look* look = LookOf(layer.name);
-    if (!look) return {};
+    const Look* named = LookOf(layer.name);
+    // A networks level in the colour the drawing gives it.
+    const Look drawn{"", layer.colour.value_or(canvas::kBlack), 1, layer.colour.value_or(canvas::kBlack), 0.1};
+    if (!named && !layer.colour) return {};
+    const Look* look = named ? named : &drawn;
     const bool line = layer.geometry == site::GeometryType::LineString;
     std::string symbol;
     if (line) {

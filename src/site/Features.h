@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "block/BlockModel.h"
+#include "canvas/Colour.h"
 
 namespace site {
 
@@ -39,6 +41,8 @@ struct Layer {
     GeometryType geometry = GeometryType::MultiPolygon;
     std::vector<Field> fields;
     std::vector<Feature> features;
+    // The colour it is drawn in, for a layer the styles do not name.
+    std::optional<canvas::Colour> colour;
 };
 
 // The layer names, so writers, styles and tests name them alike.

@@ -16,6 +16,7 @@ std::vector<Layer> NetworkLayers(const networks::NetworkModel& model, const canv
         if (name.empty()) continue;
         Layer layer;
         layer.name = "level_" + std::to_string(level);
+        layer.colour = model.Levels().LevelColour(level);
         layer.fields = {{"level", FieldType::Integer},
                         {"name", FieldType::Text},
                         {"mesh_m", FieldType::Real},

@@ -446,6 +446,17 @@ TEST(GisFile, NetworkLevelsAreLayersAboutTheReferencePoint) {
     ASSERT_TRUE(band);
     EXPECT_EQ(band->GetFieldAsInteger("level"), 2);
     EXPECT_EQ(band->GetFieldAsDouble("width_m"), networks.Model().Grid().Value(networks::kWidth, 2));
+    // Styled in the level's colour.
+    OGRLayer* styles = file->GetLayerByName("layer_styles");
+    ASSERT_NE(styles, nullptr);
+    styles->SetAttributeFilter("f_table_name = 'level_2'");
+    std::unique_ptr<OGRFeature> style(styles->GetNextFeature());
+    ASSERT_TRUE(style);
+    const canvas::Colour c = networks.Model().Levels().LevelColour(2);
+    EXPECT_NE(
+        std::string(style->GetFieldAsString("styleQML"))
+            .find("value=\"" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ",255\""),
+        std::string::npos);
 }
 
 }  // namespace
