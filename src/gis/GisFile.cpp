@@ -178,6 +178,9 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
     }
     if (dataset.StartTransaction() != OGRERR_NONE && format == GisFormat::GeoPackage) return errors.Last();
     for (const site::Layer& layer : layers) {
+        // FlatGeobuf keeps no feature without a geometry: the key figures
+        // would be dropped one by one, so they are left out whole.
+        if (format == GisFormat::FlatGeobuf && layer.geometry == site::GeometryType::None) continue;
         OGRLayer* target = single ? created[0] : created[&layer - layers.data()];
         const OGRFeatureDefn* definition = target->GetLayerDefn();
         for (const site::Feature& feature : layer.features) {

@@ -14,6 +14,7 @@ namespace gis {
 // GeoPackage keeps every layer apart in the design's system. GeoJSON (RFC
 // 7946) and FlatGeobuf hold one collection: every feature with its layer's
 // name in the field "layer"; GeoJSON in WGS 84 longitude and latitude.
+// FlatGeobuf holds no feature without a geometry, so not the key figures.
 enum class GisFormat { GeoPackage, GeoJson, FlatGeobuf };
 
 // By the name's ending: .gpkg, .geojson, .fgb (any case); nothing otherwise.

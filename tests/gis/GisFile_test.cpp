@@ -144,6 +144,11 @@ TEST(GisFile, GeoPackageHoldsTheLayersFieldsAndSystemOfTheDesign) {
         ASSERT_NE(srs, nullptr) << name;
         EXPECT_STREQ(srs->GetAuthorityCode(nullptr), "28992") << name;
     }
+    // Nothing is dropped on the way.
+    for (const site::Layer& layer : site::BlockLayers(m))
+        EXPECT_EQ(file->GetLayerByName(layer.name.c_str())->GetFeatureCount(),
+                  static_cast<GIntBig>(layer.features.size()))
+            << layer.name;
     OGRLayer* block = file->GetLayerByName("block");
     ASSERT_NE(block, nullptr);
     for (const char* figure : {"Won", "dichtheid", "fsi", "gsi", "osr", "layers"})
@@ -349,6 +354,11 @@ TEST(GisFile, FlatGeobufHoldsEveryFeatureWithItsLayer) {
     EXPECT_EQ(counts["houses"], m.totalHouses);
     EXPECT_EQ(counts["kerbs"], 8);
     EXPECT_EQ(counts["block"], 1);
+    // Every feature with a geometry; FlatGeobuf has no place for the key figures.
+    for (const site::Layer& layer : layers)
+        EXPECT_EQ(counts[layer.name],
+                  layer.geometry == site::GeometryType::None ? 0 : static_cast<int>(layer.features.size()))
+            << layer.name;
 }
 
 TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
