@@ -31,10 +31,10 @@ const Syntax kNetworks = {
     {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kSweep = {
-    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--vary", "--out", "--threads", "--shard", "--chart",
-     "--format", "--dpi"},
+    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--vary", "--out", "--columns", "--threads", "--shard",
+     "--chart", "--format", "--dpi"},
     {"--norms-only", "--yes"},
-    {"--out", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
+    {"--out", "--columns", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
 };
 const Syntax kCompare = {{}, {"--json", "--csv"}, {"--json", "--csv"}};
 
