@@ -116,7 +116,20 @@ void VariantEvaluator::AppendFields(const std::vector<const VaryValue*>& picked,
         row += "\r\n";
         return;
     }
-    if (scratch.texts.size() != values.size()) scratch.texts.assign(values.size(), NumberField());
+    if (scratch.texts.size() != values.size()) {
+        scratch.texts.assign(values.size(), NumberField());
+        // Twins as the first row has them; a twin that parts later only
+        // costs a comparison.
+        scratch.twins.resize(values.size());
+        for (size_t i = 0; i < values.size(); ++i) {
+            scratch.twins[i] = static_cast<std::uint32_t>(i);
+            for (size_t j = 0; j < i; ++j)
+                if (std::memcmp(&values[i], &values[j], sizeof(double)) == 0) {
+                    scratch.twins[i] = static_cast<std::uint32_t>(j);
+                    break;
+                }
+        }
+    }
     // Written through a pointer into room made first: appending field by
     // field costs more than the figures do.
     const size_t start = row.size();
@@ -135,9 +148,17 @@ void VariantEvaluator::AppendFields(const std::vector<const VaryValue*>& picked,
                 const double value = values[column.index];
                 // Compared bit for bit, so 0 and -0 keep their own texts.
                 if (!field.set || std::memcmp(&value, &field.value, sizeof value) != 0) {
-                    field.value = value;
-                    field.set = true;
-                    field.size = static_cast<std::uint8_t>(AppendNumber(field.text, value) - field.text);
+                    // Several figures hold the same number (a side's and
+                    // its opposite's, a length under two names): the first
+                    // of them, if it holds it still, lends its text.
+                    const NumberField& twin = scratch.texts[scratch.twins[column.index]];
+                    if (twin.set && std::memcmp(&value, &twin.value, sizeof value) == 0) {
+                        field = twin;
+                    } else {
+                        field.value = value;
+                        field.set = true;
+                        field.size = static_cast<std::uint8_t>(AppendNumber(field.text, value) - field.text);
+                    }
                 }
                 std::memcpy(out, field.text, sizeof field.text);
                 out += field.size;
@@ -169,19 +190,41 @@ VariantOutcome VariantEvaluator::Evaluate(std::uint64_t index, bool keepOnlyPass
         index /= n;
     }
 
-    VariantOutcome outcome;
     block::BlockModel& m = scratch.model;
-    m = base_;
-    const std::string* refusal = nullptr;
-    for (size_t r = 0; r < ranges_.size(); ++r) {
-        if (!picked[r]->refusal.empty()) {
-            // As on the screen, a refused text changes nothing, and the
-            // command line stops there.
-            refusal = &picked[r]->refusal;
-            break;
-        }
-        m.EnterCell(ranges_[r].side, ranges_[r].row, picked[r]->value, block::BlockModel::Entry::Leave);
+    if (ranges_.empty()) {
+        m = base_;
+        return Finish(picked, nullptr, keepOnlyPassing, scratch, row);
     }
+    const size_t last = ranges_.size() - 1;
+    if (scratch.prefixOf != this || scratch.prefixPicked.size() != last ||
+        !std::equal(picked.begin(), picked.begin() + last, scratch.prefixPicked.begin())) {
+        // As on the screen, a refused text changes nothing, and the command
+        // line stops there.
+        scratch.prefixOf = this;
+        scratch.prefix = base_;
+        scratch.prefixRefusal = nullptr;
+        for (size_t r = 0; r < last && !scratch.prefixRefusal; ++r) {
+            if (!picked[r]->refusal.empty())
+                scratch.prefixRefusal = &picked[r]->refusal;
+            else
+                scratch.prefix.EnterCell(ranges_[r].side, ranges_[r].row, picked[r]->value,
+                                         block::BlockModel::Entry::Leave);
+        }
+        scratch.prefixPicked.assign(picked.begin(), picked.begin() + last);
+    }
+    const std::string* refusal = scratch.prefixRefusal;
+    if (!refusal && !picked[last]->refusal.empty()) refusal = &picked[last]->refusal;
+    if (!refusal) {
+        m = scratch.prefix;
+        m.EnterCell(ranges_[last].side, ranges_[last].row, picked[last]->value, block::BlockModel::Entry::Leave);
+    }
+    return Finish(picked, refusal, keepOnlyPassing, scratch, row);
+}
+
+VariantOutcome VariantEvaluator::Finish(const std::vector<const VaryValue*>& picked, const std::string* refusal,
+                                        bool keepOnlyPassing, Scratch& scratch, std::string& row) const {
+    VariantOutcome outcome;
+    const block::BlockModel& m = scratch.model;
     if (refusal) {
         outcome.refused = true;
         if (keepOnlyPassing) return outcome;

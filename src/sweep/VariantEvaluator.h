@@ -33,6 +33,14 @@ struct Scratch {
     // Each value's last text: neighbouring variants share most figures,
     // and formatting a double costs more than the model does.
     std::vector<NumberField> texts;
+    std::vector<std::uint32_t> twins;  // for each value, one that was equal to it
+    // The block after every range but the last, for the values in
+    // prefixPicked: neighbouring variants differ in the last range only, so
+    // the earlier ones are typed once for many variants.
+    const void* prefixOf = nullptr;  // the evaluator it was typed by
+    block::BlockModel prefix;
+    std::vector<const VaryValue*> prefixPicked;
+    const std::string* prefixRefusal = nullptr;
 };
 
 // Turns a variant number into the block it gives and its CSV row. The
@@ -69,6 +77,9 @@ private:
         enum Kind : std::uint8_t { kVaried, kValue, kNorm, kRefused } kind;
         std::uint32_t index;
     };
+    // The outcome and the row of the block in scratch.model.
+    VariantOutcome Finish(const std::vector<const VaryValue*>& picked, const std::string* refusal, bool keepOnlyPassing,
+                          Scratch& scratch, std::string& row) const;
     void AppendFields(const std::vector<const VaryValue*>& picked, const std::string* refusal, Scratch& scratch,
                       std::string& row) const;
 

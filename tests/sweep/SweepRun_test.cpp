@@ -226,6 +226,33 @@ TEST(SweepRun, KeptColumnsAreTheNamedFieldsInTheirOrder) {
     EXPECT_EQ(Sweep(wrong, {}).text, Sweep(all, {}).text);
 }
 
+// Neighbouring variants share what they can (the block typed so far, the
+// texts of figures); each row is still the one its variant gives alone,
+// with refused values in a range that is not the last as well.
+TEST(SweepRun, EachRowIsItsVariantEvaluatedAlone) {
+    block::BlockModel base;
+    base.LoadBlockDefaults();
+    std::vector<sweep::VaryRange> ranges(3);
+    ASSERT_TRUE(sweep::ParseVaryRange("N2=30:80:10", ranges[0], block::IsInputCell).ok());
+    ASSERT_TRUE(sweep::ParseVaryRange("W3=1:4:1", ranges[1], block::IsInputCell).ok());
+    ASSERT_TRUE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[2], block::IsInputCell).ok());
+    ranges[0].values[2].refusal = "N(2): \"50\" is refused, for the test";
+    ranges[2].values[3].refusal = "W(5): \"4.75\" is refused, for the test";
+    block::Norms norms;
+    norms.Set("gsi", {std::nullopt, 0.3});
+    const sweep::VariantEvaluator evaluator(base, std::move(ranges), norms);
+    const std::vector<std::string> lines = Lines(Sweep(evaluator, {.threads = 3}).text);
+    ASSERT_EQ(lines.size(), 1 + evaluator.VariantCount());
+    size_t refused = 0;
+    for (std::uint64_t i = 0; i < evaluator.VariantCount(); ++i) {
+        sweep::Scratch fresh;
+        std::string row;
+        refused += evaluator.Evaluate(i, false, fresh, row).refused;
+        EXPECT_EQ(lines[1 + i] + "\r\n", row) << i;
+    }
+    EXPECT_EQ(refused, 4u * 13u + 5u * 4u);
+}
+
 TEST(SweepRun, NormsOnlyKeepsExactlyThePassingRows) {
     block::Norms norms;
     norms.Set("fsi", {0.6, 1.0});
