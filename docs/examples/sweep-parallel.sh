@@ -37,5 +37,5 @@ k=1
 while [ "$k" -le "$n" ]; do
     cat -- "$shards/$k.$name"
     k=$((k + 1))
-done >"$out.partial"
-mv -- "$out.partial" "$out"
+done >"$out.joining"
+mv -- "$out.joining" "$out"

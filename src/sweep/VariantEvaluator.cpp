@@ -118,7 +118,7 @@ void VariantEvaluator::AppendFields(const std::vector<const VaryValue*>& picked,
     }
     if (scratch.texts.size() != values.size()) {
         scratch.texts.assign(values.size(), NumberField());
-        // Twins as the first row has them; a twin that parts later only
+        // Twins as the first row has them; a twin that differs later only
         // costs a comparison.
         scratch.twins.resize(values.size());
         for (size_t i = 0; i < values.size(); ++i) {

@@ -75,8 +75,7 @@ status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTypi
     for (int i = 0; i < 3; ++i) {
         const auto value = block::ReadPointNumber(parts[i]);
         if (!value)
-            return refuse(Code::kRangeNotNumber,
-                          {Message::Verbatim(names[i]), Message::Verbatim(std::string(parts[i]))});
+            return refuse(Code::kRangeNotNumber, {Message::Verbatim(names[i]), Message::Verbatim(std::string(parts[i]))});
         numbers[i] = *value;
     }
     const auto [from, to, step] = numbers;

@@ -88,12 +88,12 @@ TEST(SweepCommand, SameOutputOnOneOrTwoThreadsAndFromShards) {
     const int shards = 3;
     QString joined;
     for (int k = 1; k <= shards; ++k) {
-        const Outcome part = Gridvale(args + QStringList{"--shard", QStringLiteral("%1/%2").arg(k).arg(shards)});
-        ASSERT_EQ(part.status, 0);
-        EXPECT_EQ(part.out.startsWith(one.out.section("\r\n", 0, 0)), k == 1) << k;
+        const Outcome shard = Gridvale(args + QStringList{"--shard", QStringLiteral("%1/%2").arg(k).arg(shards)});
+        ASSERT_EQ(shard.status, 0);
+        EXPECT_EQ(shard.out.startsWith(one.out.section("\r\n", 0, 0)), k == 1) << k;
         // 4 x 7 x 13 x 4 x 3 = 4368 variants, 1456 a shard.
-        EXPECT_EQ(Lines(part.out).size(), 1456 + (k == 1 ? 1 : 0)) << k;
-        joined += part.out;
+        EXPECT_EQ(Lines(shard.out).size(), 1456 + (k == 1 ? 1 : 0)) << k;
+        joined += shard.out;
     }
     EXPECT_EQ(joined, one.out);
 }

@@ -79,7 +79,7 @@ QByteArray Unzstd(const QString& path) {
 
 QStringList Lines(const QByteArray& text) {
     QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
-    EXPECT_TRUE(lines.last().isEmpty()) << "the output ends in a partial row";
+    EXPECT_TRUE(lines.last().isEmpty()) << "the output ends inside a row";
     lines.removeLast();
     return lines;
 }
@@ -176,9 +176,9 @@ TEST(SweepFiles, ParallelRecipeGivesTheWholeByteForByte) {
         const QByteArray joined = name.endsWith(".zst") ? Unzstd(out) : ReadAll(out);
         EXPECT_EQ(joined, ReadAll(whole));
         for (int k = 1; k <= 4; ++k) {
-            const QString part = QStringLiteral("%1.shards/%2.%3").arg(out).arg(k).arg(name);
-            ASSERT_TRUE(QFile::exists(part)) << part.toStdString();
-            if (name.endsWith(".zst")) Unzstd(part);
+            const QString shard = QStringLiteral("%1.shards/%2.%3").arg(out).arg(k).arg(name);
+            ASSERT_TRUE(QFile::exists(shard)) << shard.toStdString();
+            if (name.endsWith(".zst")) Unzstd(shard);
         }
     }
 }

@@ -168,16 +168,16 @@ TEST(SweepRun, ShardsConcatenatedGiveTheWhole) {
             EXPECT_EQ(range.end - range.first, size) << k;
             next = range.end;
 
-            const Output part = Sweep(evaluator, options);
-            EXPECT_EQ(part.result.evaluated, size) << k;
-            EXPECT_EQ(Lines(part.text).size(), size + (k == 0 ? 1 : 0)) << k;
-            joined += part.text;
+            const Output shard = Sweep(evaluator, options);
+            EXPECT_EQ(shard.result.evaluated, size) << k;
+            EXPECT_EQ(Lines(shard.text).size(), size + (k == 0 ? 1 : 0)) << k;
+            joined += shard.text;
             sweep::SweepOptions compressed = options;
             compressed.encoding = sweep::Encoding::Zstd;
             const std::string frames = Sweep(evaluator, compressed).text;
             // Even an empty shard's file is one a reader takes.
             EXPECT_FALSE(frames.empty()) << k;
-            EXPECT_EQ(Decompressed(frames), part.text) << k;
+            EXPECT_EQ(Decompressed(frames), shard.text) << k;
             joinedFrames += frames;
         }
         EXPECT_EQ(next, c.total);
