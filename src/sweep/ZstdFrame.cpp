@@ -17,6 +17,7 @@ struct ZstdFrameWriter::State {
 };
 
 ZstdFrameWriter::ZstdFrameWriter() : state_(new State) {
+    if (!state_->context) return;  // Compress says so
     ZSTD_CCtx_setParameter(state_->context, ZSTD_c_compressionLevel, kLevel);
     ZSTD_CCtx_setParameter(state_->context, ZSTD_c_checksumFlag, 1);
     ZSTD_CCtx_setParameter(state_->context, ZSTD_c_contentSizeFlag, 1);
