@@ -32,7 +32,8 @@ constexpr std::array<Command, 4> kCommands = {{
      "The block actions shape the block, then the networks screen opens on it (its reset) and the networks\n"
      "actions follow; the outputs are written after all actions.\n",
      "gridvale networks --edit W19=10 --label 4 --plan net.png"},
-    {"sweep", kSweep, "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|-",
+    {"sweep", kSweep,
+     "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|FILE.csv.zst|-",
      "Every combination of the --vary ranges, each typed into the block after the block actions, one CSV\n"
      "row per variant.\n",
      "gridvale sweep --norm fsi=0.8:1.6 --vary W3=1:4:1 --vary W5=4:7:0.5 --out variants.csv --chart cloud.svg"},
@@ -124,11 +125,18 @@ const Line kLines[] = {
      "(a point as decimal separator), one CSV row per variant:\n"},
     {kSweep | kWhole,
      "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest; one range a cell\n"},
-    {kSweep | kWhole, "  --out FILE.csv|-           where the rows go\n"},
+    {kSweep | kWhole,
+     "  --out FILE.csv|-           where the rows go; a name ending in .zst (FILE.csv.zst) is written\n"
+     "                             compressed with zstd\n"},
+    {kSweep | kWhole,
+     "  --columns KEY,KEY,...      write only these columns, in the order given, named as in the header\n"},
     {kSweep | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
     {kSweep | kWhole, "  --threads N                evaluate on N threads (default: every core)\n"},
     {kSweep | kWhole,
-     "  --shard K/N                evaluate only variants K-1, K-1+N, ...; the header comes with shard 1\n"},
+     "  --shard K/N                evaluate only the K-th of N contiguous blocks of the variants (the first\n"
+     "                             total mod N blocks one variant longer); the header comes with shard 1,\n"
+     "                             so the shards' files concatenated in order are the whole output\n"
+     "                             (compressed ones decompress to it)\n"},
     {kSweep | kWhole,
      "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"},
     {kSweep | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},

@@ -32,10 +32,10 @@ const Syntax kNetworks = {
     {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kSweep = {
-    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--out", "--threads", "--shard",
-     "--chart", "--format", "--dpi"},
+    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--out", "--columns", "--threads",
+     "--shard", "--chart", "--format", "--dpi"},
     {"--norms-only", "--yes"},
-    {"--out", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
+    {"--out", "--columns", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
 };
 const Syntax kCompare = {{"--price"}, {"--json", "--csv"}, {"--json", "--csv"}};
 
