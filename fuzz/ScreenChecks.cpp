@@ -182,7 +182,7 @@ std::string BlockState(const screens::BlockScreen& screen) {
     for (const QString& label : labels.density) AppendText(state, label);
     AppendText(state, labels.schaal);
     std::vector<double> values;
-    block::BlockValuesOf(screen.Model(), values);
+    block::BlockValuesOf(screen.Model(), screen.Prices(), values);
     for (double v : values) AppendBytes(state, v);
     AppendText(state, QJsonDocument(cli::NormsJson(screen)).toJson(QJsonDocument::Compact));
     AppendBytes(state, screen.DrawCount());

@@ -58,7 +58,7 @@ std::optional<std::string> CheckSweepTable(const std::uint8_t* data, std::size_t
 
     // Each FSI tick is a line and a label; the axis has about ten whatever
     // the figures.
-    const chart::DensityChartData plain{start.design, {}, false};
+    const chart::DensityChartData plain{start.design, {}, false, {}};
     const std::size_t ticks = chart::FsiTicks(chart::ChartAreaFor(read)).size();
     const std::size_t plainTicks = chart::FsiTicks(chart::ChartAreaFor(plain)).size();
     if (ticks > 20) return "the FSI axis has " + std::to_string(ticks) + " ticks";

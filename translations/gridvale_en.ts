@@ -344,6 +344,46 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>price &quot;%1&quot; must be a number or null</source>
+        <translation>price &quot;%1&quot; must be a number or null</translation>
+    </message>
+    <message>
+        <source>price &quot;%1&quot;</source>
+        <translation>price &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be from %3 to %4</source>
+        <translation>%1 is %2; it must be from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be a whole number from %3 to %4</source>
+        <translation>%1 is %2; it must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>'%1': expected KEY=VALUE</source>
+        <translation>'%1': expected KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>'%1': %2 is no price; the prices are %3</source>
+        <translation>'%1': %2 is no price; the prices are %3</translation>
+    </message>
+    <message>
+        <source>'%1': the value '%2' is not a number</source>
+        <translation>'%1': the value '%2' is not a number</translation>
+    </message>
+    <message>
+        <source>'%1': %2</source>
+        <translation>'%1': %2</translation>
+    </message>
+    <message>
+        <source>--price %1</source>
+        <translation>--price %1</translation>
+    </message>
+    <message>
+        <source>--price %1 is given twice (%2, then %3); give one value for each price</source>
+        <translation>--price %1 is given twice (%2, then %3); give one value for each price</translation>
+    </message>
+    <message>
         <source>x</source>
         <translation>x</translation>
     </message>
@@ -1478,6 +1518,158 @@
         <source>houses/ha</source>
         <translation>houses/ha</translation>
     </message>
+    <message>
+        <source>Sale price of lots</source>
+        <translation>Sale price of lots</translation>
+    </message>
+    <message>
+        <source>Land acquisition</source>
+        <translation>Land acquisition</translation>
+    </message>
+    <message>
+        <source>Preparing the land</source>
+        <translation>Preparing the land</translation>
+    </message>
+    <message>
+        <source>Paving</source>
+        <translation>Paving</translation>
+    </message>
+    <message>
+        <source>Public green</source>
+        <translation>Public green</translation>
+    </message>
+    <message>
+        <source>Parking place</source>
+        <translation>Parking place</translation>
+    </message>
+    <message>
+        <source>Sewer</source>
+        <translation>Sewer</translation>
+    </message>
+    <message>
+        <source>Cables and pipes</source>
+        <translation>Cables and pipes</translation>
+    </message>
+    <message>
+        <source>Overheads</source>
+        <translation>Overheads</translation>
+    </message>
+    <message>
+        <source>Discount rate</source>
+        <translation>Discount rate</translation>
+    </message>
+    <message>
+        <source>Years of works</source>
+        <translation>Years of works</translation>
+    </message>
+    <message>
+        <source>Years of sales</source>
+        <translation>Years of sales</translation>
+    </message>
+    <message>
+        <source>EUR/m2 lot</source>
+        <translation>EUR/m2 lot</translation>
+    </message>
+    <message>
+        <source>EUR/m2 block</source>
+        <translation>EUR/m2 block</translation>
+    </message>
+    <message>
+        <source>EUR/m2 paved</source>
+        <translation>EUR/m2 paved</translation>
+    </message>
+    <message>
+        <source>EUR/m2 green</source>
+        <translation>EUR/m2 green</translation>
+    </message>
+    <message>
+        <source>EUR each</source>
+        <translation>EUR each</translation>
+    </message>
+    <message>
+        <source>EUR/house</source>
+        <translation>EUR/house</translation>
+    </message>
+    <message>
+        <source>% of works</source>
+        <translation>% of works</translation>
+    </message>
+    <message>
+        <source>%/year</source>
+        <translation>%/year</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <source>EUR/ha</source>
+        <translation>EUR/ha</translation>
+    </message>
+    <message>
+        <source>EUR/m2</source>
+        <translation>EUR/m2</translation>
+    </message>
+    <message>
+        <source>Revenue from lots</source>
+        <translation>Revenue from lots</translation>
+    </message>
+    <message>
+        <source>Costs in all</source>
+        <translation>Costs in all</translation>
+    </message>
+    <message>
+        <source>Land balance</source>
+        <translation>Land balance</translation>
+    </message>
+    <message>
+        <source>Balance per house</source>
+        <translation>Balance per house</translation>
+    </message>
+    <message>
+        <source>Balance per hectare</source>
+        <translation>Balance per hectare</translation>
+    </message>
+    <message>
+        <source>Break-even lot price</source>
+        <translation>Break-even lot price</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Net present value</translation>
+    </message>
+    <message>
+        <source>Cost of acquisition</source>
+        <translation>Cost of acquisition</translation>
+    </message>
+    <message>
+        <source>Cost of preparing the land</source>
+        <translation>Cost of preparing the land</translation>
+    </message>
+    <message>
+        <source>Cost of paving</source>
+        <translation>Cost of paving</translation>
+    </message>
+    <message>
+        <source>Cost of public green</source>
+        <translation>Cost of public green</translation>
+    </message>
+    <message>
+        <source>Cost of parking places</source>
+        <translation>Cost of parking places</translation>
+    </message>
+    <message>
+        <source>Cost of utilities</source>
+        <translation>Cost of utilities</translation>
+    </message>
+    <message>
+        <source>Cost of overheads</source>
+        <translation>Cost of overheads</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
@@ -1618,6 +1810,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>Design &amp;Properties...</translation>
     </message>
     <message>
+        <source>&amp;Prices...</source>
+        <translation>&amp;Prices...</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
         <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
@@ -1667,6 +1867,10 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Variants...</source>
         <translation>Variants...</translation>
+    </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>breaks a norm</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +2053,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>Fit the plan view</translation>
     </message>
     <message>
+        <source>Close the plan view or the density chart</source>
+        <translation>Close the plan view or the density chart</translation>
+    </message>
+    <message>
+        <source>Esc, Ctrl+W</source>
+        <translation>Esc, Ctrl+W</translation>
+    </message>
+    <message>
         <source>Gridvale User Guide</source>
         <translation>Gridvale User Guide</translation>
     </message>
@@ -2004,6 +2216,13 @@ An unlikely value: %2. It is taken all the same.</translation>
     </message>
 </context>
 <context>
+    <name>ui::PlanView</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ui::WindowMenus</name>
     <message>
         <source>&amp;Edit</source>
@@ -2048,6 +2267,37 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>The windows change language when Gridvale starts again.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PricesDialog</name>
+    <message>
+        <source>Prices</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Price&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Price&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Value&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unit&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Unit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>Balance of this block at these prices</source>
+        <translation>Balance of this block at these prices</translation>
+    </message>
+    <message>
+        <source>Unit prices of the land balance; leave a field empty for a price not known. A figure that needs a price not known has no value (-).</source>
+        <translation>Unit prices of the land balance; leave a field empty for a price not known. A figure that needs a price not known has no value (-).</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,46 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>price &quot;%1&quot; must be a number or null</source>
+        <translation>prijs &quot;%1&quot; moet een getal of null zijn</translation>
+    </message>
+    <message>
+        <source>price &quot;%1&quot;</source>
+        <translation>prijs &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be from %3 to %4</source>
+        <translation>%1 is %2; het moet van %3 tot %4 zijn</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be a whole number from %3 to %4</source>
+        <translation>%1 is %2; het moet een geheel getal van %3 tot %4 zijn</translation>
+    </message>
+    <message>
+        <source>'%1': expected KEY=VALUE</source>
+        <translation>'%1': verwacht KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>'%1': %2 is no price; the prices are %3</source>
+        <translation>'%1': %2 is geen prijs; de prijzen zijn %3</translation>
+    </message>
+    <message>
+        <source>'%1': the value '%2' is not a number</source>
+        <translation>'%1': de waarde '%2' is geen getal</translation>
+    </message>
+    <message>
+        <source>'%1': %2</source>
+        <translation>'%1': %2</translation>
+    </message>
+    <message>
+        <source>--price %1</source>
+        <translation>--price %1</translation>
+    </message>
+    <message>
+        <source>--price %1 is given twice (%2, then %3); give one value for each price</source>
+        <translation>--price %1 is twee keer gegeven (%2, daarna %3); geef één waarde voor elke prijs</translation>
+    </message>
+    <message>
         <source>x</source>
         <translation>x</translation>
     </message>
@@ -1478,6 +1518,158 @@
         <source>houses/ha</source>
         <translation>woningen/ha</translation>
     </message>
+    <message>
+        <source>Sale price of lots</source>
+        <translation>Verkoopprijs kavels</translation>
+    </message>
+    <message>
+        <source>Land acquisition</source>
+        <translation>Grondverwerving</translation>
+    </message>
+    <message>
+        <source>Preparing the land</source>
+        <translation>Bouwrijp maken</translation>
+    </message>
+    <message>
+        <source>Paving</source>
+        <translation>Verharding</translation>
+    </message>
+    <message>
+        <source>Public green</source>
+        <translation>Openbaar groen</translation>
+    </message>
+    <message>
+        <source>Parking place</source>
+        <translation>Parkeerplaats</translation>
+    </message>
+    <message>
+        <source>Sewer</source>
+        <translation>Riolering</translation>
+    </message>
+    <message>
+        <source>Cables and pipes</source>
+        <translation>Kabels en leidingen</translation>
+    </message>
+    <message>
+        <source>Overheads</source>
+        <translation>Plankosten</translation>
+    </message>
+    <message>
+        <source>Discount rate</source>
+        <translation>Disconteringsvoet</translation>
+    </message>
+    <message>
+        <source>Years of works</source>
+        <translation>Jaren van uitvoering</translation>
+    </message>
+    <message>
+        <source>Years of sales</source>
+        <translation>Jaren van verkoop</translation>
+    </message>
+    <message>
+        <source>EUR/m2 lot</source>
+        <translation>EUR/m2 kavel</translation>
+    </message>
+    <message>
+        <source>EUR/m2 block</source>
+        <translation>EUR/m2 blok</translation>
+    </message>
+    <message>
+        <source>EUR/m2 paved</source>
+        <translation>EUR/m2 verhard</translation>
+    </message>
+    <message>
+        <source>EUR/m2 green</source>
+        <translation>EUR/m2 groen</translation>
+    </message>
+    <message>
+        <source>EUR each</source>
+        <translation>EUR per stuk</translation>
+    </message>
+    <message>
+        <source>EUR/house</source>
+        <translation>EUR/woning</translation>
+    </message>
+    <message>
+        <source>% of works</source>
+        <translation>% van de werken</translation>
+    </message>
+    <message>
+        <source>%/year</source>
+        <translation>%/jaar</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <source>EUR/ha</source>
+        <translation>EUR/ha</translation>
+    </message>
+    <message>
+        <source>EUR/m2</source>
+        <translation>EUR/m2</translation>
+    </message>
+    <message>
+        <source>Revenue from lots</source>
+        <translation>Opbrengst kavels</translation>
+    </message>
+    <message>
+        <source>Costs in all</source>
+        <translation>Kosten totaal</translation>
+    </message>
+    <message>
+        <source>Land balance</source>
+        <translation>Grondexploitatie saldo</translation>
+    </message>
+    <message>
+        <source>Balance per house</source>
+        <translation>Saldo per woning</translation>
+    </message>
+    <message>
+        <source>Balance per hectare</source>
+        <translation>Saldo per hectare</translation>
+    </message>
+    <message>
+        <source>Break-even lot price</source>
+        <translation>Kostendekkende kavelprijs</translation>
+    </message>
+    <message>
+        <source>Net present value</source>
+        <translation>Netto contante waarde</translation>
+    </message>
+    <message>
+        <source>Cost of acquisition</source>
+        <translation>Kosten verwerving</translation>
+    </message>
+    <message>
+        <source>Cost of preparing the land</source>
+        <translation>Kosten bouwrijp maken</translation>
+    </message>
+    <message>
+        <source>Cost of paving</source>
+        <translation>Kosten verharding</translation>
+    </message>
+    <message>
+        <source>Cost of public green</source>
+        <translation>Kosten openbaar groen</translation>
+    </message>
+    <message>
+        <source>Cost of parking places</source>
+        <translation>Kosten parkeerplaatsen</translation>
+    </message>
+    <message>
+        <source>Cost of utilities</source>
+        <translation>Kosten nutsvoorzieningen</translation>
+    </message>
+    <message>
+        <source>Cost of overheads</source>
+        <translation>Plan- en toezichtkosten</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
@@ -1618,6 +1810,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>&amp;Eigenschappen van het ontwerp...</translation>
     </message>
     <message>
+        <source>&amp;Prices...</source>
+        <translation>&amp;Prijzen...</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prijzen</translation>
+    </message>
+    <message>
         <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
@@ -1667,6 +1867,10 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Variants...</source>
         <translation>Varianten...</translation>
+    </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>overschrijdt een norm</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +2053,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>Het plan passend maken</translation>
     </message>
     <message>
+        <source>Close the plan view or the density chart</source>
+        <translation>Het plan of het dichtheidsdiagram sluiten</translation>
+    </message>
+    <message>
+        <source>Esc, Ctrl+W</source>
+        <translation>Esc, Ctrl+W</translation>
+    </message>
+    <message>
         <source>Gridvale User Guide</source>
         <translation>Handleiding Gridvale</translation>
     </message>
@@ -2004,6 +2216,13 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     </message>
 </context>
 <context>
+    <name>ui::PlanView</name>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Vergroting %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ui::WindowMenus</name>
     <message>
         <source>&amp;Edit</source>
@@ -2048,6 +2267,37 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>De vensters krijgen de nieuwe taal wanneer Gridvale opnieuw start.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PricesDialog</name>
+    <message>
+        <source>Prices</source>
+        <translation>Prijzen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Price&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Prijs&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Waarde&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unit&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Eenheid&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>Balance of this block at these prices</source>
+        <translation>Saldo van dit blok bij deze prijzen</translation>
+    </message>
+    <message>
+        <source>Unit prices of the land balance; leave a field empty for a price not known. A figure that needs a price not known has no value (-).</source>
+        <translation>Eenheidsprijzen van de grondexploitatie; laat een veld leeg voor een onbekende prijs. Een kengetal dat een onbekende prijs nodig heeft, heeft geen waarde (-).</translation>
     </message>
 </context>
 <context>

@@ -20,20 +20,28 @@ const std::vector<std::string>& BlockValueKeys() {
         for (const ModelValue& v : kModelValues) k.emplace_back(v.key);
         for (const SummaryFigure& f : kSummaryFigures) k.emplace_back(f.key);
         for (const DensityFigure& f : kDensityFigures) k.emplace_back(f.key);
+        for (const balance::BalanceFigure& f : balance::kBalanceFigures) k.emplace_back(f.key);
         return k;
     }();
     return keys;
 }
 
-void BlockValuesOf(const BlockModel& m, std::vector<double>& values) {
+balance::Quantities BalanceQuantitiesOf(const BlockModel& m) {
+    return {m.totalLotSurface, m.totalSurface, m.totalPaved, m.totalGreen, m.totalParking, m.totalHouses};
+}
+
+void BlockValuesOf(const BlockModel& m, const balance::Prices& prices, std::vector<double>& values) {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    values.resize(kModelValues.size() + kSummaryFigures.size() + kDensityFigures.size());
+    values.resize(kModelValues.size() + kSummaryFigures.size() + kDensityFigures.size() +
+                  balance::kBalanceFigures.size());
     size_t i = 0;
     for (const ModelValue& v : kModelValues) values[i++] = v.of(m);
     for (const SummaryFigure& f : kSummaryFigures)
         values[i++] = f.perHouse && !m.summary.perHouseValid ? kNone : m.summary.*f.value;
     const DensityFigures density = DensityFiguresOf(m);
     for (const DensityFigure& f : kDensityFigures) values[i++] = f.of(m, density);
+    const balance::Balance land = balance::BalanceOf(BalanceQuantitiesOf(m), prices);
+    for (const balance::BalanceFigure& f : balance::kBalanceFigures) values[i++] = land.*f.value;
 }
 
 ValueName NameOf(std::string_view key) {
@@ -43,15 +51,17 @@ ValueName NameOf(std::string_view key) {
         if (key == f.key) return {f.caption, f.unit};
     for (const DensityFigure& f : kDensityFigures)
         if (key == f.key) return {f.name, f.after};
+    for (const balance::BalanceFigure& f : balance::kBalanceFigures)
+        if (key == f.key) return {f.caption, f.unit};
     return {};
 }
 
-std::optional<double> BlockValueOf(const BlockModel& model, std::string_view key) {
+std::optional<double> BlockValueOf(const BlockModel& model, const balance::Prices& prices, std::string_view key) {
     const std::vector<std::string>& keys = BlockValueKeys();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] != key) continue;
         std::vector<double> values;
-        BlockValuesOf(model, values);
+        BlockValuesOf(model, prices, values);
         return values[i];
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/Balance.h"
 #include "block/BlockModel.h"
 
 namespace block {
@@ -60,15 +61,19 @@ inline constexpr std::array kModelValues = {
 #undef GRIDVALE_VALUE
 
 // The block's named values as the command line writes them: kModelValues,
-// the summary figures and the density figures. The JSON
+// the summary figures, the density figures and the balance figures
+// (balance::kBalanceFigures). The JSON
 // "values" object and the sweep's CSV columns both read this list, so they
 // name and compute every value alike.
 const std::vector<std::string>& BlockValueKeys();
 
-// One value per key, in BlockValueKeys() order. NaN stands for "no value":
-// a division without a divisor, or a per-house figure of a block without
-// houses.
-void BlockValuesOf(const BlockModel& model, std::vector<double>& values);
+// One value per key, in BlockValueKeys() order, the balance at prices.
+// NaN stands for "no value": a division without a divisor, a per-house
+// figure of a block without houses, a balance figure without its prices.
+void BlockValuesOf(const BlockModel& model, const balance::Prices& prices, std::vector<double>& values);
+
+// What the land balance reads of the block.
+balance::Quantities BalanceQuantitiesOf(const BlockModel& model);
 
 // How the windows name a value: its caption in words and its unit, ""
 // where it has none. Both are empty for an unknown key.
@@ -79,6 +84,6 @@ struct ValueName {
 ValueName NameOf(std::string_view key);
 
 // The value of one key, or nothing for an unknown key.
-std::optional<double> BlockValueOf(const BlockModel& model, std::string_view key);
+std::optional<double> BlockValueOf(const BlockModel& model, const balance::Prices& prices, std::string_view key);
 
 }  // namespace block

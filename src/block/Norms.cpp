@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "balance/Balance.h"
 #include "block/DensityFigures.h"
 #include "block/PointNumber.h"
 #include "block/SummaryFigures.h"
@@ -26,6 +27,8 @@ const Target* Norms::Find(std::string_view key) const {
 bool IsNormKey(std::string_view key) {
     if (SummaryFigureIndex(key) >= 0) return true;
     for (const DensityFigure& f : kDensityFigures)
+        if (key == f.key) return true;
+    for (const balance::BalanceFigure& f : balance::kBalanceFigures)
         if (key == f.key) return true;
     return false;
 }

@@ -20,7 +20,7 @@ struct Target {
 };
 
 struct Norm {
-    std::string key;  // a summary or density figure's key
+    std::string key;  // a summary, density or balance figure's key
     Target target;
 };
 
@@ -38,8 +38,8 @@ private:
     std::vector<Norm> norms_;
 };
 
-// Whether key names a figure that takes a target: a summary figure or a
-// density figure.
+// Whether key names a figure that takes a target: a summary, density or
+// balance figure.
 bool IsNormKey(std::string_view key);
 
 // Reads "KEY=MIN:MAX" with a point as decimal separator; either bound may

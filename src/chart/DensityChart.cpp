@@ -81,6 +81,129 @@ private:
     std::vector<Room> placed_;
 };
 
+// Hatching of the norm zones: 45 degree lines this far apart, on one grid
+// for all zones, so zones that overlap show no denser.
+constexpr double kHatchMm = 2;
+// Less than this is no zone: a bound on the axis's end, or one that leaves
+// the chart.
+constexpr double kLeastZoneMm2 = 1e-6;
+constexpr double kOnBoundMm = 1e-9;
+
+struct Point {
+    double x, y;
+};
+
+// The side of a bound where a norm is broken: where p * GSI + q * FSI + r
+// is above 0.
+struct Breaking {
+    double p, q, r;
+    double At(double gsi, double fsi) const { return p * gsi + q * fsi + r; }
+};
+
+// The plotting area cut down to the breaking side, in canvas
+// millimetres; empty when it has no area. The area is convex and the
+// side a half-plane, so one pass of clipping keeps it whole.
+std::vector<Point> ZoneOf(const ChartArea& a, const Breaking& side) {
+    const Point corners[] = {{0, 0}, {1, 0}, {1, a.maxFsi}, {0, a.maxFsi}};
+    std::vector<Point> zone;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point from = corners[i];
+        const Point to = corners[(i + 1) % 4];
+        const double hFrom = side.At(from.x, from.y);
+        const double hTo = side.At(to.x, to.y);
+        if (hFrom >= 0) zone.push_back(from);
+        if ((hFrom < 0) != (hTo < 0)) {
+            const double t = hFrom / (hFrom - hTo);
+            zone.push_back({from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+        }
+    }
+    double area = 0;
+    for (Point& p : zone) p = {a.X(p.x), a.Y(p.y)};
+    for (std::size_t i = 0; i < zone.size(); ++i) {
+        const Point& u = zone[i];
+        const Point& v = zone[(i + 1) % zone.size()];
+        area += u.x * v.y - v.x * u.y;
+    }
+    if (zone.size() < 3 || !(std::abs(area) / 2 > kLeastZoneMm2)) return {};
+    return zone;
+}
+
+// Lines x - y = k across a convex polygon, for k on a grid from the origin.
+void Hatch(canvas::Canvas& c, const std::vector<Point>& zone, canvas::Colour colour) {
+    double lowest = std::numeric_limits<double>::max();
+    double highest = std::numeric_limits<double>::lowest();
+    for (const Point& p : zone) {
+        lowest = std::min(lowest, p.x - p.y);
+        highest = std::max(highest, p.x - p.y);
+    }
+    for (double k = std::ceil(lowest / kHatchMm) * kHatchMm; k <= highest; k += kHatchMm) {
+        // Where the line crosses the polygon's edges, by x along it.
+        double first = std::numeric_limits<double>::max();
+        double last = std::numeric_limits<double>::lowest();
+        for (std::size_t i = 0; i < zone.size(); ++i) {
+            const Point& u = zone[i];
+            const Point& v = zone[(i + 1) % zone.size()];
+            const double du = u.x - u.y - k;
+            const double dv = v.x - v.y - k;
+            if ((du > 0 && dv > 0) || (du < 0 && dv < 0) || du == dv) continue;
+            const double x = u.x + du / (du - dv) * (v.x - u.x);
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+        if (last > first) c.Line(first, first - k, last, last - k, colour);
+    }
+}
+
+std::vector<Breaking> BreakingSides(const ChartNorms& norms) {
+    std::vector<Breaking> sides;
+    auto add = [&sides](const std::optional<double>& bound, Breaking side) {
+        if (bound && std::isfinite(*bound)) sides.push_back(side);
+    };
+    add(norms.gsi.min, {-1, 0, norms.gsi.min.value_or(0)});
+    add(norms.gsi.max, {1, 0, -norms.gsi.max.value_or(0)});
+    add(norms.fsi.min, {0, -1, norms.fsi.min.value_or(0)});
+    add(norms.fsi.max, {0, 1, -norms.fsi.max.value_or(0)});
+    // L = FSI / GSI below min: FSI < min * GSI.
+    add(norms.layers.min, {norms.layers.min.value_or(0), -1, 0});
+    add(norms.layers.max, {-norms.layers.max.value_or(0), 1, 0});
+    // OSR = (1 - GSI) / FSI below min: GSI + min * FSI > 1.
+    add(norms.osr.min, {1, norms.osr.min.value_or(0), -1});
+    add(norms.osr.max, {-1, -norms.osr.max.value_or(0), 1});
+    return sides;
+}
+
+void DrawNormZones(canvas::Canvas& c, const ChartArea& a, const ChartNorms& norms) {
+    std::vector<std::pair<Breaking, std::vector<Point>>> zones;
+    for (const Breaking& side : BreakingSides(norms))
+        if (std::vector<Point> zone = ZoneOf(a, side); !zone.empty()) zones.emplace_back(side, std::move(zone));
+    if (zones.empty()) return;
+    c.SetLayer(kNormZoneLayer);
+    c.SetDrawStyle(canvas::LineStyle::Solid);
+    for (const auto& [side, zone] : zones) Hatch(c, zone, kNormZoneColour);
+    // The edges after all hatching, so no other zone's hatching breaks them;
+    // only those on the bound, not those on the plotting area's sides.
+    for (const auto& [side, zone] : zones) {
+        auto on = [&a, &side = side](const Point& p) {
+            const double gsi = (p.x - a.left) / a.width;
+            const double fsi = (a.top + a.height - p.y) / a.height * a.maxFsi;
+            return std::abs(side.At(gsi, fsi)) <= kOnBoundMm * std::max(1.0, a.maxFsi);
+        };
+        for (std::size_t i = 0; i < zone.size(); ++i) {
+            const Point& u = zone[i];
+            const Point& v = zone[(i + 1) % zone.size()];
+            if (on(u) && on(v)) c.Line(u.x, u.y, v.x, v.y, kNormEdgeColour);
+        }
+    }
+    const double right = a.X(1);
+    const double width = static_cast<double>(std::string(kNormZoneLegend).size()) * kCharWidthMm;
+    const std::vector<Point> sample{
+        {right - width - 7, 2.5}, {right - width - 2, 2.5}, {right - width - 2, 5.5}, {right - width - 7, 5.5}};
+    Hatch(c, sample, kNormZoneColour);
+    c.Box(sample[0].x, sample[0].y, sample[2].x, sample[2].y, kNormEdgeColour);
+    Label(c, right - width, 2.5, kNormZoneLegend, canvas::kBlack);
+    c.SetLayer("");
+}
+
 }  // namespace
 
 ChartArea ChartAreaFor(const DensityChartData& data) {
@@ -125,6 +248,7 @@ canvas::Canvas DrawDensityChart(const DensityChartData& data) {
     const ChartArea a = ChartAreaFor(data);
     const double right = a.X(1);
     const double bottom = a.Y(0);
+    DrawNormZones(c, a, data.norms);
 
     // Lines of equal OSR: FSI = (1 - GSI) / OSR, from the FSI axis (or the
     // top) to GSI 1.

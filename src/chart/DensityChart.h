@@ -15,12 +15,29 @@ struct ChartPoint {
     bool meetsNorms = true;
 };
 
+// A norm's bounds on one figure: at least min, at most max.
+struct NormBounds {
+    std::optional<double> min;
+    std::optional<double> max;
+};
+
+// The design's norms on the figures the chart can show: its axes, and the
+// lines of equal L (FSI / GSI) and OSR ((1 - GSI) / FSI).
+struct ChartNorms {
+    NormBounds gsi;
+    NormBounds fsi;
+    NormBounds layers;
+    NormBounds osr;
+};
+
 // What the chart shows: the current design, and optionally a cloud of
-// variants coloured by whether they meet the norms (when there are any).
+// variants coloured by whether they meet the norms (when there are any),
+// and the zones where the design's norms are broken.
 struct DensityChartData {
     std::optional<ChartPoint> design;
     std::vector<ChartPoint> cloud;
     bool hasNorms = false;
+    ChartNorms norms;
 };
 
 // The plotting area in canvas millimetres and the figures it spans: GSI
@@ -46,6 +63,11 @@ inline constexpr canvas::Colour kFailingColour{230, 140, 140};
 inline constexpr canvas::Colour kUnjudgedColour{120, 120, 120};
 inline constexpr canvas::Colour kOsrColour{60, 100, 200};
 inline constexpr canvas::Colour kLayersColour{150, 150, 150};
+// The hatching of a zone that breaks a norm, and its edge on the bound.
+inline constexpr canvas::Colour kNormZoneColour{240, 185, 185};
+inline constexpr canvas::Colour kNormEdgeColour{215, 110, 110};
+inline constexpr const char* kNormZoneLayer = "norm zones";
+inline constexpr const char* kNormZoneLegend = "breaks a norm";
 
 // FSI reaches 4 unless a point lies higher: then it is fitted to the
 // highest finite point with a margin, in steps of 0.5 up to 6 and of 1 up
@@ -61,10 +83,12 @@ std::vector<double> FsiTicks(const ChartArea& area);
 std::size_t NonFinitePoints(const DensityChartData& data);
 
 // Draws the chart on a fresh canvas of kChartWidthMm x kChartHeightMm:
-// axes with ticks, lines of equal OSR (dash-dot) and equal L (solid)
-// labelled at their ends unless a label would cover another, the cloud as
-// small squares, and the design as a circle with a cross, centred on its
-// GSI and FSI. Its shapes are as many at any figures.
+// under everything, each norm's breaking side of its bound hatched, on
+// kNormZoneLayer, with its edge along the bound and a legend entry above
+// the plot (nothing of it without norms on these figures); axes with ticks, lines of equal OSR (dash-dot) and equal L
+// (solid) labelled at their ends unless a label would cover another, the cloud as small squares, and the design as a
+// circle with a cross, centred on its GSI and FSI. Its shapes are as many at any figures; norms add no more than a few
+// hundred hatch lines whatever the figures.
 canvas::Canvas DrawDensityChart(const DensityChartData& data);
 
 }  // namespace chart

@@ -69,7 +69,7 @@ QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& mes
     // per-house figure of a block without houses has none.
     QJsonObject values;
     std::vector<double> numbers;
-    block::BlockValuesOf(m, numbers);
+    block::BlockValuesOf(m, screen.Prices(), numbers);
     for (size_t i = 0; i < numbers.size(); ++i)
         values[QString::fromStdString(block::BlockValueKeys()[i])] = Number(numbers[i]);
     for (const block::DensityFigure& figure : block::kDensityFigures) labels[figure.key] = screen.Label(figure.key);
@@ -106,6 +106,15 @@ QString BlockTable(const screens::BlockScreen& screen) {
         t << figure.before << screen.Label(figure.key) << figure.after;
     }
     t << '\n';
+    // A design without prices prints as it always has.
+    if (!screen.Prices().Empty()) {
+        t << "\nLand balance:\n";
+        for (const balance::BalanceFigure& figure : balance::kBalanceFigures)
+            t << QStringLiteral("  %1 %2 %3\n")
+                     .arg(QString::fromLatin1(figure.caption), -27)
+                     .arg(screen.Label(figure.key), 14)
+                     .arg(QString::fromLatin1(figure.unit));
+    }
     return text;
 }
 
@@ -196,6 +205,13 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
         if (const status::Status parsed = block::ParseNorm(action.value.toStdString(), norm); !parsed.ok())
             return Refuse(err, QStringLiteral("--norm %1").arg(QString::fromStdString(parsed.message())));
         screen.SetNorm(norm);
+        return 0;
+    }
+    if (option == QLatin1String("--price")) {
+        balance::PriceSetting setting;
+        if (const status::Status parsed = ParsePriceOption(action.value, &setting); !parsed.ok())
+            return Refuse(err, parsed);
+        screen.SetPrice(*setting.row, setting.value);
         return 0;
     }
     if (option == QLatin1String("--scale")) {

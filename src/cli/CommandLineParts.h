@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "balance/Prices.h"
 #include "canvas/Canvas.h"
 #include "chart/DensityChart.h"
 #include "render/DrawingExport.h"
@@ -36,6 +37,8 @@ const Syntax* SyntaxOf(const QString& command);
 // Splits "--opt=value" and "--opt value" into actions; fails on an unknown
 // option or a missing value.
 status::Status ParseActions(const QStringList& args, const Syntax& syntax, QList<Action>& actions);
+// Reads --price KEY=VALUE; the failure says what is wrong with the text.
+status::Status ParsePriceOption(const QString& value, balance::PriceSetting* setting = nullptr);
 // Refuses an empty file name; a file of no name cannot be opened or written.
 status::Status CheckFileName(const QString& option, const QString& name);
 // The mistakes refused before anything runs: an empty file name, an option

@@ -126,8 +126,14 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     const Syntax& syntax = *SyntaxOf(QStringLiteral("compare"));
     QString format;
     std::vector<QString> paths;
-    for (const QString& arg : args) {
-        if (syntax.flags.contains(arg)) {
+    QList<Action> prices;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--price") || arg.startsWith(QLatin1String("--price="))) {
+            if (arg == QLatin1String("--price") && i + 1 >= args.size())
+                return Refuse(err, QStringLiteral("--price needs a value"));
+            prices.append({QStringLiteral("--price"), arg.contains('=') ? arg.section('=', 1) : args[++i]});
+        } else if (syntax.flags.contains(arg)) {
             if (format == arg) return Refuse(err, QStringLiteral("%1 is given twice; give it once").arg(arg));
             if (!format.isEmpty())
                 return Refuse(
@@ -142,6 +148,7 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
             paths.push_back(arg);
         }
     }
+    if (const status::Status checked = CheckCommandLine(syntax, prices); !checked.ok()) return Refuse(err, checked);
     if (paths.size() < 2) return Refuse(err, QStringLiteral("compare needs two or more design files"));
     for (size_t d = 0; d < paths.size(); ++d)
         for (size_t e = 0; e < d; ++e)
@@ -151,6 +158,12 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     for (size_t d = 0; d < paths.size(); ++d) {
         const screens::Status status = screens::ReadDesignFile(paths[d], designs[d]);
         if (!status.ok()) return Fail(err, status);
+        // A price given here is every design's, over its own.
+        for (const Action& price : prices) {
+            balance::PriceSetting setting;
+            ParsePriceOption(price.value, &setting);
+            designs[d].prices.*setting.row->value = setting.value;
+        }
     }
     const screens::Comparison comparison = screens::CompareDesigns(designs);
     const std::vector<QString> names = screens::ComparisonColumnNames(paths);

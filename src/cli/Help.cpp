@@ -32,11 +32,12 @@ constexpr std::array<Command, 4> kCommands = {{
      "The block actions shape the block, then the networks screen opens on it (its reset) and the networks\n"
      "actions follow; the outputs are written after all actions.\n",
      "gridvale networks --edit W19=10 --label 4 --plan net.png"},
-    {"sweep", kSweep, "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|-",
+    {"sweep", kSweep,
+     "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|FILE.csv.zst|-",
      "Every combination of the --vary ranges, each typed into the block after the block actions, one CSV\n"
      "row per variant.\n",
      "gridvale sweep --norm fsi=0.8:1.6 --vary W3=1:4:1 --vary W5=4:7:0.5 --out variants.csv --chart cloud.svg"},
-    {"compare", kCompare, "gridvale compare FILE.gridvale FILE.gridvale... [--json | --csv]",
+    {"compare", kCompare, "gridvale compare FILE.gridvale FILE.gridvale... [--price ...] [--json | --csv]",
      "The inputs that differ between two or more design files, each design's norms and whether they hold,\n"
      "and every figure side by side; a design's column is named by the shortest end of its path that tells\n"
      "it from the others.\n",
@@ -62,8 +63,12 @@ const Line kLines[] = {
     {kBlock | kWhole, "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"},
     {kBlock | kWhole, "  --report FILE          append the report lines to FILE ('-' for standard output)\n"},
     {kBlock | kSweep | kWhole,
-     "  --norm KEY=MIN:MAX     hold a summary or density figure (e.g. fsi, gsi, osr, dichtheid) to a target;\n"
-     "                         either bound may be left empty, e.g. --norm gsi=:0.4; one target for each figure\n"},
+     "  --norm KEY=MIN:MAX     hold a summary, density or balance figure (e.g. fsi, gsi, dichtheid,\n"
+     "                         landBalance) to a target; either bound may be left empty, e.g. --norm gsi=:0.4;\n"
+     "                         one target for each figure\n"},
+    {kBlock | kSweep | kWhole,
+     "  --price KEY=VALUE      set a unit price of the land balance, e.g. --price lotPrice=350; one value for\n"
+     "                         each price; --open replaces the prices set before it with the file's\n"},
     {kBlock | kWhole,
      "  --place EPSG:CODE,X,Y[,ROT]\n"
      "                         place the plan on its site: the crossing of the left and bottom streets'\n"
@@ -131,11 +136,18 @@ const Line kLines[] = {
      "(a point as decimal separator), one CSV row per variant:\n"},
     {kSweep | kWhole,
      "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest; one range a cell\n"},
-    {kSweep | kWhole, "  --out FILE.csv|-           where the rows go\n"},
+    {kSweep | kWhole,
+     "  --out FILE.csv|-           where the rows go; a name ending in .zst (FILE.csv.zst) is written\n"
+     "                             compressed with zstd\n"},
+    {kSweep | kWhole,
+     "  --columns KEY,KEY,...      write only these columns, in the order given, named as in the header\n"},
     {kSweep | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
     {kSweep | kWhole, "  --threads N                evaluate on N threads (default: every core)\n"},
     {kSweep | kWhole,
-     "  --shard K/N                evaluate only variants K-1, K-1+N, ...; the header comes with shard 1\n"},
+     "  --shard K/N                evaluate only the K-th of N contiguous blocks of the variants (the first\n"
+     "                             total mod N blocks one variant longer); the header comes with shard 1,\n"
+     "                             so the shards' files concatenated in order are the whole output\n"
+     "                             (compressed ones decompress to it)\n"},
     {kSweep | kWhole,
      "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"},
     {kSweep | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
@@ -147,6 +159,7 @@ const Line kLines[] = {
     {kWhole,
      "Compare: the inputs that differ, each design's norms and whether they hold, and every figure side by\n"
      "side; a design's column is named by the shortest end of its path that tells it from the others:\n"},
+    {kCompare | kWhole, "  --price KEY=VALUE      set a price of the land balance in every design, over its own\n"},
     {kCompare | kWhole, "  --json                 the comparison as one JSON object\n"},
     {kCompare | kWhole, "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
     {kCompare | kWhole, "Without --json or --csv a readable table is printed.\n"},

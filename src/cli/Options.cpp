@@ -2,6 +2,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "balance/Prices.h"
 #include "block/Norms.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineParts.h"
@@ -21,8 +22,8 @@ using screens::Status;
 using screens::Verbatim;
 
 const Syntax kBlock = {
-    {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--chart", "--paper",
-     "--save-design", "--cloud", "--format", "--dpi", "--place"},
+    {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--price", "--chart",
+     "--paper", "--save-design", "--cloud", "--format", "--dpi", "--place"},
     {"--json", "--scale", "--save", "--landscape"},
     {"--json", "--paper", "--landscape", "--format", "--dpi", "--place"},
 };
@@ -33,12 +34,12 @@ const Syntax kNetworks = {
     {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kSweep = {
-    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--vary", "--out", "--threads", "--shard", "--chart",
-     "--format", "--dpi"},
+    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--out", "--columns", "--threads",
+     "--shard", "--chart", "--format", "--dpi"},
     {"--norms-only", "--yes"},
-    {"--out", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
+    {"--out", "--columns", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
 };
-const Syntax kCompare = {{}, {"--json", "--csv"}, {"--json", "--csv"}};
+const Syntax kCompare = {{"--price"}, {"--json", "--csv"}, {"--json", "--csv"}};
 
 // Options whose value names a file.
 const QStringList kFileOptions = {"--open",  "--plan",        "--shapes", "--report",
@@ -75,6 +76,14 @@ Status CheckRepeats(const Syntax& syntax, const QList<Action>& actions) {
                     continue;
                 return Status::Error(Code::kNormGivenTwice, {status::Message::Verbatim(first.key),
                                                              Verbatim(earlier.value), Verbatim(action.value)});
+            }
+            if (Is(action, "--price")) {
+                balance::PriceSetting first, second;
+                if (!balance::ParsePrice(earlier.value.toStdString(), first).ok() ||
+                    !balance::ParsePrice(action.value.toStdString(), second).ok() || first.row != second.row)
+                    continue;
+                return Status::Error(Code::kPriceGivenTwice, {status::Message::Verbatim(first.row->key),
+                                                              Verbatim(earlier.value), Verbatim(action.value)});
             }
         }
     }
@@ -211,6 +220,10 @@ Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
     for (const Action& action : actions)
         if (kFileOptions.contains(action.option))
             if (Status named = CheckFileName(action.option, action.value); !named.ok()) return named;
+    // A price is refused before anything runs, so a bad one writes nothing.
+    for (const Action& action : actions)
+        if (Is(action, "--price"))
+            if (Status price = ParsePriceOption(action.value); !price.ok()) return price;
     for (const Status& checked :
          {CheckRepeats(syntax, actions), CheckStandardOutput(actions),
           CheckDrawings(actions, &syntax == &kBlock || &syntax == &kNetworks), CheckPlacements(actions)})
@@ -219,6 +232,14 @@ Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
         return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });
     };
     if (has("--cloud") && !has("--chart")) return Status::Error(Code::kCloudWithoutChart, {});
+    return Status::Ok();
+}
+
+Status ParsePriceOption(const QString& value, balance::PriceSetting* setting) {
+    balance::PriceSetting read;
+    const Status parsed = balance::ParsePrice(value.toStdString(), read);
+    if (!parsed.ok()) return Status::Error(Code::kPriceOptionRefused, {parsed.error()});
+    if (setting) *setting = read;
     return Status::Ok();
 }
 

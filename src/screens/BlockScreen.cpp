@@ -61,6 +61,7 @@ BlockScreen::BlockScreen(MessageSink& messages, const NumberText& numbers) : mes
     }
     labels_.figures[block::SummaryFigureIndex("oppervlak")] = "000,00";
     labels_.density.fill("00,00");
+    labels_.balance.fill("-");
     labels_.schaal = "1000";
     // The picture is for the window and its bitmaps.
     canvas_.SetFinestDetail(canvas::kScreenPixelMm);
@@ -73,6 +74,8 @@ const QString& BlockLabels::operator[](std::string_view key) const {
     if (i >= 0) return figures[i];
     for (size_t d = 0; d < block::kDensityFigures.size(); ++d)
         if (key == block::kDensityFigures[d].key) return density[d];
+    for (size_t b = 0; b < balance::kBalanceFigures.size(); ++b)
+        if (key == balance::kBalanceFigures[b].key) return balance[b];
     return kNone;
 }
 
@@ -232,7 +235,7 @@ Status BlockScreen::ExportGis(const QString& path) const {
     if (!format)
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
-    return gis::WriteGisFile(path.toStdString(), site::BlockLayers(model_), placement_, *format);
+    return gis::WriteGisFile(path.toStdString(), site::BlockLayers(model_, prices_), placement_, *format);
 }
 
 void BlockScreen::ClickScale() {
@@ -244,6 +247,7 @@ void BlockScreen::ClickScale() {
 void BlockScreen::Restore(const Design& design) {
     model_ = design.model;
     norms_ = design.norms;
+    prices_ = design.prices;
     placement_ = design.placement;
     ShowSummary();
     ShowCells();
@@ -261,6 +265,7 @@ void BlockScreen::New() {
     path_.clear();
     notes_.clear();
     norms_ = block::Norms();
+    prices_ = balance::Prices();
     placement_.reset();
     Load();
 }
@@ -305,12 +310,30 @@ void BlockScreen::ShowSummary() {
     for (size_t i = 0; i < block::kDensityFigures.size(); ++i)
         labels_.density[i] =
             numbers_.Format(block::kDensityFigures[i].of(model_, density), block::kDensityFigures[i].decimals);
+    const balance::Balance land = BalanceAt(prices_);
+    for (size_t i = 0; i < balance::kBalanceFigures.size(); ++i)
+        labels_.balance[i] =
+            numbers_.Format(land.*balance::kBalanceFigures[i].value, balance::kBalanceFigures[i].decimals);
+}
+
+void BlockScreen::SetPrices(const balance::Prices& prices) {
+    prices_ = prices;
+    ShowSummary();
+}
+
+void BlockScreen::SetPrice(const balance::PriceRow& row, double value) {
+    prices_.*row.value = value;
+    ShowSummary();
+}
+
+balance::Balance BlockScreen::BalanceAt(const balance::Prices& prices) const {
+    return balance::BalanceOf(block::BalanceQuantitiesOf(model_), prices);
 }
 
 std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {
     const block::Target* target = norms_.Find(key);
     if (!target) return std::nullopt;
-    const std::optional<double> value = block::BlockValueOf(model_, key);
+    const std::optional<double> value = block::BlockValueOf(model_, prices_, key);
     return value && target->HeldBy(*value);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "balance/Balance.h"
 #include "block/BlockModel.h"
 #include "block/DensityFigures.h"
 #include "block/Norms.h"
@@ -19,11 +20,13 @@
 namespace screens {
 
 // The summary labels under the block plan: one per block::kSummaryFigures
-// row, in its order, and the scale label; the density figures stand apart,
-// so the summary lines and the report keep their shape.
+// row, in its order, and the scale label; the density and balance figures
+// stand apart, so the summary lines and the report keep their shape.
 struct BlockLabels {
     std::array<QString, block::kSummaryFigures.size()> figures;
     std::array<QString, block::kDensityFigures.size()> density;
+    // One per balance::kBalanceFigures row, shown on the window or not.
+    std::array<QString, balance::kBalanceFigures.size()> balance;
     QString schaal;
 
     // The label of that name (a figure's key or "schaal"); an unknown name
@@ -69,7 +72,7 @@ public:
     // A click on the scale label: switch 1 : 1000 and 1 : 2500 and redraw.
     void ClickScale();
     // The design as it stands, to keep in a file.
-    Design CurrentDesign() const { return Design{name_, notes_, model_, norms_, placement_}; }
+    Design CurrentDesign() const { return Design{name_, notes_, model_, norms_, prices_, placement_}; }
     // Shows a design exactly as it was kept: cells, labels and the plan.
     void ShowDesign(const Design& design);
     // File > New: the screen as at start-up, untitled.
@@ -127,6 +130,15 @@ public:
     void SetNorm(const block::Norm& norm) { norms_.Set(norm.key, norm.target); }
     void SetNorms(const block::Norms& norms) { norms_ = norms; }
     const block::Norms& Norms() const { return norms_; }
+    // Edit > Prices and --price: the unit prices of the land balance. They
+    // change the balance figures only; the values were checked by the caller.
+    void SetPrices(const balance::Prices& prices);
+    void SetPrice(const balance::PriceRow& row, double value);
+    const balance::Prices& Prices() const { return prices_; }
+    // The block's balance at other prices, for a dialog that shows them
+    // before they are taken.
+    balance::Balance BalanceAt(const balance::Prices& prices) const;
+
     // Whether the figure meets its target, or nothing when it has none.
     std::optional<bool> NormHolds(std::string_view key) const;
     // The target in words, e.g. "target 0,5 to 1,5", for a tooltip; empty
@@ -168,6 +180,7 @@ private:
     std::array<std::array<std::optional<double>, 31>, 5> shown_;
     BlockLabels labels_;
     block::Norms norms_;
+    balance::Prices prices_;
     std::optional<site::Placement> placement_;
     int drawCount_ = 0;
     QString name_;

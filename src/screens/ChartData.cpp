@@ -56,6 +56,11 @@ chart::DensityChartData DesignChartData(const BlockScreen& screen) {
     for (const block::Norm& norm : screen.Norms().All()) meets = meets && screen.NormHolds(norm.key).value_or(false);
     data.design = chart::ChartPoint{figures.gsi, figures.fsi, meets};
     data.hasNorms = !screen.Norms().Empty();
+    const auto bounds = [&screen](const char* key) {
+        const block::Target* target = screen.Norms().Find(key);
+        return target != nullptr ? chart::NormBounds{target->min, target->max} : chart::NormBounds{};
+    };
+    data.norms = {bounds("gsi"), bounds("fsi"), bounds("layers"), bounds("osr")};
     return data;
 }
 

@@ -11,7 +11,7 @@ namespace screens {
 class BlockScreen;
 
 // The block's design as a point on the density chart, red or green by
-// whether it meets every norm it has.
+// whether it meets every norm it has, with its norms on the chart's figures.
 chart::DensityChartData DesignChartData(const BlockScreen& screen);
 
 // The chart as a drawing file shows it: paper millimetres are the chart's

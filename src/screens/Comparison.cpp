@@ -43,7 +43,7 @@ Comparison CompareDesigns(const std::vector<Design>& designs) {
         result.scalesDiffer = result.scalesDiffer || result.scales.back() != result.scales.front();
     }
     std::vector<std::vector<double>> values(designs.size());
-    for (size_t d = 0; d < designs.size(); ++d) block::BlockValuesOf(designs[d].model, values[d]);
+    for (size_t d = 0; d < designs.size(); ++d) block::BlockValuesOf(designs[d].model, designs[d].prices, values[d]);
     const std::vector<std::string>& keys = block::BlockValueKeys();
     for (size_t k = 0; k < keys.size(); ++k) {
         Comparison::Figure figure{keys[k], {}};
@@ -59,7 +59,7 @@ Comparison CompareDesigns(const std::vector<Design>& designs) {
     for (Comparison::NormRow& row : result.norms)
         for (const Design& design : designs) {
             const block::Target* target = design.norms.Find(row.key);
-            const std::optional<double> value = block::BlockValueOf(design.model, row.key);
+            const std::optional<double> value = block::BlockValueOf(design.model, design.prices, row.key);
             row.targets.push_back(target ? std::optional(*target) : std::nullopt);
             row.holds.push_back(target ? std::optional(value && target->HeldBy(*value)) : std::nullopt);
         }

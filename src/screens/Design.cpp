@@ -172,6 +172,13 @@ QByteArray DesignToJson(const Design& design) {
         norms.append(entry);
     }
     withNorms["norms"] = norms;
+    // Every price, null where unknown, so a file lists what can be priced.
+    QJsonObject prices;
+    for (const balance::PriceRow& row : balance::kPriceRows) {
+        const std::optional<double>& price = design.prices.*row.value;
+        prices[row.key] = price ? QJsonValue(*price) : QJsonValue();
+    }
+    withNorms["prices"] = prices;
     if (const std::optional<site::Placement>& p = design.placement) {
         withNorms["placement"] = QJsonObject{
             {"crs", QStringLiteral("EPSG:%1").arg(p->epsg)}, {"x", p->x}, {"y", p->y}, {"rotation", p->rotation}};
@@ -199,6 +206,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     QStringList rootKeys{"format", "version", "name", "notes", "scale", "cells", "figures"};
     // Norms came later in version 1; a file without them holds none.
     if (root.contains("norms")) rootKeys << "norms";
+    // Prices came with version 2; a file without them has none.
+    if (version.toDouble() >= 2 && root.contains("prices")) rootKeys << "prices";
     // Placements came with version 2; a file without one is not placed.
     if (root.contains("placement") && version.toDouble() >= 2) rootKeys << "placement";
     if (Status wrong = ExactKeys(root, rootKeys, Message::Text("the design")); !wrong.ok()) return wrong;
@@ -228,6 +237,23 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
                 return Refuse(Code::kNormMinAboveMax, {Verbatim(norm.value("key").toString())});
             if (norms.Find(key)) return Refuse(Code::kNormTwice, {Verbatim(norm.value("key").toString())});
             norms.Set(key, target);
+        }
+    }
+    balance::Prices prices;
+    if (root.contains("prices") && rootKeys.contains("prices")) {
+        if (!root.value("prices").isObject()) return Refuse("\"prices\" must be an object");
+        const QJsonObject given = root.value("prices").toObject();
+        for (const QString& key : given.keys())
+            if (!balance::PriceRowOf(key.toStdString()))
+                return Refuse(Code::kEntryUnknown, {Message::Verbatim("\"prices\""), Verbatim(key)});
+        // A price left out is unknown, as one given as null.
+        for (const balance::PriceRow& row : balance::kPriceRows) {
+            const QJsonValue value = given.value(row.key);
+            if (value.isUndefined() || value.isNull()) continue;
+            if (!value.isDouble()) return Refuse(Code::kPriceNotNumberOrNull, {Message::Verbatim(row.key)});
+            const Message whose = Message::Of(Code::kPriceNamed, {Message::Verbatim(row.key)});
+            if (Status wrong = balance::CheckPrice(row, value.toDouble(), whose); !wrong.ok()) return wrong;
+            prices.*row.value = value.toDouble();
         }
     }
     std::optional<site::Placement> placement;
@@ -304,6 +330,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     design.notes = root.value("notes").toString();
     design.model = model;
     design.norms = norms;
+    design.prices = prices;
     design.placement = placement;
     return Status::Ok();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "balance/Prices.h"
 #include "block/BlockModel.h"
 #include "block/Norms.h"
 #include "screens/Status.h"
@@ -20,6 +21,8 @@ struct Design {
     block::BlockModel model;
     // Targets the design is held against; optional in the file.
     block::Norms norms;
+    // The unit prices of its land balance; from version 2, optional.
+    balance::Prices prices;
     // Where the plan lies on its site; optional in the file (from version 2).
     std::optional<site::Placement> placement;
 };

@@ -1,6 +1,7 @@
 #include "screens/DrawingInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,13 @@ DrawingInfo BlockDrawingInfo(const BlockScreen& screen) {
     }
     for (const block::DensityFigure& figure : block::kDensityFigures)
         info.figures.emplace_back(QString::fromLatin1(figure.caption), screen.Label(figure.key));
+    // The balance only where the design's prices give it a value, so an
+    // unpriced design's title block stays as it was.
+    const balance::Balance land = screen.BalanceAt(screen.Prices());
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures)
+        if (figure.shown && std::isfinite(land.*figure.value))
+            info.figures.emplace_back(QStringLiteral("%1 (%2)").arg(figure.caption, figure.unit),
+                                      screen.Label(figure.key));
     info.title = screen.DesignName();
     return info;
 }

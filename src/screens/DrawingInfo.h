@@ -32,7 +32,8 @@ struct DrawingInfo {
 };
 
 // The block plan as its screen shows it: the figures are the summary
-// labels' texts, figures sharing a report caption on one line.
+// labels' texts, figures sharing a report caption on one line, then the
+// density figures and the main balance figures that have a value.
 DrawingInfo BlockDrawingInfo(const BlockScreen& screen);
 // The networks drawing with a legend of the ticked levels it draws.
 DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen);

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "block/BlockValues.h"
-#include "block/DensityFigures.h"
-#include "block/SummaryFigures.h"
 #include "blockplan/Kerbs.h"
 #include "blockplan/Layers.h"
 #include "blockplan/RowGeometry.h"
@@ -22,8 +19,6 @@ using blockplan::Box;
 using blockplan::PlanFrame;
 using blockplan::RowLayout;
 using blockplan::RowShapes;
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 // The metre frame's y points down from the mesh's top line; the site's
 // points north from its bottom line.
@@ -314,23 +309,22 @@ double Area(const Feature& feature) {
     return sum;
 }
 
-std::vector<Layer> BlockLayers(const block::BlockModel& model) {
+std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Prices& prices) {
     const PlanFrame f = blockplan::MakeMetreFrame(model);
     const Local local{f.planHeight};
     const std::array<RowLayout, 4> rows = blockplan::RowLayoutsOf(f);
 
-    // The block layer's fields are the figures of the two figure tables.
+    // Every value of the command line's --json, by the same keys; the block
+    // layer holds the figures among them (summary, density, balance: every
+    // row of their tables), the model's own variables only the table.
+    std::vector<double> values;
+    block::BlockValuesOf(model, prices, values);
+    const std::vector<std::string>& keys = block::BlockValueKeys();
     std::vector<Field> figureFields;
     std::vector<Value> figureValues;
-    for (const block::SummaryFigure& figure : block::kSummaryFigures) {
-        figureFields.push_back({figure.key, FieldType::Real});
-        figureValues.emplace_back(figure.perHouse && !model.summary.perHouseValid ? kNone
-                                                                                  : model.summary.*figure.value);
-    }
-    const block::DensityFigures density = block::DensityFiguresOf(model);
-    for (const block::DensityFigure& figure : block::kDensityFigures) {
-        figureFields.push_back({figure.key, FieldType::Real});
-        figureValues.emplace_back(figure.of(model, density));
+    for (size_t i = block::kModelValues.size(); i < keys.size(); ++i) {
+        figureFields.push_back({keys[i], FieldType::Real});
+        figureValues.emplace_back(values[i]);
     }
     Layer outline = MakeLayer(layers::kBlock, GeometryType::MultiPolygon, figureFields);
     Feature mesh;
@@ -365,15 +359,11 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model) {
     AddSurfaces(f, rows, surfaces);
     AddKerbs(f, local, kerbs, parking);
 
-    // Every value of the command line's --json, by the same keys.
     Layer figures = MakeLayer(layers::kKeyFigures, GeometryType::None,
                               {{"key", FieldType::Text},
                                {"caption", FieldType::Text},
                                {"unit", FieldType::Text},
                                {"value", FieldType::Real}});
-    std::vector<double> values;
-    block::BlockValuesOf(model, values);
-    const std::vector<std::string>& keys = block::BlockValueKeys();
     for (size_t i = 0; i < keys.size(); ++i) {
         const block::ValueName name = block::NameOf(keys[i]);
         Feature row;

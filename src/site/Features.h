@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "balance/Prices.h"
 #include "block/BlockModel.h"
 #include "canvas/Colour.h"
 
@@ -61,8 +62,9 @@ inline constexpr const char* kKeyFigures = "key_figures";
 // The block's layers in metres from the geometry that draws its plan, and
 // the table of its key figures, in the order block, lots, houses, gardens,
 // paved, green, parking, kerbs, key_figures. Reads the model's last
-// recalculation; repeated items are bounded as the plan bounds them.
-std::vector<Layer> BlockLayers(const block::BlockModel& model);
+// recalculation, its balance at prices; repeated items are bounded as the
+// plan bounds them.
+std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Prices& prices);
 
 // The area a polygon feature covers, its parts added up.
 double Area(const Feature& feature);

@@ -77,6 +77,8 @@ constexpr std::array kTemplates = {
     Template{Code::kFigureNotNumberOrNull, QT_TRANSLATE_NOOP("Messages", "figure \"%1\" must be a number or null")},
     Template{Code::kSummaryNotNumberOrNull,
              QT_TRANSLATE_NOOP("Messages", "summary figure \"%1\" must be a number or null")},
+    Template{Code::kPriceNotNumberOrNull, QT_TRANSLATE_NOOP("Messages", "price \"%1\" must be a number or null")},
+    Template{Code::kPriceNamed, QT_TRANSLATE_NOOP("Messages", "price \"%1\"")},
 
     Template{Code::kTargetBetween, QT_TRANSLATE_NOOP("Messages", "target %1 to %2")},
     Template{Code::kTargetAtLeast, QT_TRANSLATE_NOOP("Messages", "target at least %1")},
@@ -91,6 +93,16 @@ constexpr std::array kTemplates = {
     Template{Code::kNormMinNotNumber, QT_TRANSLATE_NOOP("Messages", "'%1': the minimum '%2' is not a number")},
     Template{Code::kNormMaxNotNumber, QT_TRANSLATE_NOOP("Messages", "'%1': the maximum '%2' is not a number")},
     Template{Code::kNormMinAboveMaxText, QT_TRANSLATE_NOOP("Messages", "'%1': the minimum is larger than the maximum")},
+
+    Template{Code::kPriceNotFinite, QT_TRANSLATE_NOOP("Messages", "%1 must be a finite number")},
+    Template{Code::kPriceOutOfRange, QT_TRANSLATE_NOOP("Messages", "%1 is %2; it must be from %3 to %4")},
+    Template{Code::kPriceNotWhole, QT_TRANSLATE_NOOP("Messages", "%1 is %2; it must be a whole number from %3 to %4")},
+
+    Template{Code::kPriceExpected, QT_TRANSLATE_NOOP("Messages", "'%1': expected KEY=VALUE")},
+    Template{Code::kPriceNoKey, QT_TRANSLATE_NOOP("Messages", "'%1': %2 is no price; the prices are %3")},
+    Template{Code::kPriceNotNumber, QT_TRANSLATE_NOOP("Messages", "'%1': the value '%2' is not a number")},
+    Template{Code::kPriceRefused, QT_TRANSLATE_NOOP("Messages", "'%1': %2")},
+    Template{Code::kPriceOptionRefused, QT_TRANSLATE_NOOP("Messages", "--price %1")},
 
     Template{Code::kRangeExpected, QT_TRANSLATE_NOOP("Messages", "--vary '%1': expected CELL=FROM:TO:STEP")},
     Template{Code::kRangeBadCell,
@@ -113,6 +125,8 @@ constexpr std::array kTemplates = {
     Template{Code::kGivenTwiceWith, QT_TRANSLATE_NOOP("Messages", "%1 is given twice (%2, then %3); give it once")},
     Template{Code::kNormGivenTwice,
              QT_TRANSLATE_NOOP("Messages", "--norm %1 is given twice (%2, then %3); give one target for each figure")},
+    Template{Code::kPriceGivenTwice,
+             QT_TRANSLATE_NOOP("Messages", "--price %1 is given twice (%2, then %3); give one value for each price")},
     Template{Code::kBothToStandardOutput,
              QT_TRANSLATE_NOOP("Messages", "%1 and %2 both write to standard output; send one of them to a file")},
     Template{Code::kUnknownFormat, QT_TRANSLATE_NOOP("Messages", "--format %1: the format is %2")},

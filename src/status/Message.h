@@ -68,6 +68,8 @@ enum class Code {
     kCellNotNumberOrNull,
     kFigureNotNumberOrNull,
     kSummaryNotNumberOrNull,
+    kPriceNotNumberOrNull,
+    kPriceNamed,
 
     // A figure's target.
     kTargetBetween,
@@ -83,6 +85,18 @@ enum class Code {
     kNormMinNotNumber,
     kNormMaxNotNumber,
     kNormMinAboveMaxText,
+
+    // A price out of what makes sense, wherever it was given.
+    kPriceNotFinite,
+    kPriceOutOfRange,
+    kPriceNotWhole,
+
+    // A price given as KEY=VALUE.
+    kPriceExpected,
+    kPriceNoKey,
+    kPriceNotNumber,
+    kPriceRefused,
+    kPriceOptionRefused,
 
     // A range given as CELL=FROM:TO:STEP.
     kRangeExpected,
@@ -102,6 +116,7 @@ enum class Code {
     kGivenTwice,
     kGivenTwiceWith,
     kNormGivenTwice,
+    kPriceGivenTwice,
     kBothToStandardOutput,
     kUnknownFormat,
     kDrawingToStandardOutput,

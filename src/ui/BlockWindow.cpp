@@ -23,10 +23,12 @@
 #include "ui/NormsDialog.h"
 #include "ui/PlaceOnSite.h"
 #include "ui/PlanView.h"
+#include "ui/PricesDialog.h"
 #include "ui/ScreenColours.h"
 #include "ui/SnapshotCommand.h"
 #include "ui/Translation.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowMenus.h"
 
 namespace ui {
@@ -140,11 +142,11 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         label->move(x, Px(8040 + 240 * (line - 1)));
         x += label->width() + 2;
     };
-    auto value = [this, &x, &line](const char* key, bool whole) {
+    auto value = [this, &x, &line](const char* key, bool whole, int twips = 0) {
         auto* label = new QLabel(page_);
         label->setObjectName(QString::fromLatin1(key));
         // Whole numbers take less room than the two-decimal figures.
-        label->setMinimumWidth(Px(whole ? 330 : 630));
+        label->setMinimumWidth(Px(twips > 0 ? twips : whole ? 330 : 630));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->adjustSize();
         label->move(x, Px(8040 + 240 * (line - 1)));
@@ -174,6 +176,24 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         caption(figure.after);
         x += Px(120);
     }
+    // The main balance figures on two lines under the density figures, on
+    // a page made taller for them; "-" until the design has its prices.
+    page_->setFixedHeight(Px(9500));
+    line = 5;
+    x = Px(120);
+    int onLine = 0;
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures) {
+        if (!figure.shown) continue;
+        if (onLine++ == 3) {
+            line = 6;
+            x = Px(120);
+        }
+        caption(figure.caption);
+        // Millions of euros, with their separators.
+        value(figure.key, false, 1200);
+        caption(figure.unit);
+        x += Px(120);
+    }
     schaal_ = summaryLabel(QStringLiteral("schaal"));
     schaal_->setCursor(Qt::PointingHandCursor);
     schaal_->setProperty("tip", tr("Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500."));
@@ -186,7 +206,7 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     connect(&undo_, &QUndoStack::cleanChanged, this, &BlockWindow::UpdateTitle);
     UpdateTitle();
     Refresh();
-    FitToScreen(this, page_->size());
+    FitScreenWindow(this, page_->size());
 }
 
 QLabel* BlockWindow::summaryLabel(const QString& name) const {
@@ -335,6 +355,11 @@ void BlockWindow::BuildMenus() {
             NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this);
             if (dialog.exec() != QDialog::Accepted) return;
             Act(tr("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
+        });
+        edit->addAction(tr("&Prices..."), this, [this] {
+            PricesDialog dialog(screen_, this);
+            if (dialog.exec() != QDialog::Accepted) return;
+            Act(tr("Prices"), [this, &dialog] { screen_.SetPrices(dialog.prices()); });
         });
         edit->addAction(tr("&Place on Site..."), this, [this] {
             // Each OK that places is one step; a refused text changes nothing.

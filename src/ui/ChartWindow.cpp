@@ -14,6 +14,7 @@
 #include "ui/ExportButton.h"
 #include "ui/PlanView.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -21,6 +22,7 @@ ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
     : QWidget(parent, Qt::Window), screen_(screen) {
     setWindowTitle(tr("Density chart"));
     resize(560, 640);
+    FitWhenShown(this);
     auto* variants = new QPushButton(tr("Variants..."), this);
     variants->setToolTip(tr("Show the variants of a table written by gridvale sweep"));
     auto* clear = new QPushButton(tr("Clear variants"), this);
@@ -57,14 +59,22 @@ ChartWindow::ChartWindow(const screens::BlockScreen& screen, QWidget* parent)
     });
     connect(clear, &QPushButton::clicked, this, &ChartWindow::ClearVariants);
     DesignChanged();
-    view_->SetCanvas(&canvas_);
+    view_->SetCanvas(&shown_);
 }
 
 void ChartWindow::DesignChanged() {
     const chart::DensityChartData design = screens::DesignChartData(screen_);
     data_.design = design.design;
     data_.hasNorms = design.hasNorms || cloudHasNorms_;
+    data_.norms = design.norms;
     canvas_ = chart::DrawDensityChart(data_);
+    shown_ = canvas::Canvas(canvas_.ScaleWidth(), canvas_.ScaleHeight());
+    shown_.SetFinestDetail(canvas_.FinestDetail());
+    for (canvas::Shape shape : canvas_.Shapes()) {
+        if (shape.kind == canvas::Shape::Kind::Text && shape.text == chart::kNormZoneLegend)
+            shape.text = tr("breaks a norm").toStdString();
+        shown_.AddShape(std::move(shape));
+    }
     const std::size_t left = chart::NonFinitePoints(data_);
     note_->setText(left > 0 ? tr("Points left off the chart (GSI or FSI not a finite number): %1").arg(left)
                             : QString());

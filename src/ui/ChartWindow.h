@@ -36,7 +36,11 @@ public:
     using FileChooser = std::function<QString()>;
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+    // The chart as drawn, which exports write.
     const canvas::Canvas& Chart() const { return canvas_; }
+    // The chart as the window shows it: the norm zones' legend in the
+    // window's language.
+    const canvas::Canvas& Shown() const { return shown_; }
     const chart::DensityChartData& Data() const { return data_; }
     QString StatusText() const { return status_->text(); }
     // How many points the chart left off, when it left any; hidden else.
@@ -46,6 +50,7 @@ private:
     const screens::BlockScreen& screen_;
     chart::DensityChartData data_;
     canvas::Canvas canvas_;
+    canvas::Canvas shown_;
     PlanView* view_ = nullptr;
     ExportButton* export_ = nullptr;
     QLabel* status_ = nullptr;

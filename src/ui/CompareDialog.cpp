@@ -17,6 +17,7 @@
 #include "screens/Comparison.h"
 #include "ui/ExportButton.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -60,6 +61,7 @@ CompareDialog::CompareDialog(const screens::Design& current, const screens::Numb
     layout->addLayout(buttons);
     layout->addWidget(table_);
     resize(760, 640);
+    FitWhenShown(this);
     Fill();
 }
 

@@ -3,6 +3,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 DesignPropertiesDialog::DesignPropertiesDialog(const QString& name, const QString& notes, QWidget* parent)
@@ -16,6 +18,7 @@ DesignPropertiesDialog::DesignPropertiesDialog(const QString& name, const QStrin
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+    FitWhenShown(this);
 }
 
 }  // namespace ui

@@ -15,12 +15,25 @@
 #include <QSpinBox>
 
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
 namespace {
 
 constexpr const char* kFolderKey = "export/folder";
+
+// A design's name as a file name: what a file system refuses becomes a dash.
+QString FileNameOf(QString name) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (refused.contains(c) || c.unicode() < 0x20) c = QLatin1Char('-');
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    return name;
+}
+
+}  // namespace
 
 std::optional<render::ExportOptions> AskPaper(QWidget* parent) {
     QDialog dialog(parent);
@@ -36,6 +49,7 @@ std::optional<render::ExportOptions> AskPaper(QWidget* parent) {
     form->addRow(ExportButton::tr("Paper"), paper);
     form->addRow(ExportButton::tr("Orientation"), orientation);
     form->addRow(buttons);
+    FitWhenShown(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     render::ExportOptions options;
     options.paper = paper->currentIndex() == 1 ? render::Paper::A3 : render::Paper::A4;
@@ -57,21 +71,10 @@ std::optional<int> AskResolution(QWidget* parent, int suggested) {
     form->addRow(new QLabel(ExportButton::tr("Dots per inch of paper at the drawing's scale"), &dialog));
     form->addRow(ExportButton::tr("Resolution"), dpi);
     form->addRow(buttons);
+    FitWhenShown(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dpi->value();
 }
-
-// A design's name as a file name: what a file system refuses becomes a dash.
-QString FileNameOf(QString name) {
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (refused.contains(c) || c.unicode() < 0x20) c = QLatin1Char('-');
-    name = name.trimmed();
-    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
-    return name;
-}
-
-}  // namespace
 
 QString SuggestedExportPath(const QString& designName, const QString& designFile, const QString& ending) {
     QString name = FileNameOf(designName);

@@ -76,4 +76,9 @@ private:
     std::function<void(canvas::Canvas&)> redraw_;
 };
 
+// The dialogs the button asks with when no test replaced them: the paper
+// of a PDF and the resolution of a PNG, nothing when cancelled.
+std::optional<render::ExportOptions> AskPaper(QWidget* parent);
+std::optional<int> AskResolution(QWidget* parent, int suggested);
+
 }  // namespace ui

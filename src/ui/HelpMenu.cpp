@@ -13,6 +13,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 namespace {
@@ -47,6 +49,7 @@ void ShowGuide(QMainWindow* window) {
         auto* layout = new QVBoxLayout(guide);
         layout->addWidget(browser);
         guide->resize(900, 700);
+        FitWhenShown(guide);
     }
     guide->show();
     guide->raise();
@@ -74,6 +77,7 @@ void ShowShortcuts(QMainWindow* window) {
     layout->addWidget(table);
     layout->addWidget(buttons);
     dialog.resize(720, 520);
+    FitWhenShown(&dialog);
     dialog.exec();
 }
 
@@ -87,6 +91,7 @@ QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
     out.append({Tr("Take the typed value over, as leaving the cell does"), Tr("Enter")});
     out.append({Tr("Zoom the plan view in or out"), Tr("Ctrl++, Ctrl+-, mouse wheel")});
     out.append({Tr("Fit the plan view"), Tr("Ctrl+0")});
+    out.append({Tr("Close the plan view or the density chart"), Tr("Esc, Ctrl+W")});
     return out;
 }
 

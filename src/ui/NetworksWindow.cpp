@@ -16,6 +16,7 @@
 #include "ui/SnapshotCommand.h"
 #include "ui/Translation.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 #include "ui/WindowMenus.h"
 
 namespace ui {
@@ -196,7 +197,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
                           .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
                           .info = [this] { return screens::NetworksDrawingInfo(screen_); }});
     FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
-    FitToScreen(this, page_->size());
+    FitScreenWindow(this, page_->size());
 }
 
 QPushButton* NetworksWindow::button(int n, screens::NetworksScreen::Button which) const {

@@ -7,10 +7,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "balance/Balance.h"
 #include "block/BlockValues.h"
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -35,6 +37,7 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     };
     for (const block::SummaryFigure& figure : block::kSummaryFigures) add(figure.key, ShownFigure(figure.key));
     for (const block::DensityFigure& figure : block::kDensityFigures) add(figure.key, ShownFigure(figure.key));
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures) add(figure.key, ShownFigure(figure.key));
 
     auto* page = new QWidget;
     page->setLayout(grid);
@@ -49,6 +52,7 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     layout->addWidget(scroll);
     layout->addWidget(buttons);
     resize(560, 600);
+    FitWhenShown(this);
 }
 
 QLineEdit* NormsDialog::minField(const std::string& key) const {

@@ -10,7 +10,7 @@
 namespace ui {
 
 // Edits the targets a design is held against: a minimum and a maximum for
-// any summary or density figure, either left empty for none. Bounds are
+// any summary, density or balance figure, either left empty for none. Bounds are
 // typed in the user's locale; a text that is no number keeps the dialog
 // open and says which.
 class NormsDialog : public QDialog {

@@ -1,6 +1,7 @@
 #include "ui/PlanView.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -10,6 +11,8 @@
 #include "render/ShapePainter.h"
 #include "render/Sheet.h"
 #include "ui/Translation.h"
+#include "ui/WindowFit.h"
+#include "ui/WindowMenus.h"
 
 namespace ui {
 
@@ -28,6 +31,7 @@ PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::
     setWindowTitle(title);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(500, 700);
+    FitWhenShown(this);
     auto shortcut = [this](const QKeySequence& keys, auto slot) {
         auto* action = new QAction(this);
         action->setShortcut(keys);
@@ -38,6 +42,29 @@ PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ZoomBy(1.25); });
     shortcut(QKeySequence::ZoomOut, [this] { ZoomBy(1 / 1.25); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { Fit(); });
+    // Closes the window the view is in, also when another window holds it.
+    // Some desktops have no standard key for closing.
+    auto* close = new QAction(this);
+    close->setShortcuts(
+        WithKey(WithKey(QKeySequence::keyBindings(QKeySequence::Close), QKeySequence(Qt::CTRL | Qt::Key_W)),
+                QKeySequence(Qt::Key_Escape)));
+    connect(close, &QAction::triggered, this, [this] { window()->close(); });
+    addAction(close);
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setAutoFillBackground(true);
+    zoomLabel_->setContentsMargins(4, 2, 4, 2);
+    ShowZoom();
+}
+
+QString PlanView::ZoomText() const {
+    return zoomLabel_->text();
+}
+
+void PlanView::ShowZoom() {
+    // 100 % is the size the screens' own canvas shows the drawing at.
+    zoomLabel_->setText(tr("Zoom %1 %").arg(qRound(zoom_ * canvas::kScreenPixelMm * 100)));
+    zoomLabel_->adjustSize();
+    zoomLabel_->move(0, height() - zoomLabel_->height());
 }
 
 void PlanView::SetCanvas(const canvas::Canvas* canvas) {
@@ -96,6 +123,7 @@ void PlanView::Fit() {
     zoom_ = std::clamp(std::min((width() - 2.0 * kMarginPixels) / w, (height() - 2.0 * kMarginPixels) / h), kMinZoom,
                        kMaxZoom);
     offset_ = QPointF((width() - w * zoom_) / 2, (height() - h * zoom_) / 2);
+    ShowZoom();
     update();
 }
 
@@ -106,6 +134,7 @@ void PlanView::ZoomBy(double factor) {
     offset_ = centre - (centre - offset_) * (zoom / zoom_);
     zoom_ = zoom;
     fitted_ = false;
+    ShowZoom();
     update();
 }
 
@@ -126,6 +155,7 @@ void PlanView::paintEvent(QPaintEvent*) {
 
 void PlanView::resizeEvent(QResizeEvent*) {
     if (fitted_) Fit();
+    ShowZoom();
 }
 
 void PlanView::wheelEvent(QWheelEvent* event) {

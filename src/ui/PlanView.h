@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -11,7 +12,8 @@
 namespace ui {
 
 // A resizable view of a drawing that zooms and pans: wheel or Ctrl+plus and
-// Ctrl+minus to zoom, Ctrl+0 to fit, drag to pan. It paints the canvas's
+// Ctrl+minus to zoom, Ctrl+0 to fit, drag to pan; Esc or Ctrl+W closes
+// its window. Its zoom shows in a corner. It paints the canvas's
 // shapes at the zoom asked, so it stays crisp at any zoom and pixel ratio;
 // a drawing of ground as its sheet (see render::MakeSheet), with the
 // legend, north arrow and scale bar an export has.
@@ -47,6 +49,8 @@ public:
     double zoom() const { return zoom_; }
     void ZoomBy(double factor);
     void Fit();
+    // "Zoom 150 %": 100 % is the size the screen's canvas has.
+    QString ZoomText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +60,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void ShowZoom();
+
     const canvas::Canvas* canvas_ = nullptr;
     std::function<void(canvas::Canvas&)> redraw_;
     std::function<screens::DrawingInfo()> info_;
@@ -68,6 +74,7 @@ private:
     bool fitted_ = true;
     QPointF offset_;  // pixels from the view's top-left to the canvas origin
     QPoint dragFrom_;
+    QLabel* zoomLabel_ = nullptr;
 };
 
 }  // namespace ui

@@ -17,16 +17,16 @@ TEST(BlockValues, EveryFigureOnceUnderItsKey) {
     m.LoadBlockDefaults();
     for (const block::SummaryFigure& f : block::kSummaryFigures) {
         SCOPED_TRACE(f.key);
-        const auto value = block::BlockValueOf(m, f.key);
+        const auto value = block::BlockValueOf(m, {}, f.key);
         ASSERT_TRUE(value);
         EXPECT_EQ(*value, m.summary.*f.value);
     }
     const block::DensityFigures d = block::DensityFiguresOf(m);
-    EXPECT_EQ(block::BlockValueOf(m, "gsi"), d.gsi);
-    EXPECT_EQ(block::BlockValueOf(m, "networkDensity"), d.networkDensity);
-    EXPECT_EQ(block::BlockValueOf(m, "VA"), m.VA);
-    EXPECT_EQ(block::BlockValueOf(m, "cornerClearance"), 5.0);
-    EXPECT_FALSE(block::BlockValueOf(m, "nonsense"));
+    EXPECT_EQ(block::BlockValueOf(m, {}, "gsi"), d.gsi);
+    EXPECT_EQ(block::BlockValueOf(m, {}, "networkDensity"), d.networkDensity);
+    EXPECT_EQ(block::BlockValueOf(m, {}, "VA"), m.VA);
+    EXPECT_EQ(block::BlockValueOf(m, {}, "cornerClearance"), 5.0);
+    EXPECT_FALSE(block::BlockValueOf(m, {}, "nonsense"));
 }
 
 TEST(BlockValues, PerHouseFiguresHaveNoValueWithoutHouses) {
@@ -37,7 +37,7 @@ TEST(BlockValues, PerHouseFiguresHaveNoValueWithoutHouses) {
     ASSERT_FALSE(m.summary.perHouseValid);
     for (const block::SummaryFigure& f : block::kSummaryFigures) {
         SCOPED_TRACE(f.key);
-        EXPECT_EQ(std::isnan(*block::BlockValueOf(m, f.key)), f.perHouse);
+        EXPECT_EQ(std::isnan(*block::BlockValueOf(m, {}, f.key)), f.perHouse);
     }
 }
 

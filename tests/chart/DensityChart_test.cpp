@@ -241,3 +241,164 @@ TEST(DensityChart, LineLabelsNeverCoverEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+using canvas::Shape;
+
+std::vector<Shape> OnZoneLayer(const canvas::Canvas& c) {
+    std::vector<Shape> found;
+    for (const Shape& s : c.Shapes())
+        if (s.layer == chart::kNormZoneLayer) found.push_back(s);
+    return found;
+}
+
+// Lines, boxes and texts the same, one by one.
+void ExpectSameShapes(const canvas::Canvas& a, const canvas::Canvas& b) {
+    ASSERT_EQ(a.Shapes().size(), b.Shapes().size());
+    for (std::size_t i = 0; i < a.Shapes().size(); ++i) {
+        const Shape& s = a.Shapes()[i];
+        const Shape& t = b.Shapes()[i];
+        EXPECT_TRUE(s.kind == t.kind && s.x1 == t.x1 && s.y1 == t.y1 && s.x2 == t.x2 && s.y2 == t.y2 && s.r == t.r &&
+                    s.text == t.text && s.colour == t.colour && s.style == t.style && s.layer == t.layer)
+            << "shape " << i;
+    }
+}
+
+// One norm on a figure the chart shows, and by how much the figure at a
+// GSI and FSI lies above a bound, multiplied out so the origin has one.
+struct ZoneCase {
+    const char* name;
+    chart::NormBounds chart::ChartNorms::*figure;
+    std::optional<double> min, max;
+    double (*above)(double gsi, double fsi, double bound);
+};
+
+double GsiAbove(double g, double, double b) {
+    return g - b;
+}
+double FsiAbove(double, double f, double b) {
+    return f - b;
+}
+// L = FSI / GSI.
+double LayersAbove(double g, double f, double b) {
+    return f - b * g;
+}
+// OSR = (1 - GSI) / FSI.
+double OsrAbove(double g, double f, double b) {
+    return 1 - g - b * f;
+}
+
+const ZoneCase kZoneCases[] = {
+    {"GSI at most 0.4", &chart::ChartNorms::gsi, std::nullopt, 0.4, GsiAbove},
+    {"GSI at least 0.3", &chart::ChartNorms::gsi, 0.3, std::nullopt, GsiAbove},
+    {"FSI at most 1.5", &chart::ChartNorms::fsi, std::nullopt, 1.5, FsiAbove},
+    {"FSI at least 0.8", &chart::ChartNorms::fsi, 0.8, std::nullopt, FsiAbove},
+    {"L at most 3", &chart::ChartNorms::layers, std::nullopt, 3, LayersAbove},
+    {"L at least 2", &chart::ChartNorms::layers, 2, std::nullopt, LayersAbove},
+    {"OSR at most 1", &chart::ChartNorms::osr, std::nullopt, 1, OsrAbove},
+    {"OSR at least 0.35", &chart::ChartNorms::osr, 0.35, std::nullopt, OsrAbove},
+};
+
+// Each norm hatches the side of its bound where it is broken, under the
+// chart's lines and points, with its edge on the bound and a legend entry.
+TEST(DensityChartNorms, ZoneLiesOnTheBrokenSideWithItsEdgeOnTheBound) {
+    for (const ZoneCase& zone : kZoneCases) {
+        SCOPED_TRACE(zone.name);
+        chart::DensityChartData data;
+        data.design = chart::ChartPoint{0.3, 0.7, false};
+        data.hasNorms = true;
+        (data.norms.*zone.figure) = {zone.min, zone.max};
+        const chart::ChartArea a = chart::ChartAreaFor(data);
+        const canvas::Canvas c = chart::DrawDensityChart(data);
+        auto gsiAt = [&](double x) { return (x - a.left) / a.width; };
+        auto fsiAt = [&](double y) { return (a.top + a.height - y) / a.height * a.maxFsi; };
+        const double bound = zone.min ? *zone.min : *zone.max;
+        auto above = [&](double x, double y) { return zone.above(gsiAt(x), fsiAt(y), bound); };
+        // On the bound counts as the zone's edge.
+        auto breaks = [&](double x, double y) { return zone.min ? above(x, y) <= 1e-9 : above(x, y) >= -1e-9; };
+
+        const std::vector<Shape> edges = OfColour(c, Shape::Kind::Line, chart::kNormEdgeColour);
+        ASSERT_FALSE(edges.empty());
+        for (const Shape& e : edges) {
+            EXPECT_EQ(e.layer, chart::kNormZoneLayer);
+            EXPECT_NEAR(above(e.x1, e.y1), 0, 1e-9);
+            EXPECT_NEAR(above(e.x2, e.y2), 0, 1e-9);
+        }
+        // The edge crosses the whole plotting area, from side to side.
+        double longest = 0;
+        for (const Shape& e : edges) longest = std::max(longest, std::hypot(e.x2 - e.x1, e.y2 - e.y1));
+        EXPECT_GT(longest, 20);
+
+        const std::vector<Shape> hatch = OfColour(c, Shape::Kind::Line, chart::kNormZoneColour);
+        std::size_t inPlot = 0;
+        for (const Shape& h : hatch) {
+            if (h.y1 < a.top - 1e-9) continue;  // the legend's sample
+            ++inPlot;
+            EXPECT_TRUE(breaks(h.x1, h.y1) && breaks(h.x2, h.y2)) << h.x1 << "," << h.y1 << " " << h.x2 << "," << h.y2;
+            for (double x : {h.x1, h.x2}) EXPECT_TRUE(x >= a.left - 1e-9 && x <= a.X(1) + 1e-9);
+            for (double y : {h.y1, h.y2}) EXPECT_TRUE(y >= a.top - 1e-9 && y <= a.Y(0) + 1e-9);
+        }
+        EXPECT_GT(inPlot, 10u);
+        EXPECT_TRUE(HasText(c, chart::kNormZoneLegend));
+
+        // Under the lines of the chart and its design.
+        const auto zoneEnd = std::find_if(c.Shapes().rbegin(), c.Shapes().rend(),
+                                          [](const Shape& s) { return s.layer == chart::kNormZoneLayer; });
+        const auto firstLine = std::find_if(c.Shapes().begin(), c.Shapes().end(),
+                                            [](const Shape& s) { return s.colour == chart::kOsrColour; });
+        EXPECT_LE(std::distance(c.Shapes().begin(), zoneEnd.base()), std::distance(c.Shapes().begin(), firstLine));
+    }
+}
+
+// Without norms on its figures the chart is the chart it always was, and
+// a bound the chart cannot show breaks nothing on it.
+TEST(DensityChartNorms, NoZoneWithoutANormItCanShow) {
+    chart::DensityChartData data;
+    data.design = chart::ChartPoint{0.3, 0.7, true};
+    data.hasNorms = true;
+    const canvas::Canvas plain = chart::DrawDensityChart(data);
+    EXPECT_TRUE(OnZoneLayer(plain).empty());
+    EXPECT_FALSE(HasText(plain, chart::kNormZoneLegend));
+
+    chart::ChartNorms outside;
+    outside.gsi = {0, 1};
+    outside.fsi = {std::nullopt, 10};  // the axis ends at 4
+    outside.layers.min = 0;
+    outside.osr.min = 0;
+    data.norms = outside;
+    ExpectSameShapes(chart::DrawDensityChart(data), plain);
+
+    // A bound inside does draw.
+    data.norms.fsi.max = 3;
+    EXPECT_FALSE(OnZoneLayer(chart::DrawDensityChart(data)).empty());
+}
+
+// Zones that overlap share one hatching, and every norm gets its own edge.
+TEST(DensityChartNorms, OverlappingZonesShareTheirHatching) {
+    chart::DensityChartData one;
+    one.norms.gsi.max = 0.4;
+    chart::DensityChartData two = one;
+    two.norms.fsi.max = 1.5;
+    auto hatchOf = [](const canvas::Canvas& c) { return OfColour(c, Shape::Kind::Line, chart::kNormZoneColour); };
+    const std::vector<Shape> a = hatchOf(chart::DrawDensityChart(one));
+    const std::vector<Shape> b = hatchOf(chart::DrawDensityChart(two));
+    // Each line of the first lies on a line of the second's grid.
+    const chart::ChartArea area = chart::ChartAreaFor(one);
+    for (const Shape& s : a) {
+        if (s.y1 < area.top) continue;
+        const double k = s.x1 - s.y1;
+        EXPECT_TRUE(std::any_of(b.begin(), b.end(), [k](const Shape& t) { return std::abs(t.x1 - t.y1 - k) < 1e-6; }))
+            << k;
+    }
+    const canvas::Canvas c = chart::DrawDensityChart(two);
+    EXPECT_EQ(OfColour(c, Shape::Kind::Line, chart::kNormEdgeColour).size(), 2u);
+    // No zone's hatching over another's edge.
+    const auto firstEdge = std::find_if(c.Shapes().begin(), c.Shapes().end(),
+                                        [](const Shape& s) { return s.colour == chart::kNormEdgeColour; });
+    EXPECT_TRUE(std::none_of(firstEdge, c.Shapes().end(), [&area](const Shape& s) {
+        return s.colour == chart::kNormZoneColour && s.y1 >= area.top;
+    }));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "QtApp.h"
 #include "RunGridvale.h"
+#include "balance/Balance.h"
 #include "block/Plausible.h"
 #include "cli/CommandLine.h"
 
@@ -195,6 +196,34 @@ TEST(Documentation, PlausibleRangesAreTheOnesTheWindowsMark) {
         EXPECT_EQ(documented[range.row].first, range.min) << "row " << range.row;
         EXPECT_EQ(documented[range.row].second, range.max) << "row " << range.row;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The land balance's guide lists every price with the bounds the program
+// holds it to, and defines every balance figure.
+TEST(Documentation, LandBalanceGuideListsEveryPriceAndFigure) {
+    const QString guide = Read("docs/land-balance.md");
+    static const QRegularExpression line(
+        QStringLiteral("^\\| `([A-Za-z]+)` \\|[^\\n]*\\| (?:a whole number, )?(-?[\\d]+) to (-?[\\d]+) \\|$"),
+        QRegularExpression::MultilineOption);
+    QMap<QString, QPair<double, double>> documented;
+    for (const auto& match : line.globalMatch(guide))
+        documented[match.captured(1)] = {match.captured(2).toDouble(), match.captured(3).toDouble()};
+    EXPECT_EQ(documented.size(), static_cast<qsizetype>(balance::kPriceRows.size()));
+    for (const balance::PriceRow& row : balance::kPriceRows) {
+        ASSERT_TRUE(documented.contains(row.key)) << row.key << " is not in the guide";
+        EXPECT_EQ(documented[row.key].first, row.least) << row.key;
+        EXPECT_EQ(documented[row.key].second, row.most) << row.key;
+    }
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures)
+        EXPECT_TRUE(guide.contains(QStringLiteral("| `%1` |").arg(figure.key))) << figure.key << " is not defined";
+    // The design-file format names every price key.
+    const QString format = Read("docs/design-files.md");
+    for (const balance::PriceRow& row : balance::kPriceRows)
+        EXPECT_TRUE(format.contains(QStringLiteral("`%1`").arg(row.key))) << row.key;
 }
 
 }  // namespace

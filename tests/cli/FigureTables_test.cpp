@@ -39,6 +39,7 @@ TEST_F(FigureTablesTest, EveryValueIsNamedInJsonTheSweepAndTheComparison) {
     for (const block::ModelValue& value : block::kModelValues) every << value.key;
     for (const block::SummaryFigure& figure : block::kSummaryFigures) every << figure.key;
     for (const block::DensityFigure& figure : block::kDensityFigures) every << figure.key;
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures) every << figure.key;
     for (const QString& key : every) {
         EXPECT_TRUE(json["values"].toObject().contains(key)) << "--json lacks " << key.toStdString();
         EXPECT_EQ(columns.count(key), 1) << "the sweep's columns name " << key.toStdString() << " "
@@ -90,8 +91,8 @@ TEST_F(FigureTablesTest, EveryKeptValueReopensInItsOwnPlace) {
             EXPECT_EQ(reopened.model.summary.*figure.value, design.model.summary.*figure.value) << figure.key;
         EXPECT_EQ(reopened.model.summary.perHouseValid, design.model.summary.perHouseValid);
         std::vector<double> before, after;
-        block::BlockValuesOf(design.model, before);
-        block::BlockValuesOf(reopened.model, after);
+        block::BlockValuesOf(design.model, design.prices, before);
+        block::BlockValuesOf(reopened.model, reopened.prices, after);
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_TRUE(before[i] == after[i] || (std::isnan(before[i]) && std::isnan(after[i])))
                 << block::BlockValueKeys()[i];

@@ -20,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "BalanceDefinitions.h"
 #include "QtApp.h"
+#include "RandomPrices.h"
+#include "RunGridvale.h"
 #include "ScreenChecks.h"
 #include "TypedTextCheck.h"
 #include "cli/CommandLineParts.h"
@@ -309,6 +312,7 @@ std::string Reopenable(const screens::BlockScreen& screen) {
         for (int row = 0; row <= block::kRows; ++row) state += screen.CellText(side, row).toStdString() + "|";
     for (const QString& label : screen.Labels().figures) state += label.toStdString() + "|";
     for (const QString& label : screen.Labels().density) state += label.toStdString() + "|";
+    for (const QString& label : screen.Labels().balance) state += label.toStdString() + "|";
     state += screen.Labels().schaal.toStdString() + "|";
     if (const std::optional<site::Placement>& p = screen.Placement()) {
         char placed[200];
@@ -320,8 +324,9 @@ std::string Reopenable(const screens::BlockScreen& screen) {
 }
 
 // Whatever state the actions reach, repairs and extreme typed values
-// included, saves to a file that opens to that same state and saves again
-// to the same bytes. The seeds are fixed, so a fault found stays found.
+// included, with prices anywhere in what the program accepts, saves to a
+// file that opens to that same state and saves again to the same bytes.
+// The seeds are fixed, so a fault found stays found.
 TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
     constexpr std::uint64_t kFirstSeed = 20000;
     const std::uint64_t sequences = EnvNumber("GRIDVALE_RANDOM_SEQUENCES", 2000) / 4;
@@ -335,6 +340,8 @@ TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
             return;
         }
         screens::BlockScreen& saved = sequence.Block();
+        std::mt19937_64 pricing(seed);
+        saved.SetPrices(RandomPrices(pricing));
         std::mt19937_64 placing(seed);
         if (const std::optional<site::Placement> placement = checks::RandomPlacement(placing)) {
             ASSERT_TRUE(saved.PlaceOnSite(*placement).ok()) << "seed " << seed;
@@ -349,6 +356,7 @@ TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
         const screens::Status read = opened.OpenDesign(path);
         ASSERT_TRUE(read.ok()) << "seed " << seed << ": " << read.message();
         ASSERT_EQ(Reopenable(opened), Reopenable(saved)) << "seed " << seed;
+        ASSERT_TRUE(opened.Prices() == saved.Prices()) << "seed " << seed;
         // Under the same name, so the design keeps its name.
         QTemporaryDir elsewhere;
         const QString again = QDir(elsewhere.path()).filePath("design.gridvale");
@@ -357,6 +365,44 @@ TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
         ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
         ASSERT_EQ(first.readAll(), second.readAll()) << "seed " << seed;
     }
+}
+
+// On random designs at random prices, every balance figure the block
+// command prints of a saved design is its definition in docs/land-balance.md
+// worked out from the quantities the same output prints.
+TEST(RandomActions, EveryBalanceFigureIsItsDefinition) {
+    constexpr std::uint64_t kFirstSeed = 40000;
+    const std::uint64_t sequences = EnvNumber("GRIDVALE_RANDOM_SEQUENCES", 2000) / 10;
+    int priced = 0;
+    for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + sequences; ++seed) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ActionSequence sequence(seed, folder.path());
+        std::mt19937_64 length(seed);
+        if (const auto fault = sequence.Run(1 + static_cast<int>(length() % 24), false)) {
+            ADD_FAILURE() << "seed " << seed << ": " << *fault;
+            return;
+        }
+        std::mt19937_64 pricing(seed);
+        const balance::Prices prices = RandomPrices(pricing);
+        sequence.Block().SetPrices(prices);
+        const QString path = QDir(folder.path()).filePath("priced.gridvale");
+        ASSERT_TRUE(sequence.Block().SaveDesignAs(path).ok()) << "seed " << seed;
+        const Outcome run = Gridvale({"block", "--open", path, "--json"});
+        ASSERT_EQ(run.status, 0) << "seed " << seed << ": " << run.err.toStdString();
+        const QJsonObject values = run.json()["values"].toObject();
+        const std::map<std::string, Expected> expected = BalanceByDefinition(values, prices);
+        ASSERT_EQ(expected.size(), balance::kBalanceFigures.size());
+        for (const balance::BalanceFigure& figure : balance::kBalanceFigures) {
+            const QJsonValue shown = values[figure.key];
+            EXPECT_TRUE(MatchesDefinition(shown, expected.at(figure.key)))
+                << "seed " << seed << ": " << figure.key << " is " << shown.toDouble() << ", by definition "
+                << expected.at(figure.key).value;
+        }
+        priced += values["landNpv"].isDouble();
+    }
+    // Enough designs with every price, so the comparison is of numbers.
+    EXPECT_GT(priced, static_cast<int>(sequences / 20));
 }
 
 }  // namespace

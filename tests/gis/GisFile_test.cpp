@@ -49,7 +49,7 @@ block::BlockModel DefaultBlock() {
 std::string Write(const QTemporaryDir& dir, const char* name, const block::BlockModel& m,
                   const std::optional<site::Placement>& placement, gis::GisFormat format) {
     const std::string path = QDir(dir.path()).filePath(QString::fromLatin1(name)).toStdString();
-    const status::Status written = gis::WriteGisFile(path, site::BlockLayers(m), placement, format);
+    const status::Status written = gis::WriteGisFile(path, site::BlockLayers(m, balance::Prices{}), placement, format);
     EXPECT_TRUE(written.ok()) << written.message();
     return path;
 }
@@ -145,7 +145,7 @@ TEST(GisFile, GeoPackageHoldsTheLayersFieldsAndSystemOfTheDesign) {
         EXPECT_STREQ(srs->GetAuthorityCode(nullptr), "28992") << name;
     }
     // Nothing is dropped on the way.
-    for (const site::Layer& layer : site::BlockLayers(m))
+    for (const site::Layer& layer : site::BlockLayers(m, balance::Prices{}))
         EXPECT_EQ(file->GetLayerByName(layer.name.c_str())->GetFeatureCount(),
                   static_cast<GIntBig>(layer.features.size()))
             << layer.name;
@@ -331,7 +331,7 @@ TEST(GisFile, GeoJsonIsRfc7946InWgs84) {
         }
     }
     std::size_t parts = 0;
-    for (const site::Layer& layer : site::BlockLayers(DefaultBlock()))
+    for (const site::Layer& layer : site::BlockLayers(DefaultBlock(), balance::Prices{}))
         if (layer.geometry == site::GeometryType::MultiPolygon)
             for (const site::Feature& f : layer.features) parts += f.parts.size();
     EXPECT_EQ(static_cast<std::size_t>(polygons), parts);
@@ -341,7 +341,7 @@ TEST(GisFile, GeoJsonIsRfc7946InWgs84) {
 TEST(GisFile, FlatGeobufHoldsEveryFeatureWithItsLayer) {
     QTemporaryDir dir;
     const block::BlockModel m = DefaultBlock();
-    const std::vector<site::Layer> layers = site::BlockLayers(m);
+    const std::vector<site::Layer> layers = site::BlockLayers(m, balance::Prices{});
     Dataset file = Open(Write(dir, "site.fgb", m, site::Placement{}, gis::GisFormat::FlatGeobuf));
     ASSERT_TRUE(file);
     ASSERT_EQ(file->GetLayerCount(), 1);
@@ -363,7 +363,7 @@ TEST(GisFile, FlatGeobufHoldsEveryFeatureWithItsLayer) {
 
 TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
     QTemporaryDir dir;
-    const std::vector<site::Layer> layers = site::BlockLayers(DefaultBlock());
+    const std::vector<site::Layer> layers = site::BlockLayers(DefaultBlock(), balance::Prices{});
     const struct {
         std::string path;
         std::optional<site::Placement> placement;

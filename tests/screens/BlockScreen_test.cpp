@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Tolerance.h"
 #include "blockplan/BlockPlan.h"
 #include "render/ShapesJson.h"
+#include "screens/DrawingInfo.h"
 
 using block::kAbove;
 using block::kBelow;
@@ -412,6 +414,46 @@ TEST_F(DutchBlockScreenTest, CopyGivesTheGridAsShown) {
         for (int side : block::kShownSides) EXPECT_EQ(fields[column++], screen.CellText(side, row)) << row;
     }
     EXPECT_TRUE(lines[4].contains(',')) << lines[4].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Prices change the balance labels and nothing else the screen shows; the
+// title block carries the balance only once it has a value, and a new
+// design starts without prices.
+TEST_F(BlockScreenTest, PricesChangeOnlyTheBalanceAndTheTitleBlockCarriesItWhenPriced) {
+    const screens::BlockLabels before = screen.Labels();
+    const screens::DrawingInfo unpriced = screens::BlockDrawingInfo(screen);
+    for (const QString& label : before.balance) EXPECT_EQ(label, "-");
+    balance::Prices prices;
+    for (const balance::PriceRow& row : balance::kPriceRows) prices.*row.value = row.whole ? 2 : 10;
+    screen.SetPrices(prices);
+    EXPECT_EQ(screen.Labels().figures, before.figures);
+    EXPECT_EQ(screen.Labels().density, before.density);
+    // 3400 m2 of lots at 10 a m2.
+    EXPECT_EQ(screen.Label("landRevenue"), "34000");
+    EXPECT_NE(screen.Label("landNpv"), "-");
+    const screens::DrawingInfo priced = screens::BlockDrawingInfo(screen);
+    ASSERT_GT(priced.figures.size(), unpriced.figures.size());
+    EXPECT_TRUE(std::equal(unpriced.figures.begin(), unpriced.figures.end(), priced.figures.begin()));
+    std::vector<std::pair<QString, QString>> added(priced.figures.begin() + unpriced.figures.size(),
+                                                   priced.figures.end());
+    std::vector<std::pair<QString, QString>> shown;
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures)
+        if (figure.shown)
+            shown.emplace_back(QStringLiteral("%1 (%2)").arg(figure.caption, figure.unit), screen.Label(figure.key));
+    EXPECT_EQ(added, shown);
+    // Without a sale price only the costs have a value.
+    prices.lotPrice.reset();
+    screen.SetPrices(prices);
+    EXPECT_EQ(screen.Label("landRevenue"), "-");
+    EXPECT_EQ(screens::BlockDrawingInfo(screen).figures.size(), unpriced.figures.size() + 2);
+    EXPECT_TRUE(screen.CurrentDesign().prices == prices);
+    screen.New();
+    EXPECT_TRUE(screen.Prices().Empty());
+    EXPECT_EQ(screen.Label("landCosts"), "-");
 }
 
 }  // namespace

@@ -47,6 +47,33 @@ TEST_F(ChartDataTest, DesignSitsAtItsFiguresAndIsJudgedByEveryNorm) {
     EXPECT_FALSE(data.design->meetsNorms);
 }
 
+// The chart gets the bounds of the norms on its figures, each as set, and
+// none of the norms it cannot show.
+TEST_F(ChartDataTest, NormsOnTheChartsFiguresGoToTheChart) {
+    const auto none = [](const chart::NormBounds& b) { return !b.min && !b.max; };
+    chart::DensityChartData data = screens::DesignChartData(screen_);
+    EXPECT_TRUE(none(data.norms.gsi) && none(data.norms.fsi) && none(data.norms.layers) && none(data.norms.osr));
+
+    screen_.SetNorm({"dichtheid", {40, 60}});
+    data = screens::DesignChartData(screen_);
+    EXPECT_TRUE(data.hasNorms);
+    EXPECT_TRUE(none(data.norms.gsi) && none(data.norms.fsi) && none(data.norms.layers) && none(data.norms.osr));
+
+    screen_.SetNorm({"gsi", {0.2, 0.5}});
+    screen_.SetNorm({"fsi", {std::nullopt, 1.5}});
+    screen_.SetNorm({"layers", {2, std::nullopt}});
+    screen_.SetNorm({"osr", {0.35, 1}});
+    data = screens::DesignChartData(screen_);
+    EXPECT_EQ(data.norms.gsi.min, 0.2);
+    EXPECT_EQ(data.norms.gsi.max, 0.5);
+    EXPECT_EQ(data.norms.fsi.min, std::nullopt);
+    EXPECT_EQ(data.norms.fsi.max, 1.5);
+    EXPECT_EQ(data.norms.layers.min, 2);
+    EXPECT_EQ(data.norms.layers.max, std::nullopt);
+    EXPECT_EQ(data.norms.osr.min, 0.35);
+    EXPECT_EQ(data.norms.osr.max, 1);
+}
+
 TEST_F(ChartDataTest, SweepTableBecomesACloudJudgedByItsNormColumns) {
     const QString path = Table(
         "W5,gsi,fsi,norm:gsi,norm:fsi,refused\r\n"

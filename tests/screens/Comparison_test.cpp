@@ -22,8 +22,8 @@ screens::Design DesignWith(const std::vector<block::Norm>& norms, double storeys
 // Every figure any design holds to a target gets a row: each design's
 // target, or none, and whether the design meets it.
 TEST(Comparison, NormsOfEachDesignAndWhetherTheyHold) {
-    const double fsi2 = *block::BlockValueOf(DesignWith({}, 2).model, "fsi");
-    const double fsi4 = *block::BlockValueOf(DesignWith({}, 4).model, "fsi");
+    const double fsi2 = *block::BlockValueOf(DesignWith({}, 2).model, {}, "fsi");
+    const double fsi4 = *block::BlockValueOf(DesignWith({}, 4).model, {}, "fsi");
     ASSERT_LT(fsi2, fsi4);
     const double between = (fsi2 + fsi4) / 2;
     const std::vector<screens::Design> designs = {

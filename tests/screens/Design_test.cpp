@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <random>
 #include <string_view>
@@ -256,10 +258,13 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
 TEST_F(DesignTest, AVersionOneFileOpensWithoutAPlacement) {
     BlockScreen source(messages, numbers);
     source.Load();
-    QByteArray json = screens::DesignToJson(source.CurrentDesign());
-    ASSERT_TRUE(json.contains("\"version\": 2"));
-    ASSERT_FALSE(json.contains("placement"));
-    json.replace("\"version\": 2", "\"version\": 1");
+    // As version 1 wrote it: no prices, no placement.
+    QJsonObject root = QJsonDocument::fromJson(screens::DesignToJson(source.CurrentDesign())).object();
+    ASSERT_EQ(root.value("version").toInt(), 2);
+    ASSERT_FALSE(root.contains("placement"));
+    root.remove("prices");
+    root["version"] = 1;
+    const QByteArray json = QJsonDocument(root).toJson();
     screens::Design design;
     design.placement = site::Placement{};
     const screens::Status read = screens::DesignFromJson(json, design);

@@ -51,7 +51,7 @@ double Sum(const site::Layer& layer, const std::string& field) {
 }
 
 void ExpectSumsAddUp(const block::BlockModel& m, const std::string& what) {
-    const std::vector<site::Layer> layers = site::BlockLayers(m);
+    const std::vector<site::Layer> layers = site::BlockLayers(m, balance::Prices{});
     const checks::Expected e = checks::ExpectedOf(m);
     const double scale = std::max(1.0, 10000 * m.totalSurface);
     const double tolerance = 1e-9 * scale;
@@ -94,7 +94,7 @@ TEST(SiteFeatures, AWideBackPathCountsAsTheDocsSay) {
     m.LoadBlockDefaults();
     m.EnterCell(kLeft, block::kBackPath, 6, block::BlockModel::Entry::Leave);
     ExpectSumsAddUp(m, "back path 6 m");
-    const std::vector<site::Layer> layers = site::BlockLayers(m);
+    const std::vector<site::Layer> layers = site::BlockLayers(m, balance::Prices{});
     const site::Layer& green = LayerNamed(layers, site::layers::kGreen);
     const auto strip = std::find_if(green.features.begin(), green.features.end(), [&](const site::Feature& f) {
         return std::get<std::string>(f.values[FieldIndex(green, "part")]) == "back path";
@@ -115,7 +115,7 @@ TEST(SiteFeatures, FlatsShareTheirLotsBuildingOneStripEach) {
 TEST(SiteFeatures, PolygonsAreCounterClockwiseAndKerbsAreTheEightChains) {
     block::BlockModel m;
     m.LoadBlockDefaults();
-    const std::vector<site::Layer> layers = site::BlockLayers(m);
+    const std::vector<site::Layer> layers = site::BlockLayers(m, balance::Prices{});
     for (const site::Layer& layer : layers) {
         if (layer.geometry != site::GeometryType::MultiPolygon) continue;
         for (const site::Feature& f : layer.features) {
@@ -138,14 +138,14 @@ TEST(SiteFeatures, PolygonsAreCounterClockwiseAndKerbsAreTheEightChains) {
 TEST(SiteFeatures, KeyFiguresHoldEveryValueOfTheJson) {
     block::BlockModel m;
     m.LoadBlockDefaults();
-    const std::vector<site::Layer> layers = site::BlockLayers(m);
+    const std::vector<site::Layer> layers = site::BlockLayers(m, balance::Prices{});
     const site::Layer& figures = LayerNamed(layers, site::layers::kKeyFigures);
     const std::vector<std::string>& keys = block::BlockValueKeys();
     ASSERT_EQ(figures.features.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(std::get<std::string>(figures.features[i].values[0]), keys[i]);
         const double value = std::get<double>(figures.features[i].values[3]);
-        const double expected = *block::BlockValueOf(m, keys[i]);
+        const double expected = *block::BlockValueOf(m, balance::Prices{}, keys[i]);
         if (std::isnan(expected)) {
             EXPECT_TRUE(std::isnan(value)) << keys[i];
         } else {
@@ -154,7 +154,9 @@ TEST(SiteFeatures, KeyFiguresHoldEveryValueOfTheJson) {
     }
     // The block layer's fields are the rows of the figure tables.
     const site::Layer& outline = LayerNamed(layers, site::layers::kBlock);
-    EXPECT_EQ(outline.fields.size(), block::kSummaryFigures.size() + block::kDensityFigures.size());
+    EXPECT_EQ(outline.fields.size(), keys.size() - block::kModelValues.size());
+    for (const char* figure : {"Won", "dichtheid", "fsi", "gsi", "osr", "layers", "landBalance"})
+        EXPECT_NO_THROW(FieldIndex(outline, figure)) << figure;
     EXPECT_EQ(std::get<double>(outline.features[0].values[FieldIndex(outline, "Won")]), m.totalHouses);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "QtApp.h"
@@ -77,6 +79,54 @@ TEST(PlanView, ShowsTheDrawingsSheetFitted) {
     plain.SetCanvas(&block.Picture1());
     EXPECT_TRUE(plain.ShownSheet().marks.Shapes().empty());
     EXPECT_EQ(plain.ShownSheet().size, QSizeF(block.Picture1().ScaleWidth(), block.Picture1().ScaleHeight()));
+}
+
+// Esc, Ctrl+W and the desktop's own key for closing each close the view.
+TEST(PlanView, ClosesWithEscAndCtrlW) {
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    keys += QKeySequence::keyBindings(QKeySequence::Close);
+    const screens::NumberText numbers(QLocale::c());
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen block(messages, numbers);
+    block.Load();
+    for (const QKeySequence& key : keys) {
+        ui::PlanView view(QStringLiteral("Plan"));
+        view.SetCanvas(&block.Picture1());
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        QTest::keySequence(&view, key);
+        EXPECT_FALSE(view.isVisible()) << key.toString().toStdString();
+    }
+}
+
+// The zoom shows as a share of the size the screen's canvas has, and
+// follows every way of zooming.
+TEST(PlanView, ShowsItsZoom) {
+    const screens::NumberText numbers(QLocale::c());
+    screens::RecordingMessageSink messages;
+    screens::BlockScreen block(messages, numbers);
+    block.Load();
+    ui::PlanView view(QStringLiteral("Plan"));
+    view.SetCanvas(&block.Picture1());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QString fitted = view.ZoomText();
+    // At a canvas pixel per screen pixel, 100 %.
+    view.ZoomBy(1 / (view.zoom() * canvas::kScreenPixelMm));
+    EXPECT_EQ(view.ZoomText(), "Zoom 100 %");
+    view.ZoomBy(1.25);
+    EXPECT_EQ(view.ZoomText(), "Zoom 125 %");
+    QWheelEvent wheel(QPointF(10, 10), view.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_EQ(view.ZoomText(), "Zoom 100 %");
+    view.Fit();
+    EXPECT_EQ(view.ZoomText(), fitted);
+    EXPECT_NE(fitted, "Zoom 100 %");
+    // The view's own size changes a fitted zoom.
+    view.resize(300, 400);
+    EXPECT_NE(view.ZoomText(), fitted);
 }
 
 }  // namespace

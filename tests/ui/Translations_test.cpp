@@ -23,6 +23,7 @@
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
+#include "ui/PricesDialog.h"
 #include "ui/ScreenSwitcher.h"
 #include "ui/Translation.h"
 
@@ -88,6 +89,10 @@ public:
         }
         ui::AboutText();
         norms = std::make_unique<ui::NormsDialog>(block()->screen().Norms(), block()->screen().Numbers());
+        prices = std::make_unique<ui::PricesDialog>(block()->screen());
+        // A price refused while typing, for the dialog's note.
+        prices->field("paving")->setText("-1");
+        emit prices->field("paving")->textEdited("-1");
         compare = std::make_unique<ui::CompareDialog>(block()->screen().CurrentDesign(), block()->screen().Numbers());
         chart = std::make_unique<ui::ChartWindow>(block()->screen(), nullptr);
         // A table with a figure the chart cannot draw, for its note.
@@ -102,6 +107,7 @@ public:
     ~Session() {
         QCoreApplication::removeTranslator(&recorder);
         norms.reset();
+        prices.reset();
         compare.reset();
         chart.reset();
         switcher.reset();
@@ -152,6 +158,7 @@ public:
     RecordingTranslator recorder;
     std::unique_ptr<ui::ScreenSwitcher> switcher;
     std::unique_ptr<ui::NormsDialog> norms;
+    std::unique_ptr<ui::PricesDialog> prices;
     std::unique_ptr<ui::CompareDialog> compare;
     std::unique_ptr<ui::ChartWindow> chart;
     screens::RecordingMessageSink blockMessages, networksMessages;
@@ -229,8 +236,9 @@ TEST_P(TranslationsTest, NoTextReachesTheWindowsUntranslated) {
     Session session(QString::fromLatin1(GetParam()));
     session.RefuseNumbers();
     const QList<QRegularExpression> outputs = OutputPatterns(session.recorder.all);
-    for (QWidget* window : std::initializer_list<QWidget*>{session.block(), session.networks(), session.norms.get(),
-                                                           session.compare.get(), session.chart.get()})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{session.block(), session.networks(), session.norms.get(), session.prices.get(),
+                                         session.compare.get(), session.chart.get()})
         for (const auto& [where, text] : VisibleTexts(window))
             if (HasWords(text)) {
                 EXPECT_TRUE(Explained(text, outputs)) << where.toStdString() << ": " << text.toStdString();

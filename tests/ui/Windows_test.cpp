@@ -36,6 +36,7 @@
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlaceOnSite.h"
+#include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/ScreenSwitcher.h"
 #include "ui/Translation.h"
@@ -432,6 +433,13 @@ TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
     EXPECT_EQ(dialog.norms().Find("dichtheid")->min, std::optional<double>(50));
     EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
     EXPECT_EQ(dialog.norms().Find("osr"), nullptr);
+    // A balance figure takes a target too, named by its caption and unit.
+    EXPECT_TRUE(captions.contains("Land balance (EUR)")) << captions.join(" | ").toStdString();
+    dialog.minField("landBalance")->setText("0");
+    ASSERT_TRUE(dialog.Read().ok());
+    ASSERT_NE(dialog.norms().Find("landBalance"), nullptr);
+    EXPECT_EQ(dialog.norms().Find("landBalance")->min, std::optional<double>(0));
+    dialog.minField("landBalance")->clear();
 
     dialog.maxField("gsi")->setText("much");
     const status::Status refused = dialog.Read();
@@ -525,8 +533,8 @@ TEST(CompareDialogTest, ExportsEveryFigureUnderItsKeyBesideTheDesign) {
     for (const QString& line : lines.mid(2, lines.size() - 3)) {
         const QStringList fields = line.split(',');
         ASSERT_EQ(fields.size(), 4) << line.toStdString();
-        const auto a = block::BlockValueOf(designs.current.model, fields[0].toStdString());
-        const auto b = block::BlockValueOf(designs.wide.model, fields[0].toStdString());
+        const auto a = block::BlockValueOf(designs.current.model, designs.current.prices, fields[0].toStdString());
+        const auto b = block::BlockValueOf(designs.wide.model, designs.wide.prices, fields[0].toStdString());
         if (!a) continue;  // a summary or density figure: its value has no model member
         ++figures;
         for (const auto& [field, value] : {std::pair{fields[1], *a}, std::pair{fields[2], *b}}) {
@@ -620,6 +628,50 @@ TEST_F(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
     chart.ClearVariants();
     EXPECT_TRUE(chart.Data().cloud.empty());
     EXPECT_EQ(chart.Chart().Shapes().size(), shapesBefore);
+}
+
+// The window's chart hatches where the design's norms are broken once
+// they are set, and drops the zones with the norms.
+TEST_F(ChartWindowTest, ShowsTheZonesOfTheDesignsNorms) {
+    auto zones = [this] {
+        return std::count_if(chart.Chart().Shapes().begin(), chart.Chart().Shapes().end(),
+                             [](const canvas::Shape& s) { return s.layer == chart::kNormZoneLayer; });
+    };
+    const std::size_t plain = chart.Chart().Shapes().size();
+    EXPECT_EQ(zones(), 0);
+    block::Norms norms;
+    norms.Set("gsi", {std::nullopt, 0.25});
+    screen.SetNorms(norms);
+    chart.DesignChanged();
+    EXPECT_GT(zones(), 0);
+    const chart::ChartArea area = chart::ChartAreaFor(chart.Data());
+    EXPECT_TRUE(std::any_of(chart.Chart().Shapes().begin(), chart.Chart().Shapes().end(), [&](const canvas::Shape& s) {
+        return s.colour == chart::kNormEdgeColour && s.kind == canvas::Shape::Kind::Line &&
+               std::abs(s.x1 - area.X(0.25)) < 1e-9 && std::abs(s.x2 - area.X(0.25)) < 1e-9;
+    }));
+    // The window says the legend in its language; the chart as drawn, which
+    // files get, keeps the chart's words.
+    auto texts = [](const canvas::Canvas& c) {
+        std::vector<std::string> found;
+        for (const canvas::Shape& s : c.Shapes())
+            if (s.kind == canvas::Shape::Kind::Text) found.push_back(s.text);
+        return found;
+    };
+    ui::InstallTranslations("nl");
+    const std::string dutch = ui::ChartWindow::tr("breaks a norm").toStdString();
+    chart.DesignChanged();
+    const std::vector<std::string> shown = texts(chart.Shown());
+    const std::vector<std::string> drawn = texts(chart.Chart());
+    ui::InstallTranslations("");
+    EXPECT_NE(dutch, chart::kNormZoneLegend);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), dutch), shown.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), chart::kNormZoneLegend), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), dutch), drawn.end());
+
+    screen.SetNorms({});
+    chart.DesignChanged();
+    EXPECT_EQ(zones(), 0);
+    EXPECT_EQ(chart.Chart().Shapes().size(), plain);
 }
 
 TEST_F(ChartWindowTest, StaysSmallAtHugeFiguresAndSaysWhatItLeavesOff) {
@@ -782,6 +834,39 @@ TEST_F(BlockWindowTest, ChartFollowsTheDesignWhetherOpenOrReopened) {
     open->trigger();
     EXPECT_TRUE(chart->isVisible());
     EXPECT_DOUBLE_EQ(chart->Data().design->fsi, fsi());
+}
+
+// Esc, Ctrl+W and the desktop's key for closing close the chart, and only
+// the chart; its zoom shows and follows the keys that zoom it.
+TEST_F(BlockWindowTest, ChartClosesWithItsKeysAndShowsItsZoom) {
+    QAction* open = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_D)) open = action;
+    ASSERT_NE(open, nullptr);
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    keys += QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key : keys) {
+        open->trigger();
+        auto* chart = window.findChild<ui::ChartWindow*>();
+        ASSERT_NE(chart, nullptr);
+        chart->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([chart] { return QApplication::activeWindow() == chart; }));
+        QTest::keySequence(chart, key);
+        EXPECT_FALSE(chart->isVisible()) << key.toString().toStdString();
+        EXPECT_TRUE(window.isVisible());
+    }
+    open->trigger();
+    auto* chart = window.findChild<ui::ChartWindow*>();
+    auto* view = chart->findChild<ui::PlanView*>();
+    ASSERT_NE(view, nullptr);
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([chart] { return QApplication::activeWindow() == chart; }));
+    const QString fitted = view->ZoomText();
+    ASSERT_TRUE(fitted.startsWith("Zoom "));
+    QTest::keySequence(chart, QKeySequence::ZoomIn);
+    EXPECT_NE(view->ZoomText(), fitted);
+    QTest::keySequence(chart, QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(view->ZoomText(), fitted);
 }
 
 }  // namespace
