@@ -2187,6 +2187,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
         <translation>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::NormsDialog</name>

@@ -2187,6 +2187,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
         <translation>Teruggezet op de maas van het blok — Bewerken &gt; Ongedaan maken herstelt de eerdere instellingen</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::NormsDialog</name>

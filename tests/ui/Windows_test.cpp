@@ -1204,3 +1204,39 @@ TEST_F(BlockWindowTest, ExportGisWritesAGeoPackageAndSaysFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The networks window's Export > GIS places the levels as the block
+// window's design is placed.
+TEST(NetworksWindowExport, GisTakesTheBlockDesignsPlacement) {
+    const screens::NumberText numbers(QLocale::c());
+    ui::NetworksWindow window(numbers);
+    block::BlockModel block;
+    block.LoadBlockDefaults();
+    window.Reset(block);
+    std::optional<site::Placement> placement;
+    window.SetPlacement([&placement] { return placement; });
+    auto* button = window.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    QTemporaryDir dir;
+    QString answer;
+    QStringList failures;
+    button->SetDialogs(
+        [&](const QString&, const QString&, const QString&) { return answer; },
+        [] { return std::optional<render::ExportOptions>(); },
+        [&](const status::Message& message) { failures.append(QString::fromStdString(message.English())); });
+    auto* action = window.findChild<QAction*>(QStringLiteral("export-gpkg"));
+    ASSERT_NE(action, nullptr);
+    // Not placed: GeoJSON is refused, naming the file.
+    answer = dir.filePath("net.geojson");
+    action->trigger();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("net.geojson")) << failures[0].toStdString();
+    placement = site::Placement{28992, 155000, 463000, 0};
+    action->trigger();
+    EXPECT_EQ(failures.size(), 1) << failures.join('\n').toStdString();
+    EXPECT_TRUE(ReadAll(dir.filePath("net.geojson")).contains("\"level_1\""));
+}
+
+}  // namespace
