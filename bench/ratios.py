@@ -19,6 +19,10 @@ RATIOS = [
     ("BM_NetworksJustAboveMerging", "BM_NetworksDefault", 3),
     ("BM_SweepToNullSink/1/real_time", "BM_SweepFloorNumbersOnly/real_time", None),
     ("BM_SweepToNullSink/2/real_time", "BM_SweepFloorNumbersOnly/real_time", None),
+    # The sweep's own cost: its threads, order and sink over the evaluator.
+    ("BM_SweepToNullSink/1/real_time", "BM_SweepFloorBareEvaluator/real_time", 1.1),
+    ("BM_SweepToNullSink/2/real_time", "BM_SweepFloorBareEvaluator/real_time", 0.55),
+    ("BM_SweepToNullSinkZstd/2/real_time", "BM_SweepFloorBareEvaluator/real_time", None),
     # The same number of evaluations: FindBest, pagmo's gaco, the front,
     # random search and the walk alone, each against the bare evaluations.
     ("BM_OptimiseSearch/0/real_time", "BM_OptimiseFloorBareEvaluate/real_time", 3),
@@ -26,6 +30,20 @@ RATIOS = [
     ("BM_OptimiseSearch/2/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
     ("BM_OptimiseSearch/3/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
     ("BM_OptimiseSearch/4/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
+]
+
+# (slower, faster, goal): how many times faster, at least goal. Two threads
+# against one, measured as a ratio in the same run; on two cores
+# (taskset -c 0,1) it says how the sweep scales where CI has two.
+SPEEDUPS = [
+    ("BM_SweepToNullSink/1/real_time", "BM_SweepToNullSink/2/real_time", 1.8),
+]
+
+# (benchmark, goal): items a second of its fastest repetition, at least
+# goal. The one absolute figure, for two cores; it belongs here and in no
+# test.
+RATES = [
+    ("BM_SweepToNullSink/2/real_time", 1e6),
 ]
 
 
@@ -39,19 +57,29 @@ def nanoseconds(run):
     return run[key] * UNITS[run.get("time_unit", "ns")]
 
 
-def times(path):
+def runs_of(path):
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
+    iterations = [r for r in runs if r.get("run_type", "iteration") == "iteration"]
+    # Written with aggregates only: the medians.
+    return iterations or [r for r in runs if r.get("aggregate_name") == "median"]
+
+
+def times(path):
     fastest = {}
-    for r in runs:
-        if r.get("run_type", "iteration") != "iteration":
-            continue
+    for r in runs_of(path):
         name = r.get("run_name", r["name"])
         fastest[name] = min(fastest.get(name, float("inf")), nanoseconds(r))
-    if fastest:
-        return fastest
-    # Written with aggregates only: the medians.
-    return {r["run_name"]: nanoseconds(r) for r in runs if r.get("aggregate_name") == "median"}
+    return fastest
+
+
+def rates(path):
+    best = {}
+    for r in runs_of(path):
+        name = r.get("run_name", r["name"])
+        if "items_per_second" in r:
+            best[name] = max(best.get(name, 0), r["items_per_second"])
+    return best
 
 
 def main():
@@ -62,6 +90,18 @@ def main():
         ratio = t[name] / t[floor]
         verdict = "" if goal is None else (f"  goal <= {goal}: " + ("met" if ratio <= goal else "NOT met"))
         print(f"{name:34} / {floor:36} = {ratio:8.2f}{verdict}")
+    for slower, faster, goal in SPEEDUPS:
+        if slower not in t or faster not in t:
+            continue
+        ratio = t[slower] / t[faster]
+        verdict = f"  goal >= {goal}: " + ("met" if ratio >= goal else "NOT met")
+        print(f"{faster:34} faster than {slower:26} x {ratio:6.2f}{verdict}")
+    r = rates(sys.argv[1])
+    for name, goal in RATES:
+        if name not in r:
+            continue
+        verdict = f"  goal >= {goal:.0f}: " + ("met" if r[name] >= goal else "NOT met")
+        print(f"{name:34} {r[name]:14.0f} a second{verdict}")
 
 
 if __name__ == "__main__":

@@ -132,6 +132,30 @@
         <translation>'%1': %2 is no summary or density figure</translation>
     </message>
     <message>
+        <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
+        <translation>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number</source>
+        <translation>the %1 &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>the %1 must lie between -%2 and %2</source>
+        <translation>the %1 must lie between -%2 and %2</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is no coordinate reference system PROJ knows</source>
+        <translation>EPSG:%1 is no coordinate reference system PROJ knows</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
+        <translation>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG:CODE and &quot;x&quot;, &quot;y&quot; and &quot;rotation&quot; as numbers</source>
+        <translation>&quot;placement&quot; must hold &quot;crs&quot; as EPSG:CODE and &quot;x&quot;, &quot;y&quot; and &quot;rotation&quot; as numbers</translation>
+    </message>
+    <message>
         <source>'%1': expected KEY=MIN:MAX</source>
         <translation>'%1': expected KEY=MIN:MAX</translation>
     </message>
@@ -366,6 +390,30 @@
     <message>
         <source>--price %1 is given twice (%2, then %3); give one value for each price</source>
         <translation>--price %1 is given twice (%2, then %3); give one value for each price</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>rotation</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>EPSG code</source>
+        <translation>EPSG code</translation>
+    </message>
+    <message>
+        <source>the name must end in .gpkg, .geojson or .fgb</source>
+        <translation>the name must end in .gpkg, .geojson or .fgb</translation>
+    </message>
+    <message>
+        <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
+        <translation>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1837,22 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>Prices</source>
         <translation>Prices</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>&amp;Place on Site...</source>
+        <translation>&amp;Place on Site...</translation>
+    </message>
+    <message>
+        <source>Place on Site</source>
+        <translation>Place on Site</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
@@ -2147,6 +2211,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
         <translation>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::NormsDialog</name>
@@ -2385,6 +2457,33 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>The best designs of %1 evaluated, %2 of which met the norms.</source>
         <translation>The best designs of %1 evaluated, %2 of which met the norms.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceOnSiteDialog</name>
+    <message>
+        <source>Place on site</source>
+        <translation>Place on site</translation>
+    </message>
+    <message>
+        <source>The crossing of the left and bottom streets&apos; centre lines, in the system&apos;s units.</source>
+        <translation>The crossing of the left and bottom streets&apos; centre lines, in the system&apos;s units.</translation>
+    </message>
+    <message>
+        <source>&amp;EPSG code:</source>
+        <translation>&amp;EPSG code:</translation>
+    </message>
+    <message>
+        <source>&amp;X (east):</source>
+        <translation>&amp;X (east):</translation>
+    </message>
+    <message>
+        <source>&amp;Y (north):</source>
+        <translation>&amp;Y (north):</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation (degrees, counter-clockwise):</source>
+        <translation>&amp;Rotation (degrees, counter-clockwise):</translation>
     </message>
 </context>
 </TS>

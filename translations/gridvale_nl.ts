@@ -132,6 +132,30 @@
         <translation>'%1': %2 is geen samenvattend kengetal of dichtheidskengetal</translation>
     </message>
     <message>
+        <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
+        <translation>'%1': verwacht EPSG:CODE,X,Y of EPSG:CODE,X,Y,ROTATIE</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number</source>
+        <translation>de %1 &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>the %1 must lie between -%2 and %2</source>
+        <translation>de %1 moet tussen -%2 en %2 liggen</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is no coordinate reference system PROJ knows</source>
+        <translation>EPSG:%1 is geen coördinatenreferentiesysteem dat PROJ kent</translation>
+    </message>
+    <message>
+        <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
+        <translation>EPSG:%1 is geen geprojecteerd systeem; een plan wordt geplaatst in oost- en noordwaarden</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG:CODE and &quot;x&quot;, &quot;y&quot; and &quot;rotation&quot; as numbers</source>
+        <translation>&quot;placement&quot; moet &quot;crs&quot; als EPSG:CODE en &quot;x&quot;, &quot;y&quot; en &quot;rotation&quot; als getallen bevatten</translation>
+    </message>
+    <message>
         <source>'%1': expected KEY=MIN:MAX</source>
         <translation>'%1': verwacht KEY=MIN:MAX</translation>
     </message>
@@ -366,6 +390,30 @@
     <message>
         <source>--price %1 is given twice (%2, then %3); give one value for each price</source>
         <translation>--price %1 is twee keer gegeven (%2, daarna %3); geef één waarde voor elke prijs</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>rotation</source>
+        <translation>rotatie</translation>
+    </message>
+    <message>
+        <source>EPSG code</source>
+        <translation>EPSG-code</translation>
+    </message>
+    <message>
+        <source>the name must end in .gpkg, .geojson or .fgb</source>
+        <translation>de naam moet eindigen op .gpkg, .geojson of .fgb</translation>
+    </message>
+    <message>
+        <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
+        <translation>GeoJSON bevat lengte- en breedtegraden, dus het ontwerp moet op zijn locatie geplaatst zijn</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1837,22 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>Prices</source>
         <translation>Prijzen</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>&amp;Place on Site...</source>
+        <translation>&amp;Plaatsen op locatie...</translation>
+    </message>
+    <message>
+        <source>Place on Site</source>
+        <translation>Plaatsen op locatie</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
@@ -2147,6 +2211,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>Reset to the block's mesh — Edit &gt; Undo restores the earlier settings</source>
         <translation>Teruggezet op de maas van het blok — Bewerken &gt; Ongedaan maken herstelt de eerdere instellingen</translation>
     </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
+        <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>GIS…</source>
+        <translation>GIS…</translation>
+    </message>
 </context>
 <context>
     <name>ui::NormsDialog</name>
@@ -2385,6 +2457,33 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>The best designs of %1 evaluated, %2 of which met the norms.</source>
         <translation>De beste ontwerpen van %1 beoordeeld, waarvan %2 aan de normen voldeden.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlaceOnSiteDialog</name>
+    <message>
+        <source>Place on site</source>
+        <translation>Plaatsen op locatie</translation>
+    </message>
+    <message>
+        <source>The crossing of the left and bottom streets&apos; centre lines, in the system&apos;s units.</source>
+        <translation>Het kruispunt van de hartlijnen van de linker en de onderste straat, in de eenheden van het systeem.</translation>
+    </message>
+    <message>
+        <source>&amp;EPSG code:</source>
+        <translation>&amp;EPSG-code:</translation>
+    </message>
+    <message>
+        <source>&amp;X (east):</source>
+        <translation>&amp;X (oost):</translation>
+    </message>
+    <message>
+        <source>&amp;Y (north):</source>
+        <translation>&amp;Y (noord):</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation (degrees, counter-clockwise):</source>
+        <translation>&amp;Rotatie (graden, tegen de klok in):</translation>
     </message>
 </context>
 </TS>

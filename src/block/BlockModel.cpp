@@ -84,7 +84,7 @@ void BlockModel::DeriveSide(int side) {
 
     // Step B: houses and lots.
     X(kHouseDepth) = X(kHouseWidth) > 0 ? X(kGroundFloorSurface) / X(kHouseWidth) : 0;
-    X(kHouseVolume) = ((X(kStoreys) - 1) * 2.6 + 2.8 + X(kRoofHeight) * 0.5) * X(kGroundFloorSurface);
+    X(kHouseVolume) = (EavesHeight(X(kStoreys)) + X(kRoofHeight) * 0.5) * X(kGroundFloorSurface);
     X(kFloorSpace) = X(kStoreys) * X(kGroundFloorSurface);
     if (X(kRoofHeight) > 2) {
         const double t = X(kHouseDepth) * 0.5 * 1.8 / X(kRoofHeight);

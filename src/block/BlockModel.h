@@ -118,6 +118,13 @@ private:
     void CrossGreen(int side);
 };
 
+// The eaves of houses of this many storeys above their ground: 2.8 m for
+// the ground floor and 2.6 m for each storey over it. A lot's house volume
+// is its ground floor surface times the eaves and half the roof height.
+constexpr double EavesHeight(double storeys) {
+    return (storeys - 1) * 2.6 + 2.8;
+}
+
 // Largest whole number not greater than x.
 double Int(double x);
 

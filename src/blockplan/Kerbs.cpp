@@ -1,5 +1,6 @@
 #include "blockplan/Kerbs.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -31,12 +32,13 @@ struct SideBays {
 };
 
 SideBays BaysOfSide(const PlanFrame& f, int side) {
-    const double parking = f.model->parking[side];
-    const double spacesPerBay = f.Grid(side, 18) >= kCrosswiseStripMetres ? 4 : 2;
+    const SideParking p = SideParkingOf(*f.model, side);
+    const double parking = p.parking;
+    const double spacesPerBay = p.spacesPerBay;
     SideBays b;
-    b.count = std::floor(parking / spacesPerBay);
+    b.count = p.bays;
     b.fraction = parking / spacesPerBay - b.count;
-    b.middle = 1 + std::floor(parking / (2 * spacesPerBay));
+    b.middle = p.middle;
     b.depth = f.Scaled(side, 18);
     b.length = f.c(kBayMetres);
     b.extension = f.c(kBayExtensionMetres);
@@ -119,7 +121,7 @@ void DrawBays(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, 
     }
 }
 
-void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, canvas::Canvas& canvas) {
+void DrawChain(const PlanFrame& f, const KerbChain& chain, const SideBays& bays, canvas::Canvas& canvas) {
     ChainPen pen(chain, canvas);
     const double chamfer = f.c(kChamferMetres);
     const double heading = pen.Heading();
@@ -138,12 +140,18 @@ void DrawKerbChain(const PlanFrame& f, const KerbChain& chain, const SideBays& b
 
 }  // namespace
 
-void DrawKerbs(const PlanFrame& f, canvas::Canvas& canvas) {
-    const SideBays left = BaysOfSide(f, block::kLeft);
-    const SideBays right = BaysOfSide(f, block::kRight);
-    const SideBays above = BaysOfSide(f, block::kAbove);
-    const SideBays below = BaysOfSide(f, block::kBelow);
+SideParking SideParkingOf(const block::BlockModel& model, int side) {
+    SideParking p;
+    p.parking = model.parking[side];
+    p.spacesPerBay = model.grid(side, 18) >= kCrosswiseStripMetres ? 4 : 2;
+    p.bays = std::floor(p.parking / p.spacesPerBay);
+    p.middle = 1 + std::floor(p.parking / (2 * p.spacesPerBay));
+    return p;
+}
 
+void DrawKerbChain(const PlanFrame& f, int chain, canvas::Canvas& canvas) {
+    const int side = KerbChainSide(chain);
+    const SideBays bays = BaysOfSide(f, side);
     // Street edges: the block's own kerb and the far kerb of each street.
     const double xLi = f.planLeft + f.Scaled(block::kLeft, 19) / 2;
     const double xLo = f.planLeft - f.Scaled(block::kLeft, 19) / 2;
@@ -153,18 +161,24 @@ void DrawKerbs(const PlanFrame& f, canvas::Canvas& canvas) {
     const double yTo = f.planTop - f.Scaled(block::kAbove, 19) / 2;
     const double yBi = f.planTop + f.planHeight - f.Scaled(block::kBelow, 19) / 2;
     const double yBo = f.planTop + f.planHeight + f.Scaled(block::kBelow, 19) / 2;
-
-    canvas.SetLayer(layers::kKerbs);
     // The far kerbs span the same stretch as the block's own, so that each
     // far kerb mirrors its street's block kerb.
-    DrawKerbChain(f, {Run::Up, xLi, yBi, yTi, +1, true}, left, canvas);
-    DrawKerbChain(f, {Run::Up, xLo, yBi, yTi, -1, true}, left, canvas);
-    DrawKerbChain(f, {Run::Up, xRi, yBi, yTi, -1, true}, right, canvas);
-    DrawKerbChain(f, {Run::Up, xRo, yBi, yTi, +1, true}, right, canvas);
-    DrawKerbChain(f, {Run::Right, yTi, xLi, xRi, +1, false}, above, canvas);
-    DrawKerbChain(f, {Run::Right, yTo, xLi, xRi, -1, true}, above, canvas);
-    DrawKerbChain(f, {Run::Right, yBi, xLi, xRi, -1, false}, below, canvas);
-    DrawKerbChain(f, {Run::Right, yBo, xLi, xRi, +1, true}, below, canvas);
+    const std::array<KerbChain, kKerbChains> chains = {{
+        {Run::Up, xLi, yBi, yTi, +1, true},
+        {Run::Up, xLo, yBi, yTi, -1, true},
+        {Run::Up, xRi, yBi, yTi, -1, true},
+        {Run::Up, xRo, yBi, yTi, +1, true},
+        {Run::Right, yTi, xLi, xRi, +1, false},
+        {Run::Right, yTo, xLi, xRi, -1, true},
+        {Run::Right, yBi, xLi, xRi, -1, false},
+        {Run::Right, yBo, xLi, xRi, +1, true},
+    }};
+    canvas.SetLayer(layers::kKerbs);
+    DrawChain(f, chains[chain], bays, canvas);
+}
+
+void DrawKerbs(const PlanFrame& f, canvas::Canvas& canvas) {
+    for (int chain = 0; chain < kKerbChains; ++chain) DrawKerbChain(f, chain, canvas);
 }
 
 }  // namespace blockplan

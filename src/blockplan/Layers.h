@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/Colour.h"
+
 // The layers the block plan puts its shapes on, so a DXF file or a test
 // can pick out one kind of thing.
 namespace blockplan::layers {
@@ -20,3 +22,12 @@ inline constexpr const char* kNeighbouringRows = "neighbouring rows";
 inline constexpr const char* kPaths = "paths";
 
 }  // namespace blockplan::layers
+
+// The plan's colours, which GIS styles follow too.
+namespace blockplan::colours {
+
+inline constexpr canvas::Colour kVergeGreen = canvas::RGB(0, 250, 0);
+inline constexpr canvas::Colour kLotGreen = canvas::RGB(100, 250, 100);
+inline constexpr canvas::Colour kHouseRed = canvas::RGB(250, 100, 100);
+
+}  // namespace blockplan::colours

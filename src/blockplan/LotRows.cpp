@@ -3,81 +3,31 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "blockplan/Layers.h"
+#include "blockplan/RowGeometry.h"
 
 namespace blockplan {
 
 namespace {
 
-constexpr canvas::Colour kVergeGreen = canvas::RGB(0, 250, 0);
-constexpr canvas::Colour kLotGreen = canvas::RGB(100, 250, 100);
-constexpr canvas::Colour kHouseRed = canvas::RGB(250, 100, 100);
-
-// Where the back-path strip starts behind the left row's lots, and how much
-// narrower than the path it is.
-constexpr double kStripSetBackMetres = 1.5;
-constexpr double kStripNarrowingMetres = 3;
-constexpr double kStripMinimumWidthMm = 3;
+using colours::kHouseRed;
+using colours::kLotGreen;
+using colours::kVergeGreen;
 
 // Thirds of a house width at which the roof hatch's half lines stand.
 constexpr double kHalfLineFirst = 0.33;
 constexpr double kHalfLineSecond = 0.67;
-
-// The reference lines of the four rows, in canvas millimetres.
-struct RowLines {
-    double XW = 0;  // front line of the left row; left end of the top and bottom rows
-    double XO = 0;  // front line of the right row
-    double YN = 0;  // front line of the top row
-    double YW = 0;  // upper end of the left and right rows
-    double YZ = 0;  // front line of the bottom row
-};
-
-// Half the street, the parking strip, the verge and the pavement: from a
-// street's centre line to the front of the side's lots.
-double StreetProfile(const PlanFrame& f, int side) {
-    return f.Scaled(side, 19) / 2 + f.Scaled(side, 18) + f.Scaled(side, 17) + f.Scaled(side, 16);
-}
-
-RowLines MakeRowLines(const PlanFrame& f) {
-    RowLines r;
-    r.XW = f.planLeft + f.Scaled(block::kLeft, 19) / 2 + f.Scaled(block::kLeft, 18) + f.Scaled(block::kLeft, 17) +
-           f.Scaled(block::kLeft, 16);
-    r.XO = f.planLeft + f.planWidth - StreetProfile(f, block::kRight);
-    r.YN = f.planTop + f.Scaled(block::kAbove, 19) / 2 + f.Scaled(block::kAbove, 18) + f.Scaled(block::kAbove, 17) +
-           f.Scaled(block::kAbove, 16);
-    r.YW = r.YN + f.Scaled(block::kAbove, 12) + f.Scaled(block::kAbove, 20);
-    r.YZ = f.planTop + f.planHeight - StreetProfile(f, block::kBelow);
-    return r;
-}
-
-// One row in its own coordinates: "along" runs down the row (y for the left
-// and right rows, x for the top and bottom rows), "across" runs from the
-// street into the lots.
-struct RowLayout {
-    int side = block::kLeft;
-    bool runsNorthSouth = true;
-    double front = 0;       // across position of the lots' front line
-    double inward = 1;      // +1 or -1: across direction from the front line into the lots
-    double alongStart = 0;  // along position where the row's lots begin
-    double vergeStart = 0;  // along position and length of the verge
-    double vergeLength = 0;
-    // The roof hatch's half lines reach the back of the house (east on the
-    // left row, north on the bottom row) rather than its front.
-    bool halfLinesAtBack = true;
-};
 
 class RowPen {
 public:
     RowPen(const RowLayout& row, canvas::Canvas& canvas) : row_(row), canvas_(canvas) {}
 
     void FillBox(double along, double across, double alongExtent, double acrossExtent, canvas::Colour colour) {
-        if (row_.runsNorthSouth) {
-            canvas_.FillBox(across, along, across + acrossExtent, along + alongExtent, colour);
-        } else {
-            canvas_.FillBox(along, across, along + alongExtent, across + acrossExtent, colour);
-        }
+        Fill(RowBox(row_, along, across, alongExtent, acrossExtent), colour);
     }
+    void Fill(const Box& b, canvas::Colour colour) { canvas_.FillBox(b.x1, b.y1, b.x2, b.y2, colour); }
     void Line(double along1, double across1, double along2, double across2) {
         if (row_.runsNorthSouth) {
             canvas_.Line(across1, along1, across2, along2);
@@ -104,31 +54,25 @@ void FillAlong(RowPen& pen, const AxisWindow& window, double along1, double alon
 
 void DrawRow(const PlanFrame& f, const RowLayout& row, canvas::Canvas& canvas) {
     const int s = row.side;
-    const double lots = f.Scaled(s, 6);
-    const double houseWidth = f.Scaled(s, 5);
-    const double sideGarden = f.Scaled(s, 7);
-    const double rowLength = f.Scaled(s, 8);
+    const RowShapes shapes = RowShapesOf(f, row);
+    const double lots = shapes.lotCount;
+    const double houseWidth = shapes.houseWidth;
     const double houseDepth = f.Scaled(s, 9);
-    const double lotLength = f.Scaled(s, 12);
-    const double frontGarden = f.Scaled(s, 15);
-    const double pavement = f.Scaled(s, 16);
-    const double verge = f.Scaled(s, 17);
     RowPen pen(row, canvas);
 
-    if (verge != 0) {
+    if (shapes.hasVerge) {
         canvas.SetLayer(layers::kGreen);
-        pen.FillBox(row.vergeStart, row.front - row.inward * pavement, row.vergeLength, -row.inward * verge,
-                    kVergeGreen);
+        pen.Fill(shapes.verge, kVergeGreen);
     }
     canvas.SetLayer(layers::kGardens);
-    pen.FillBox(row.alongStart, row.front, rowLength, row.inward * lotLength, kLotGreen);
-    const double houseFront = row.front + row.inward * frontGarden;
-    const double housesStart = row.alongStart + sideGarden;
+    pen.Fill(shapes.lots, kLotGreen);
+    const double houseFront = shapes.houseFront;
+    const double housesStart = shapes.housesStart;
     canvas.SetLayer(layers::kHouses);
-    pen.FillBox(housesStart, houseFront, lots * houseWidth, row.inward * houseDepth, kHouseRed);
+    pen.Fill(shapes.houses, kHouseRed);
 
-    const double lotBack = row.front + row.inward * lotLength;
-    const double houseBack = houseFront + row.inward * houseDepth;
+    const double lotBack = shapes.lotBack;
+    const double houseBack = shapes.houseBack;
     const double houseMiddle = houseFront + row.inward * houseDepth / 2;
     const double halfLineEnd = row.halfLinesAtBack ? houseBack : houseFront;
     const bool hatched = f.Grid(s, 4) > 0;
@@ -190,26 +134,22 @@ void Outline(canvas::Canvas& canvas, double x, double y, double dx, double dy) {
 
 void DrawLotRows(const PlanFrame& f, canvas::Canvas& canvas) {
     const RowLines r = MakeRowLines(f);
+    const std::array<RowLayout, 4> rows = RowLayoutsOf(f);
     const auto S = [&f](int side, int row) { return f.Scaled(side, row); };
     using block::kAbove, block::kBelow, block::kLeft, block::kRight;
-    // The verges of the left and right rows also run past the top and bottom
-    // rows' lots and back paths.
-    const auto sideVerge = [&S](int side) {
-        return S(kAbove, 20) + S(kAbove, 12) + S(side, 8) + S(kBelow, 20) + S(kBelow, 12);
-    };
 
-    DrawRow(f, {kLeft, true, r.XW, +1, r.YW, r.YN, sideVerge(kLeft), true}, canvas);
+    DrawRow(f, rows[0], canvas);
     // Across the left street: this row mirrored.
     const double XL = f.planLeft - StreetProfile(f, kLeft);
     Outline(canvas, XL - S(kLeft, 15), r.YW + S(kLeft, 7), -S(kLeft, 9), S(kLeft, 6) * S(kLeft, 5));
 
-    DrawRow(f, {kRight, true, r.XO, -1, r.YW, r.YN, sideVerge(kRight), false}, canvas);
+    DrawRow(f, rows[1], canvas);
     // Across the right street: its front from this street, its houses from
     // the left row, which the right row mirrors.
     const double XR = f.planLeft + f.planWidth + StreetProfile(f, kRight);
     Outline(canvas, XR + S(kRight, 15), r.YW + S(kLeft, 7), S(kLeft, 9), S(kLeft, 6) * S(kLeft, 5));
 
-    DrawRow(f, {kAbove, false, r.YN, +1, r.XW, r.XW, S(kAbove, 8), false}, canvas);
+    DrawRow(f, rows[2], canvas);
     // The top rows of the blocks to the left and right, and across the top street mirrored.
     const double aboveHouses = S(kAbove, 6) * S(kAbove, 5);
     Outline(canvas, r.XW - f.planWidth + S(kAbove, 7), r.YN + S(kAbove, 15), aboveHouses, S(kAbove, 9));
@@ -217,7 +157,7 @@ void DrawLotRows(const PlanFrame& f, canvas::Canvas& canvas) {
     const double YA = f.planTop - StreetProfile(f, kAbove);
     Outline(canvas, r.XW + S(kAbove, 7), YA - S(kAbove, 15), aboveHouses, -S(kAbove, 9));
 
-    DrawRow(f, {kBelow, false, r.YZ, -1, r.XW, r.XW, S(kBelow, 8), true}, canvas);
+    DrawRow(f, rows[3], canvas);
     const double belowHouses = S(kBelow, 6) * S(kBelow, 5);
     Outline(canvas, r.XW - f.planWidth + S(kBelow, 7), r.YZ - S(kBelow, 15), belowHouses, -S(kBelow, 9));
     Outline(canvas, r.XW + f.planWidth + S(kBelow, 7), r.YZ - S(kBelow, 15), belowHouses, -S(kBelow, 9));
@@ -226,13 +166,10 @@ void DrawLotRows(const PlanFrame& f, canvas::Canvas& canvas) {
 }
 
 void DrawBackPathStrip(const PlanFrame& f, canvas::Canvas& canvas) {
-    const RowLines r = MakeRowLines(f);
-    const double path = f.Scaled(block::kLeft, 20);
-    // The threshold is on the canvas, so whether a path shows depends on the scale.
-    if (!(path > kStripMinimumWidthMm)) return;
+    const std::optional<Box> strip = BackPathStrip(f);
+    if (!strip) return;
     canvas.SetLayer(layers::kPaths);
-    const double XS = r.XW + f.Scaled(block::kLeft, 12) + f.c(kStripSetBackMetres);
-    canvas.FillBox(XS, r.YW, XS + (path - f.c(kStripNarrowingMetres)), r.YW + f.Scaled(block::kLeft, 8), kVergeGreen);
+    canvas.FillBox(strip->x1, strip->y1, strip->x2, strip->y2, kVergeGreen);
 }
 
 }  // namespace blockplan

@@ -135,6 +135,24 @@ PlanFrame MakePlanFrame(const block::BlockModel& model, const canvas::Canvas& ca
     return f;
 }
 
+PlanFrame MakeMetreFrame(const block::BlockModel& model) {
+    PlanFrame f;
+    f.model = &model;
+    f.inMetres = true;
+    for (int side = block::kLeft; side <= block::kBelow; ++side) {
+        f.ScaledGrid(side, 6) = model.grid(side, 6);
+        for (int row : kScaledRows) f.ScaledGrid(side, row) = model.grid(side, row);
+    }
+    f.planWidth = model.VB;
+    f.planHeight = model.VA;
+    f.scaleWidth = f.planWidth;
+    f.scaleHeight = f.planHeight;
+    const double margin = std::max(std::fabs(f.planWidth), std::fabs(f.planHeight));
+    f.xWindow = MakeAxisWindow(f.planWidth, margin);
+    f.yWindow = MakeAxisWindow(f.planHeight, margin);
+    return f;
+}
+
 void DrawReferenceMarks(const PlanFrame& frame, canvas::Canvas& canvas) {
     DrawMeshAxes(frame, canvas);
     DrawReferenceCircles(frame, canvas);

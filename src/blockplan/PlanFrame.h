@@ -27,8 +27,11 @@ struct PlanFrame {
     AxisWindow xWindow;
     AxisWindow yWindow;
 
+    // A frame in metres draws the plan at full size for the site's features.
+    bool inMetres = false;
+
     // Metres to canvas millimetres at the model's scale.
-    double c(double metres) const { return metres * 1000.0 / model->scaleFactor; }
+    double c(double metres) const { return inMetres ? metres : metres * 1000.0 / model->scaleFactor; }
     // A side's grid value in metres (or its count).
     double Grid(int side, int row) const { return model->grid(side, row); }
     // A side's ScaledGrid value.
@@ -38,6 +41,12 @@ struct PlanFrame {
 // Refills the ScaledGrid and the plan quantities from the model and the
 // canvas's current size.
 PlanFrame MakePlanFrame(const block::BlockModel& model, const canvas::Canvas& canvas);
+
+// The plan at full size: lengths in metres, the mesh's top-left corner (the
+// crossing of the left and top streets' centre lines) at 0,0, y pointing
+// down as on the canvas, and loops recording what lies within the mesh's
+// own extent of it.
+PlanFrame MakeMetreFrame(const block::BlockModel& model);
 
 // The mesh axes, the reference circles, both scale bars with their labels
 // and the corner chevron; leaves the line style solid.

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include "block/BlockValues.h"
 #include "cli/CommandLineParts.h"
+#include "gis/GisFile.h"
 #include "render/DrawingExport.h"
 #include "render/PictureExport.h"
 #include "render/ShapesJson.h"
@@ -21,6 +23,7 @@
 #include "screens/ChartData.h"
 #include "screens/DrawingInfo.h"
 #include "screens/Saving.h"
+#include "site/Placement.h"
 
 namespace cli {
 
@@ -153,6 +156,10 @@ bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, Q
     return true;
 }
 
+bool IsGisName(const QString& path) {
+    return gis::GisFormatOfName(path.toStdString()).has_value();
+}
+
 bool IsBlockAction(const QString& option) {
     return option == QLatin1String("--open") || option == QLatin1String("--edit") ||
            option == QLatin1String("--dblclick") || option == QLatin1String("--leave");
@@ -211,6 +218,17 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
         screen.ClickScale();
         return 0;
     }
+    if (option == QLatin1String("--place")) {
+        // The command line's checks read it already.
+        const auto parsed = site::ParsePlacement(action.value.toStdString());
+        const status::Status placed = std::holds_alternative<site::Placement>(parsed)
+                                          ? screen.PlaceOnSite(std::get<site::Placement>(parsed))
+                                          : status::Status::Error(std::get<status::Message>(parsed));
+        if (!placed.ok())
+            return Refuse(err,
+                          QStringLiteral("--place %1: %2").arg(action.value, QString::fromStdString(placed.message())));
+        return 0;
+    }
     if (option == QLatin1String("--save")) {
         return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), streams);
     }
@@ -245,7 +263,8 @@ int ReportSave(const screens::SaveOutcome& outcome, const Streams& streams) {
 }
 
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
-                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw) {
+                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw,
+                        const std::function<screens::Status(const QString&)>& exportGis) {
     render::ExportOptions options;
     options.redraw = redraw;
     options.format = FormatOption(actions);
@@ -256,7 +275,10 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
         if (action.option == QLatin1String("--landscape")) options.landscape = true;
     }
     for (const Action& action : actions) {
-        if (action.option == QLatin1String("--plan")) {
+        if (action.option == QLatin1String("--plan") && exportGis && IsGisName(action.value)) {
+            const screens::Status status = exportGis(action.value);
+            if (!status.ok()) return Fail(err, status);
+        } else if (action.option == QLatin1String("--plan")) {
             const screens::Status status = render::ExportDrawing(canvas, info, action.value, options);
             if (!status.ok()) return Fail(err, status);
         } else if (action.option == QLatin1String("--shapes")) {
@@ -303,8 +325,10 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     // one leaves no outputs behind.
     chart::DensityChartData chartData = screens::DesignChartData(screen);
     if (const int status = ReadChartClouds(actions, chartData, err)) return status;
-    if (const int status = WritePictureOutputs(screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err,
-                                               [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); }))
+    if (const int status = WritePictureOutputs(
+            screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err,
+            [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
+            [&screen](const QString& path) { return screen.ExportGis(path); }))
         return status;
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     for (const Action& action : actions)

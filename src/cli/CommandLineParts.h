@@ -106,9 +106,13 @@ int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& action
 
 // Writes --plan (with --format, --paper and --landscape) and --shapes; 1
 // after a failure. redraw draws the picture for the vector files (see
-// render::ExportOptions).
+// render::ExportOptions); exportGis writes a --plan that IsGisName.
 int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QList<Action>& actions,
-                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw = {});
+                        QTextStream& out, QTextStream& err, const std::function<void(canvas::Canvas&)>& redraw = {},
+                        const std::function<screens::Status(const QString&)>& exportGis = {});
+// Whether --plan names a GIS file (.gpkg, .geojson, .fgb), which the block
+// command writes from the plan's features.
+bool IsGisName(const QString& path);
 
 // What `--json` prints of each screen; messages are the message boxes the
 // actions raised.

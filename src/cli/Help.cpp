@@ -33,7 +33,8 @@ constexpr std::array<Command, 5> kCommands = {{
      "The block actions shape the block, then the networks screen opens on it (its reset) and the networks\n"
      "actions follow; the outputs are written after all actions.\n",
      "gridvale networks --edit W19=10 --label 4 --plan net.png"},
-    {"sweep", kSweep, "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|-",
+    {"sweep", kSweep,
+     "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|FILE.csv.zst|-",
      "Every combination of the --vary ranges, each typed into the block after the block actions, one CSV\n"
      "row per variant.\n",
      "gridvale sweep --norm fsi=0.8:1.6 --vary W3=1:4:1 --vary W5=4:7:0.5 --out variants.csv --chart cloud.svg"},
@@ -76,6 +77,11 @@ const Line kLines[] = {
     {kBlock | kSweep | kOptimise | kWhole,
      "  --price KEY=VALUE      set a unit price of the land balance, e.g. --price lotPrice=350; one value for\n"
      "                         each price; --open replaces the prices set before it with the file's\n"},
+    {kBlock | kWhole,
+     "  --place EPSG:CODE,X,Y[,ROT]\n"
+     "                         place the plan on its site: the crossing of the left and bottom streets'\n"
+     "                         centre lines at X,Y of the projected system EPSG:CODE (EPSG:28992 is the\n"
+     "                         Dutch grid), the plan turned ROT degrees counter-clockwise (0 unless given)\n"},
     {kBlockActions,
      "  CELL is W, O, N or Z followed by the row number 0 to 30 (W0 is the header cell);\n"
      "  only the yellow input cells take typing.\n"},
@@ -100,6 +106,12 @@ const Line kLines[] = {
      "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf) with a legend, a north\n"
      "                         arrow and a scale bar; a PDF is printed at the shown scale with a title block,\n"
      "                         a DXF is drawn in metres\n"},
+    {kBlock | kWhole,
+     "                         .gpkg, .geojson or .fgb: the plan's features as GIS layers, placed by\n"
+     "                         --place; a GeoPackage with QGIS styles, GeoJSON in WGS 84\n"},
+    {kNetworks,
+     "                         .gpkg, .geojson or .fgb: a GIS layer for each level drawn, placed as the\n"
+     "                         design opened by --open places its block; GeoJSON in WGS 84\n"},
     {kBlock | kWhole,
      "  --format FORMAT        write --plan and --chart as bmp, png, svg, pdf or dxf; without it a name's\n"
      "                         ending says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},
@@ -132,11 +144,18 @@ const Line kLines[] = {
      "(a point as decimal separator), one CSV row per variant:\n"},
     {kSweep | kWhole,
      "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest; one range a cell\n"},
-    {kSweep | kWhole, "  --out FILE.csv|-           where the rows go\n"},
+    {kSweep | kWhole,
+     "  --out FILE.csv|-           where the rows go; a name ending in .zst (FILE.csv.zst) is written\n"
+     "                             compressed with zstd\n"},
+    {kSweep | kWhole,
+     "  --columns KEY,KEY,...      write only these columns, in the order given, named as in the header\n"},
     {kSweep | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
     {kSweep | kWhole, "  --threads N                evaluate on N threads (default: every core)\n"},
     {kSweep | kWhole,
-     "  --shard K/N                evaluate only variants K-1, K-1+N, ...; the header comes with shard 1\n"},
+     "  --shard K/N                evaluate only the K-th of N contiguous blocks of the variants (the first\n"
+     "                             total mod N blocks one variant longer); the header comes with shard 1,\n"
+     "                             so the shards' files concatenated in order are the whole output\n"
+     "                             (compressed ones decompress to it)\n"},
     {kSweep | kWhole,
      "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"},
     {kSweep | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},

@@ -207,8 +207,13 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         if (IsOutput(action.option) || IsBlockAction(action.option)) continue;
         if (const int status = ApplyNetworksAction(screen, block, action, numbering, streams)) return status;
     }
-    if (const int status = WritePictureOutputs(screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out,
-                                               err, [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); }))
+    if (const int status = WritePictureOutputs(
+            screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out, err,
+            [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
+            [&screen, &block](const QString& path) {
+                // Placed where the design opened places its block.
+                return screen.ExportGis(path, block.Placement());
+            }))
         return status;
     if (const int status = WriteDesignOutputs(block, actions, err)) return status;
     // The networks JSON has no place for the block screen's messages.

@@ -6,8 +6,10 @@
 #include "block/Norms.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineParts.h"
+#include "gis/Crs.h"
 #include "render/DrawingExport.h"
 #include "screens/Status.h"
+#include "site/Placement.h"
 
 namespace cli {
 
@@ -21,9 +23,9 @@ using screens::Verbatim;
 
 const Syntax kBlock = {
     {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--price", "--chart",
-     "--paper", "--save-design", "--cloud", "--format", "--dpi"},
+     "--paper", "--save-design", "--cloud", "--format", "--dpi", "--place"},
     {"--json", "--scale", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format", "--dpi"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi", "--place"},
 };
 const Syntax kNetworks = {
     {"--open", "--edit", "--dblclick", "--leave", "--check", "--press", "--set", "--label", "--plan", "--shapes",
@@ -32,10 +34,10 @@ const Syntax kNetworks = {
     {"--json", "--paper", "--landscape", "--format", "--dpi"},
 };
 const Syntax kSweep = {
-    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--out", "--threads", "--shard",
-     "--chart", "--format", "--dpi"},
+    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--out", "--columns", "--threads",
+     "--shard", "--chart", "--format", "--dpi"},
     {"--norms-only", "--yes"},
-    {"--out", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
+    {"--out", "--columns", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
 };
 const Syntax kOptimise = {
     {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--maximise", "--minimise", "--target",
@@ -111,7 +113,22 @@ Status CheckStandardOutput(const QList<Action>& actions) {
     return Status::Error(Code::kBothToStandardOutput, {Verbatim(writers[0]), Verbatim(writers[1])});
 }
 
-Status CheckDrawings(const QList<Action>& actions) {
+// A placement is read, and its system looked up, before anything runs.
+Status CheckPlacements(const QList<Action>& actions) {
+    for (const Action& action : actions) {
+        if (!Is(action, "--place")) continue;
+        const auto parsed = site::ParsePlacement(action.value.toStdString());
+        std::optional<status::Message> problem;
+        if (const auto* message = std::get_if<status::Message>(&parsed)) problem = *message;
+        if (!problem) problem = gis::CrsProblem(std::get<site::Placement>(parsed).epsg);
+        if (problem)
+            return Status::Error(Code::kReasonAndUndo,
+                                 {Verbatim(QStringLiteral("--place %1").arg(action.value)), *problem});
+    }
+    return Status::Ok();
+}
+
+Status CheckDrawings(const QList<Action>& actions, bool gisPlans) {
     std::optional<render::DrawingFormat> format;
     for (const Action& action : actions) {
         if (!Is(action, "--format")) continue;
@@ -122,6 +139,8 @@ Status CheckDrawings(const QList<Action>& actions) {
     bool drawing = false, pdfPlan = false, picture = false;
     for (const Action& action : actions) {
         if (!IsDrawing(action)) continue;
+        // A GIS file has no format of the drawings' to agree with.
+        if (gisPlans && Is(action, "--plan") && IsGisName(action.value)) continue;
         drawing = true;
         if (action.value == QLatin1String("-"))
             return Status::Error(Code::kDrawingToStandardOutput, {Verbatim(action.option)});
@@ -213,7 +232,9 @@ Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
     for (const Action& action : actions)
         if (Is(action, "--price"))
             if (Status price = ParsePriceOption(action.value); !price.ok()) return price;
-    for (const Status& checked : {CheckRepeats(syntax, actions), CheckStandardOutput(actions), CheckDrawings(actions)})
+    for (const Status& checked :
+         {CheckRepeats(syntax, actions), CheckStandardOutput(actions),
+          CheckDrawings(actions, &syntax == &kBlock || &syntax == &kNetworks), CheckPlacements(actions)})
         if (!checked.ok()) return checked;
     const auto has = [&](const char* option) {
         return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });

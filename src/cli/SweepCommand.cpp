@@ -92,6 +92,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     std::vector<sweep::VaryRange> ranges;
     QString outPath, chartPath;
     QStringList varyTexts;
+    std::optional<QStringList> columns;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     sweep::SweepOptions options;
     bool consent = false;
@@ -122,6 +123,17 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                                               "recalculation draws at 1 : 1000, so it would have no effect"));
         } else if (action.option == QLatin1String("--out")) {
             outPath = action.value;
+        } else if (action.option == QLatin1String("--columns")) {
+            columns = action.value.split(QLatin1Char(','));
+            for (qsizetype i = 0; i < columns->size(); ++i) {
+                if ((*columns)[i].isEmpty())
+                    return Refuse(err, QStringLiteral("--columns %1: a column name is empty; give names with one "
+                                                      "comma between them")
+                                           .arg(action.value));
+                if (columns->indexOf((*columns)[i]) < i)
+                    return Refuse(err,
+                                  QStringLiteral("--columns %1: %2 is named twice").arg(action.value, (*columns)[i]));
+            }
         } else if (action.option == QLatin1String("--chart")) {
             chartPath = action.value;
         } else if (action.option == QLatin1String("--threads")) {
@@ -170,12 +182,25 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     PrintMessages(messages, err);
 
-    const sweep::VariantEvaluator evaluator(screen.Model(), std::move(ranges), screen.Norms(), screen.Prices());
+    sweep::VariantEvaluator evaluator(screen.Model(), std::move(ranges), screen.Norms(), screen.Prices());
+    if (columns) {
+        std::vector<std::string> names;
+        for (const QString& name : *columns) names.push_back(name.toStdString());
+        if (const std::string unknown = evaluator.KeepColumns(names); !unknown.empty()) {
+            QStringList all;
+            for (const std::string& name : evaluator.ColumnNames()) all << QString::fromStdString(name);
+            return Refuse(err, QStringLiteral("--columns: there is no column %1; the columns are %2")
+                                   .arg(QString::fromStdString(unknown), all.join(QLatin1Char(','))));
+        }
+    }
     options.threads = threads;
     options.header = options.shardIndex == 0;
     options.collectCloud = !chartPath.isEmpty();
 
     const bool toStandardOutput = outPath == QLatin1String("-");
+    // zstd frames, complete at every piece, so shards' files concatenate.
+    if (!toStandardOutput && outPath.endsWith(QLatin1String(".zst"), Qt::CaseInsensitive))
+        options.encoding = sweep::Encoding::Zstd;
     // A plain file is replaced whole when the sweep ends; a device such as
     // /dev/null is written straight. Unbuffered, so a full disk fails the
     // write that meets it, with its reason, instead of a later commit.
@@ -198,6 +223,7 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
     auto sink = [&](std::string_view text) {
+        if (text.empty()) return true;
         if (toStandardOutput) {
             out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
             return out.status() == QTextStream::Ok;

@@ -42,7 +42,8 @@ Status WriteWholeFile(const QString& path, const QByteArray& bytes) {
         case OutputTarget::Device: {
             // A device is written in place; there is no file to replace.
             QFile device(path);
-            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, bytes)) return Status::Ok();
+            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, bytes))
+                return Status::Ok();
             return Status::Error(Verbatim(device.errorString()));
         }
         case OutputTarget::Missing:

@@ -8,6 +8,9 @@
 
 #include "block/BlockValues.h"
 #include "blockplan/BlockPlan.h"
+#include "gis/Crs.h"
+#include "gis/GisFile.h"
+#include "site/Features.h"
 
 namespace screens {
 
@@ -210,6 +213,45 @@ QString BlockScreen::CopyText() const {
     return text;
 }
 
+Status BlockScreen::PlaceOnSite(const site::Placement& placement) {
+    if (std::optional<Message> problem = site::PlacementProblem(placement)) return Status::Error(*problem);
+    if (std::optional<Message> problem = gis::CrsProblem(placement.epsg)) return Status::Error(*problem);
+    placement_ = placement;
+    // A file keeps -0 as 0: adding 0 makes it that now, so reopening shows the same.
+    placement_->x += 0.0;
+    placement_->y += 0.0;
+    placement_->rotation += 0.0;
+    return Status::Ok();
+}
+
+Status BlockScreen::PlaceOnSite(const QString& epsg, const QString& x, const QString& y, const QString& rotation) {
+    bool whole = false;
+    const int code = epsg.trimmed().toInt(&whole);
+    if (!whole || code <= 0)
+        return Status::Error(Code::kPlacementNotNumber, {Message::Text("EPSG code"), Verbatim(epsg)});
+    site::Placement placement;
+    placement.epsg = code;
+    const std::pair<const char*, const QString*> texts[] = {{"x", &x}, {"y", &y}, {"rotation", &rotation}};
+    double* targets[] = {&placement.x, &placement.y, &placement.rotation};
+    for (size_t i = 0; i < 3; ++i) {
+        const QString& text = *texts[i].second;
+        if (i == 2 && text.trimmed().isEmpty()) break;
+        // Any size the placement's limits take, not only a cell's.
+        const std::optional<double> value = numbers_.Read(text);
+        if (!value) return Status::Error(Code::kPlacementNotNumber, {Message::Text(texts[i].first), Verbatim(text)});
+        *targets[i] = *value;
+    }
+    return PlaceOnSite(placement);
+}
+
+Status BlockScreen::ExportGis(const QString& path) const {
+    const std::optional<gis::GisFormat> format = gis::GisFormatOfName(path.toStdString());
+    if (!format)
+        return Status::Error(Code::kNotWritten,
+                             {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
+    return gis::WriteGisFile(path.toStdString(), site::BlockLayers(model_, prices_), placement_, *format);
+}
+
 void BlockScreen::ClickScale() {
     blockplan::SwitchScale(model_);
     labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));
@@ -220,6 +262,7 @@ void BlockScreen::Restore(const Design& design) {
     model_ = design.model;
     norms_ = design.norms;
     prices_ = design.prices;
+    placement_ = design.placement;
     ShowSummary();
     ShowCells();
     Draw();
@@ -237,6 +280,7 @@ void BlockScreen::New() {
     notes_.clear();
     norms_ = block::Norms();
     prices_ = balance::Prices();
+    placement_.reset();
     Load();
 }
 

@@ -82,7 +82,7 @@ public:
     // A click on the scale label: switch 1 : 1000 and 1 : 2500 and redraw.
     void ClickScale();
     // The design as it stands, to keep in a file.
-    Design CurrentDesign() const { return Design{name_, notes_, model_, norms_, prices_}; }
+    Design CurrentDesign() const { return Design{name_, notes_, model_, norms_, prices_, placement_}; }
     // Shows a design exactly as it was kept: cells, labels and the plan.
     void ShowDesign(const Design& design);
     // File > New: the screen as at start-up, untitled.
@@ -121,6 +121,19 @@ public:
     // finest detail: for files that show more than the screen.
     void DrawOn(canvas::Canvas& canvas) const;
     const NumberText& Numbers() const { return numbers_; }
+
+    // Edit > Place on Site and --place: where the plan lies on its site.
+    // A system PROJ does not know, one that is not projected or numbers past
+    // the limits are refused, and nothing changes.
+    Status PlaceOnSite(const site::Placement& placement);
+    // The same from the dialog's texts: the EPSG code and the numbers in
+    // the screen's locale; an empty rotation is 0.
+    Status PlaceOnSite(const QString& epsg, const QString& x, const QString& y, const QString& rotation);
+    const std::optional<site::Placement>& Placement() const { return placement_; }
+
+    // Export > GIS and --plan NAME.gpkg, .geojson or .fgb: the plan's
+    // features, placed, through GDAL (see gis::WriteGisFile).
+    Status ExportGis(const QString& path) const;
 
     // Targets for the summary and density figures; they change no figure,
     // only how the labels are marked.
@@ -178,6 +191,7 @@ private:
     BlockLabels labels_;
     block::Norms norms_;
     balance::Prices prices_;
+    std::optional<site::Placement> placement_;
     int drawCount_ = 0;
     QString name_;
     QString notes_;

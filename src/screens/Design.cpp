@@ -8,10 +8,12 @@
 #include <QSet>
 #include <cmath>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "block/BlockValues.h"
 #include "block/SummaryFigures.h"
+#include "gis/Crs.h"
 #include "screens/AtomicFile.h"
 #include "screens/NumberText.h"
 
@@ -112,6 +114,33 @@ std::optional<double> ReadFigure(const QJsonValue& value, bool& ok) {
     return std::nullopt;
 }
 
+// The placement as PlaceOnSite would take it: a known projected system and
+// numbers within the limits.
+Status ReadPlacement(const QJsonValue& value, std::optional<site::Placement>& placement) {
+    const Status shape = Refuse(Code::kPlacementNotObject, {});
+    if (!value.isObject()) return shape;
+    const QJsonObject object = value.toObject();
+    if (Status wrong = ExactKeys(object, {"crs", "x", "y", "rotation"}, Message::Verbatim("\"placement\""));
+        !wrong.ok())
+        return wrong;
+    if (!object.value("crs").isString() || !object.value("x").isDouble() || !object.value("y").isDouble() ||
+        !object.value("rotation").isDouble())
+        return shape;
+    // The text's own reading, so a file and the command line take the same placements.
+    const QString text = QStringLiteral("%1,0,0").arg(object.value("crs").toString());
+    std::variant<site::Placement, Message> parsed = site::ParsePlacement(text.toStdString());
+    if (std::holds_alternative<Message>(parsed) || !object.value("crs").toString().startsWith(QLatin1String("EPSG:")))
+        return shape;
+    site::Placement p = std::get<site::Placement>(parsed);
+    p.x = object.value("x").toDouble();
+    p.y = object.value("y").toDouble();
+    p.rotation = object.value("rotation").toDouble();
+    if (std::optional<Message> problem = site::PlacementProblem(p)) return Status::Error(*problem);
+    if (std::optional<Message> problem = gis::CrsProblem(p.epsg)) return Status::Error(*problem);
+    placement = p;
+    return Status::Ok();
+}
+
 }  // namespace
 
 QByteArray DesignToJson(const Design& design) {
@@ -150,6 +179,10 @@ QByteArray DesignToJson(const Design& design) {
         prices[row.key] = price ? QJsonValue(*price) : QJsonValue();
     }
     withNorms["prices"] = prices;
+    if (const std::optional<site::Placement>& p = design.placement) {
+        withNorms["placement"] = QJsonObject{
+            {"crs", QStringLiteral("EPSG:%1").arg(p->epsg)}, {"x", p->x}, {"y", p->y}, {"rotation", p->rotation}};
+    }
     return QJsonDocument(withNorms).toJson(QJsonDocument::Indented);
 }
 
@@ -175,6 +208,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     if (root.contains("norms")) rootKeys << "norms";
     // Prices came with version 2; a file without them has none.
     if (version.toDouble() >= 2 && root.contains("prices")) rootKeys << "prices";
+    // Placements came with version 2; a file without one is not placed.
+    if (root.contains("placement") && version.toDouble() >= 2) rootKeys << "placement";
     if (Status wrong = ExactKeys(root, rootKeys, Message::Text("the design")); !wrong.ok()) return wrong;
     block::Norms norms;
     if (root.contains("norms")) {
@@ -220,6 +255,11 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
             if (Status wrong = balance::CheckPrice(row, value.toDouble(), whose); !wrong.ok()) return wrong;
             prices.*row.value = value.toDouble();
         }
+    }
+    std::optional<site::Placement> placement;
+    if (root.contains("placement")) {
+        Status read = ReadPlacement(root.value("placement"), placement);
+        if (!read.ok()) return read;
     }
     if (!root.value("name").isString() || !root.value("notes").isString())
         return Refuse("\"name\" and \"notes\" must be texts");
@@ -291,6 +331,7 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     design.model = model;
     design.norms = norms;
     design.prices = prices;
+    design.placement = placement;
     return Status::Ok();
 }
 

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "balance/Prices.h"
 #include "block/BlockModel.h"
 #include "block/Norms.h"
 #include "screens/Status.h"
+#include "site/Placement.h"
 
 namespace screens {
 
@@ -21,6 +23,8 @@ struct Design {
     block::Norms norms;
     // The unit prices of its land balance; from version 2, optional.
     balance::Prices prices;
+    // Where the plan lies on its site; optional in the file (from version 2).
+    std::optional<site::Placement> placement;
 };
 
 inline constexpr int kDesignFormatVersion = 2;

@@ -3,7 +3,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "gis/GisFile.h"
 #include "networkplan/NetworkPlan.h"
+#include "site/NetworkFeatures.h"
 
 namespace screens {
 
@@ -167,6 +169,14 @@ void NetworksScreen::ClickCanvas() {
 SaveOutcome NetworksScreen::Save(SaveNumbering& numbering, const QString& directory,
                                  const BitmapWriter& writeBitmap) const {
     return SaveNetworks(canvas_, numbering, directory, writeBitmap);
+}
+
+Status NetworksScreen::ExportGis(const QString& path, const std::optional<site::Placement>& placement) const {
+    const std::optional<gis::GisFormat> format = gis::GisFormatOfName(path.toStdString());
+    if (!format)
+        return Status::Error(Code::kNotWritten,
+                             {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
+    return gis::WriteGisFile(path.toStdString(), site::NetworkLayers(model_, canvas_), placement, *format);
 }
 
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "screens/NumberText.h"
 #include "screens/Saving.h"
 #include "screens/Status.h"
+#include "site/Placement.h"
 
 namespace screens {
 
@@ -54,6 +55,9 @@ public:
     // Puts back a state undo kept: the cells and the picture follow.
     void Restore(const networks::NetworkModel& model);
     const canvas::Canvas& Picture1() const { return canvas_; }
+    // --plan NAME.gpkg, .geojson or .fgb: one layer per level drawn, as
+    // site::NetworkLayers makes them, placed as the block's design is.
+    Status ExportGis(const QString& path, const std::optional<site::Placement>& placement) const;
     // Draws the networks as they stand onto another canvas, at that
     // canvas's finest detail: for files that show more than the screen.
     void DrawOn(canvas::Canvas& canvas) const;

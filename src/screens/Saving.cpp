@@ -236,8 +236,9 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
     }
     outcome.filesWritten << reportName;
     outcome.ok = true;
-    outcome.message = Message::Lines({SavedIn(Code::kBlockSavedHere, Code::kBlockSavedIn, outcome.number, directory),
-                                      Message::Text("For complete form: press Alt + PrtSc, open Word, press Ctrl + v.")});
+    outcome.message =
+        Message::Lines({SavedIn(Code::kBlockSavedHere, Code::kBlockSavedIn, outcome.number, directory),
+                        Message::Text("For complete form: press Alt + PrtSc, open Word, press Ctrl + v.")});
     return outcome;
 }
 

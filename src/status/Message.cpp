@@ -160,6 +160,18 @@ constexpr std::array kTemplates = {
     Template{Code::kPictureTooLarge,
              QT_TRANSLATE_NOOP("Messages",
                                "the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution")},
+    Template{Code::kPlacementExpected,
+             QT_TRANSLATE_NOOP("Messages", "'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION")},
+    Template{Code::kPlacementNotNumber, QT_TRANSLATE_NOOP("Messages", "the %1 \"%2\" is not a number")},
+    Template{Code::kPlacementBeyond, QT_TRANSLATE_NOOP("Messages", "the %1 must lie between -%2 and %2")},
+    Template{Code::kCrsUnknown, QT_TRANSLATE_NOOP("Messages", "EPSG:%1 is no coordinate reference system PROJ knows")},
+    Template{
+        Code::kCrsNotProjected,
+        QT_TRANSLATE_NOOP("Messages", "EPSG:%1 is not a projected system; a plan is placed in eastings and northings")},
+    Template{
+        Code::kPlacementNotObject,
+        QT_TRANSLATE_NOOP("Messages",
+                          "\"placement\" must hold \"crs\" as EPSG:CODE and \"x\", \"y\" and \"rotation\" as numbers")},
 };
 
 // The table in the order of the codes, so a lookup is an index.

@@ -135,6 +135,14 @@ enum class Code {
     // A picture at a resolution.
     kPictureTooLarge,
 
+    // Placing the plan on its site.
+    kPlacementExpected,
+    kPlacementNotNumber,
+    kPlacementBeyond,
+    kCrsUnknown,
+    kCrsNotProjected,
+    kPlacementNotObject,
+
     kEnd
 };
 

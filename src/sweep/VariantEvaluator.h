@@ -19,14 +19,29 @@ struct VariantOutcome {
     double fsi = 0;
 };
 
+// A number's text, kept beside the number, in room that is copied whole.
+struct NumberField {
+    double value = 0;
+    std::uint8_t size = 0;
+    bool set = false;
+    char text[30] = {};
+};
+
 // Reusable room for one thread's evaluations.
 struct Scratch {
     block::BlockModel model;
     std::vector<double> values;
-    // Each column's last value and its text: neighbouring variants share
-    // most figures, and formatting a double costs more than the model does.
-    std::vector<double> lastValues;
-    std::vector<std::string> lastTexts;
+    // Each value's last text: neighbouring variants share most figures,
+    // and formatting a double costs more than the model does.
+    std::vector<NumberField> texts;
+    std::vector<std::uint32_t> twins;  // for each value, one that was equal to it
+    // The block after every range but the last, for the values in
+    // prefixPicked: neighbouring variants differ in the last range only, so
+    // the earlier ones are typed once for many variants.
+    const void* prefixOf = nullptr;  // the evaluator it was typed by
+    block::BlockModel prefix;
+    std::vector<const VaryValue*> prefixPicked;
+    const std::string* prefixRefusal = nullptr;
 };
 
 // Turns a variant number into the block it gives and its CSV row. The
@@ -51,7 +66,26 @@ public:
     // appended to row unless keepOnlyPassing and the variant misses a norm.
     VariantOutcome Evaluate(std::uint64_t index, bool keepOnlyPassing, Scratch& scratch, std::string& row) const;
 
+    // The header's column names, every column, in the header's order.
+    std::vector<std::string> ColumnNames() const;
+    // Keeps only the named columns, in the order named, in the header and
+    // the rows; norms and --norms-only still judge every figure. Returns the
+    // first name that is no column (nothing changes then), or empty.
+    std::string KeepColumns(const std::vector<std::string>& names);
+
 private:
+    // One field of a row: a varied cell's text, a value, a norm's verdict
+    // or the refusal.
+    struct Column {
+        enum Kind : std::uint8_t { kVaried, kValue, kNorm, kRefused } kind;
+        std::uint32_t index;
+    };
+    // The outcome and the row of the block in scratch.model.
+    VariantOutcome Finish(const std::vector<const VaryValue*>& picked, const std::string* refusal, bool keepOnlyPassing,
+                          Scratch& scratch, std::string& row) const;
+    void AppendFields(const std::vector<const VaryValue*>& picked, const std::string* refusal, Scratch& scratch,
+                      std::string& row) const;
+
     block::BlockModel base_;
     std::vector<VaryRange> ranges_;
     block::Norms norms_;
@@ -60,6 +94,8 @@ private:
     size_t gsiColumn_ = 0;
     size_t fsiColumn_ = 0;
     std::uint64_t count_ = 1;
+    std::vector<Column> columns_;  // those written, in order
+    size_t widest_ = 0;            // the most a row without a refusal takes
 };
 
 // One CSV field: quoted, with its quotes doubled, when it holds a comma,

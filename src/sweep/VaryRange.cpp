@@ -38,10 +38,13 @@ std::string NumberText(double value) {
 }
 
 void AppendNumber(std::string& out, double value) {
-    if (std::isnan(value)) return;
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out.append(buffer, AppendNumber(buffer, value));
+}
+
+char* AppendNumber(char* out, double value) {
+    if (std::isnan(value)) return out;
+    return std::to_chars(out, out + 24, value).ptr;
 }
 
 status::Status ParseVaryCell(std::string_view text, VaryRange& range, TakesTyping takesTyping) {

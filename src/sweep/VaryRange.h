@@ -50,5 +50,8 @@ status::Status ParseVaryCell(std::string_view text, VaryRange& range, TakesTypin
 std::string NumberText(double value);
 // Appends NumberText(value) to out.
 void AppendNumber(std::string& out, double value);
+// Writes NumberText(value) at out, which has room for 24 characters (the
+// longest), and returns the end of what it wrote.
+char* AppendNumber(char* out, double value);
 
 }  // namespace sweep

@@ -22,6 +22,7 @@
 #include "ui/ExportButton.h"
 #include "ui/FindBestDialog.h"
 #include "ui/NormsDialog.h"
+#include "ui/PlaceOnSite.h"
 #include "ui/PlanView.h"
 #include "ui/PricesDialog.h"
 #include "ui/ScreenColours.h"
@@ -125,6 +126,9 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportButton->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), screen_.DesignPath()}; });
+    exportButton->AddFileEntry(tr("GIS\u2026"), QStringLiteral("gpkg"),
+                               tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
+                               [this](const QString& path) { return screen_.ExportGis(path); });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
@@ -357,6 +361,18 @@ void BlockWindow::BuildMenus() {
             PricesDialog dialog(screen_, this);
             if (dialog.exec() != QDialog::Accepted) return;
             Act(tr("Prices"), [this, &dialog] { screen_.SetPrices(dialog.prices()); });
+        });
+        edit->addAction(tr("&Place on Site..."), this, [this] {
+            // Each OK that places is one step; a refused text changes nothing.
+            PlaceOnSiteDialog dialog(
+                screen_.Placement(), screen_.Numbers().locale(),
+                [this](const QString& epsg, const QString& x, const QString& y, const QString& rotation) {
+                    screens::Status placed = screens::Status::Ok();
+                    Act(tr("Place on Site"), [&] { placed = screen_.PlaceOnSite(epsg, x, y, rotation); });
+                    return placed;
+                },
+                this);
+            dialog.exec();
         });
         edit->addAction(tr("Find &Best Designs..."), this, [this] {
             FindBestDialog dialog(

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -142,6 +143,29 @@ void ExportButton::Export(const QString& ending) {
     RememberExportFolder(path);
 
     const screens::Status status = render::ExportDrawing(*canvas_, info_(), path, options);
+    if (!status.ok()) failures_(status.error());
+}
+
+QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, const QString& filter,
+                                    FileWriter write) {
+    QAction* action = menu()->addAction(text);
+    action->setObjectName(QStringLiteral("export-") + ending);
+    connect(action, &QAction::triggered, this,
+            [this, text, ending, filter, write] { ExportFile(text, ending, filter, write); });
+    return action;
+}
+
+void ExportButton::ExportFile(const QString& caption, const QString& ending, const QString& filter,
+                              const FileWriter& write) {
+    QString path = files_(caption, SuggestedPath(ending), filter);
+    if (path.isEmpty()) return;
+    static const QRegularExpression endings(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+    bool named = false;
+    for (const auto& match : endings.globalMatch(filter))
+        named = named || path.endsWith(match.captured(1), Qt::CaseInsensitive);
+    if (!named) path += QLatin1Char('.') + ending;
+    RememberExportFolder(path);
+    const screens::Status status = write(path);
     if (!status.ok()) failures_(status.error());
 }
 

@@ -57,6 +57,14 @@ public:
     // Runs one menu entry; ending is "pdf", "svg", "png" or "dxf".
     void Export(const QString& ending);
 
+    // One more entry for files the drawing alone does not make: the file
+    // dialog with filter, offering the ending, then write; a name with none
+    // of the filter's endings takes ending.
+    using FileWriter = std::function<screens::Status(const QString&)>;
+    QAction* AddFileEntry(const QString& text, const QString& ending, const QString& filter, FileWriter write);
+    // Runs such an entry, as its click does.
+    void ExportFile(const QString& caption, const QString& ending, const QString& filter, const FileWriter& write);
+
 private:
     const canvas::Canvas* canvas_;
     DrawingSource info_;

@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "screens/NetworksScreen.h"
+#include "site/Placement.h"
 #include "ui/CellEdit.h"
 #include "ui/ExportButton.h"
 #include "ui/ScreenWindow.h"
@@ -42,6 +44,8 @@ public:
     // The design the block window holds, whose name and folder an export
     // suggests.
     void SetDesign(std::function<ExportButton::Design()> design) { design_ = std::move(design); }
+    // Where the block window's design lies on its site, for Export > GIS.
+    void SetPlacement(std::function<std::optional<site::Placement>()> placement) { placement_ = std::move(placement); }
 
 signals:
     void saveRequested();
@@ -79,6 +83,7 @@ private:
     QUndoStack undo_;
     class PlanView* planView_ = nullptr;
     std::function<ExportButton::Design()> design_;
+    std::function<std::optional<site::Placement>()> placement_;
 };
 
 }  // namespace ui

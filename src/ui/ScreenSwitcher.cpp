@@ -32,6 +32,7 @@ void ScreenSwitcher::ShowNetworks() {
         networks_->SetDesign([this] {
             return ExportButton::Design{block_->screen().DesignName(), block_->screen().DesignPath()};
         });
+        networks_->SetPlacement([this] { return block_->screen().Placement(); });
         connect(networks_.get(), &NetworksWindow::resetRequested, this,
                 [this] { networks_->Reset(block_->screen().Model()); });
     }

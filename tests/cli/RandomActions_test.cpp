@@ -33,6 +33,7 @@
 #include "screens/BlockScreen.h"
 #include "screens/Design.h"
 #include "screens/NetworksScreen.h"
+#include "site/SiteChecks.h"
 
 namespace {
 
@@ -313,6 +314,11 @@ std::string Reopenable(const screens::BlockScreen& screen) {
     for (const QString& label : screen.Labels().density) state += label.toStdString() + "|";
     for (const QString& label : screen.Labels().balance) state += label.toStdString() + "|";
     state += screen.Labels().schaal.toStdString() + "|";
+    if (const std::optional<site::Placement>& p = screen.Placement()) {
+        char placed[200];
+        std::snprintf(placed, sizeof placed, "EPSG:%d %.17g %.17g %.17g|", p->epsg, p->x, p->y, p->rotation);
+        state += placed;
+    }
     return state + QJsonDocument(cli::BlockJson(screen, {})).toJson().toStdString() +
            render::ShapesToJson(screen.Picture1());
 }
@@ -336,6 +342,10 @@ TEST(RandomActions, EveryReachedDesignReopensAsItWas) {
         screens::BlockScreen& saved = sequence.Block();
         std::mt19937_64 pricing(seed);
         saved.SetPrices(RandomPrices(pricing));
+        std::mt19937_64 placing(seed);
+        if (const std::optional<site::Placement> placement = checks::RandomPlacement(placing)) {
+            ASSERT_TRUE(saved.PlaceOnSite(*placement).ok()) << "seed " << seed;
+        }
         const QString path = QDir(folder.path()).filePath("design.gridvale");
         const screens::Status written = saved.SaveDesignAs(path);
         ASSERT_TRUE(written.ok()) << "seed " << seed << ": " << written.message();

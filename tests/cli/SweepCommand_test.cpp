@@ -83,20 +83,19 @@ TEST(SweepCommand, SameOutputOnOneOrTwoThreadsAndFromShards) {
     ASSERT_EQ(one.status, 0);
     ASSERT_EQ(two.status, 0);
     EXPECT_EQ(one.out, two.out);
-    // Shards, each with its rows in order; the header only in the first.
-    const QStringList whole = Lines(one.out);
+    // Shards, each one block of rows in order; the header only in the
+    // first: concatenated, they are the whole output.
     const int shards = 3;
-    std::vector<QStringList> parts;
+    QString joined;
     for (int k = 1; k <= shards; ++k) {
-        const Outcome part = Gridvale(args + QStringList{"--shard", QStringLiteral("%1/%2").arg(k).arg(shards)});
-        ASSERT_EQ(part.status, 0);
-        parts.push_back(Lines(part.out));
+        const Outcome shard = Gridvale(args + QStringList{"--shard", QStringLiteral("%1/%2").arg(k).arg(shards)});
+        ASSERT_EQ(shard.status, 0);
+        EXPECT_EQ(shard.out.startsWith(one.out.section("\r\n", 0, 0)), k == 1) << k;
+        // 4 x 7 x 13 x 4 x 3 = 4368 variants, 1456 a shard.
+        EXPECT_EQ(Lines(shard.out).size(), 1456 + (k == 1 ? 1 : 0)) << k;
+        joined += shard.out;
     }
-    EXPECT_EQ(parts[0][0], whole[0]);
-    EXPECT_NE(parts[1][0], whole[0]);
-    QStringList joined{parts[0][0]};
-    for (qsizetype i = 0; i + 1 < whole.size(); ++i) joined.append(parts[i % shards][i / shards + (i % shards == 0)]);
-    EXPECT_EQ(joined, whole);
+    EXPECT_EQ(joined, one.out);
 }
 
 TEST(SweepCommand, NormsOnlyKeepsThePassingRows) {

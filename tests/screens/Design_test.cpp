@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <random>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "TestFiles.h"
 #include "render/ShapesJson.h"
 #include "screens/BlockScreen.h"
+#include "site/SiteChecks.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ std::string Shown(const BlockScreen& screen) {
     for (const block::SummaryFigure& figure : block::kSummaryFigures)
         text += screen.Label(figure.key).toStdString() + "|";
     text += screen.Label(block::kScaleKey).toStdString() + "|";
+    if (const std::optional<site::Placement>& p = screen.Placement()) {
+        char placed[200];
+        std::snprintf(placed, sizeof placed, "EPSG:%d %.17g %.17g %.17g|", p->epsg, p->x, p->y, p->rotation);
+        text += placed;
+    }
     return text + render::ShapesToJson(screen.Picture1());
 }
 
@@ -72,6 +80,10 @@ TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
         BlockScreen original(messages, numbers);
         original.Load();
         RandomActions(original, random, 12);
+        std::mt19937_64 placing(seed);
+        if (const std::optional<site::Placement> placement = checks::RandomPlacement(placing)) {
+            ASSERT_TRUE(original.PlaceOnSite(*placement).ok());
+        }
         original.SetDesignName(QStringLiteral("Variant %1").arg(seed));
         const QString path = Path(QStringLiteral("d%1.gridvale").arg(seed));
         ASSERT_TRUE(original.SaveDesignAs(path).ok());
@@ -80,6 +92,7 @@ TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
         opened.Load();
         ASSERT_TRUE(opened.OpenDesign(path).ok());
         EXPECT_EQ(opened.DesignName(), original.DesignName());
+        EXPECT_EQ(opened.Placement(), original.Placement());
         EXPECT_EQ(Shown(opened), Shown(original));
 
         std::mt19937 further(seed + 1000), same(seed + 1000);
@@ -148,7 +161,9 @@ struct BadFile {
 TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
     BlockScreen source(messages, numbers);
     source.Load();
+    ASSERT_TRUE(source.PlaceOnSite(site::Placement{28992, 155000, 463000, 30}).ok());
     const QByteArray good = screens::DesignToJson(source.CurrentDesign());
+    ASSERT_TRUE(good.contains("\"x\": 155000")) << good.toStdString();
     auto replace = [](const char* from, const char* to) {
         return [from, to](QByteArray json) { return json.replace(from, to); };
     };
@@ -166,6 +181,18 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
         {"other JSON", [](QByteArray) { return QByteArray(R"({"type": "FeatureCollection"})"); },
          "not a Gridvale design"},
         {"newer", replace("\"version\": 2", "\"version\": 3"), "newer"},
+        // Placements came with version 2.
+        {"a placement in version 1", replace("\"version\": 2", "\"version\": 1"), "unknown entry \"placement\""},
+        {"an unknown placement entry", replace("\"rotation\":", "\"scale\": 1, \"rotation\":"),
+         "\"placement\" has an unknown entry \"scale\""},
+        {"a placement without rotation", replace("\"rotation\": 30", "\"turn\": 30"), "lacks \"rotation\""},
+        {"a placement's x twice", replace("\"x\": 155000", "\"x\": 155000, \"x\": 1"), "\"x\" appears twice"},
+        {"a placement's x a text", replace("\"x\": 155000", "\"x\": \"155000\""), "\"placement\" must hold"},
+        {"a placement's x null", replace("\"x\": 155000", "\"x\": null"), "\"placement\" must hold"},
+        {"a placement past any site", replace("\"x\": 155000", "\"x\": 1e10"), "the x must lie between"},
+        {"a crs without EPSG", replace("\"EPSG:28992\"", "\"28992\""), "\"placement\" must hold"},
+        {"a crs PROJ does not know", replace("\"EPSG:28992\"", "\"EPSG:99999\""), "EPSG:99999 is no coordinate"},
+        {"a crs not projected", replace("\"EPSG:28992\"", "\"EPSG:4326\""), "EPSG:4326 is not a projected"},
         {"text for a number", replace("\"scale\": 1000", "\"scale\": \"1000\""), "scale"},
         {"NaN", replace("\"scale\": 1000", "\"scale\": NaN"), "not valid JSON"},
         {"extra entry", replace("\"notes\"", "\"colour\": 1, \"notes\""), "unknown entry \"colour\""},
@@ -223,6 +250,59 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
     for (const char* name : {"folder.gridvale", "missing.gridvale", "big.gridvale"}) {
         EXPECT_FALSE(screen.OpenDesign(Path(name)).ok()) << name;
         EXPECT_EQ(Shown(screen), before) << name;
+    }
+}
+
+// Version 1 files, from before placements, open unplaced; a placement is
+// one more thing undo restores.
+TEST_F(DesignTest, AVersionOneFileOpensWithoutAPlacement) {
+    BlockScreen source(messages, numbers);
+    source.Load();
+    // As version 1 wrote it: no prices, no placement.
+    QJsonObject root = QJsonDocument::fromJson(screens::DesignToJson(source.CurrentDesign())).object();
+    ASSERT_EQ(root.value("version").toInt(), 2);
+    ASSERT_FALSE(root.contains("placement"));
+    root.remove("prices");
+    root["version"] = 1;
+    const QByteArray json = QJsonDocument(root).toJson();
+    screens::Design design;
+    design.placement = site::Placement{};
+    const screens::Status read = screens::DesignFromJson(json, design);
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_FALSE(design.placement);
+
+    const screens::Design unplaced = source.Snapshot();
+    ASSERT_TRUE(source.PlaceOnSite(site::Placement{28992, 1, 2, 3}).ok());
+    const screens::Design placed = source.Snapshot();
+    source.Restore(unplaced);
+    EXPECT_FALSE(source.Placement());
+    source.Restore(placed);
+    EXPECT_EQ(source.Placement(), (site::Placement{28992, 1, 2, 3}));
+}
+
+TEST_F(DesignTest, PlacingRefusesBadTextsAndChangesNothing) {
+    BlockScreen screen(messages, numbers);
+    screen.Load();
+    ASSERT_TRUE(screen.PlaceOnSite("28992", "155000.5", "463000", "").ok());
+    EXPECT_EQ(screen.Placement(), (site::Placement{28992, 155000.5, 463000, 0}));
+    const struct {
+        const char *epsg, *x, *y, *rotation, *says;
+    } cases[] = {
+        {"", "1", "2", "0", "EPSG code"},
+        {"EPSG:28992", "1", "2", "0", "EPSG code"},
+        {"28992", "abc", "2", "0", "the x \"abc\""},
+        {"28992", "1", "", "0", "the y \"\""},
+        {"28992", "1", "2", "a", "the rotation \"a\""},
+        {"28992", "1", "2", "400", "the rotation must lie between -360 and 360"},
+        {"28992", "2e9", "2", "0", "the x must lie between"},
+        {"99999", "1", "2", "0", "EPSG:99999 is no coordinate reference system PROJ knows"},
+        {"4326", "1", "2", "0", "not a projected system"},
+    };
+    for (const auto& c : cases) {
+        const screens::Status status = screen.PlaceOnSite(c.epsg, c.x, c.y, c.rotation);
+        ASSERT_FALSE(status.ok()) << c.says;
+        EXPECT_NE(status.message().find(c.says), std::string::npos) << status.message();
+        EXPECT_EQ(screen.Placement(), (site::Placement{28992, 155000.5, 463000, 0})) << c.says;
     }
 }
 

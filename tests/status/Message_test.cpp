@@ -175,6 +175,16 @@ std::vector<Case> Cases() {
         {Code::kPictureTooLarge,
          {V("94488"), V("94488"), V("20000")},
          "the picture would be 94488 x 94488 pixels, more than 20000 a side; choose a lower resolution"},
+        {Code::kPlacementExpected, {V("28992,1,2")}, "'28992,1,2': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION"},
+        {Code::kPlacementNotNumber, {T("x"), V("abc")}, "the x \"abc\" is not a number"},
+        {Code::kPlacementBeyond, {T("rotation"), V("360")}, "the rotation must lie between -360 and 360"},
+        {Code::kCrsUnknown, {V("99999")}, "EPSG:99999 is no coordinate reference system PROJ knows"},
+        {Code::kCrsNotProjected,
+         {V("4326")},
+         "EPSG:4326 is not a projected system; a plan is placed in eastings and northings"},
+        {Code::kPlacementNotObject,
+         {},
+         "\"placement\" must hold \"crs\" as EPSG:CODE and \"x\", \"y\" and \"rotation\" as numbers"},
     };
 }
 

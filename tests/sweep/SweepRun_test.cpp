@@ -1,6 +1,7 @@
 #include "sweep/SweepRun.h"
 
 #include <gtest/gtest.h>
+#include <zstd.h>
 
 #include <sstream>
 
@@ -55,6 +56,37 @@ std::vector<std::string> Fields(const std::string& line) {
     return CsvFields(line);
 }
 
+// total variants of the default block, W2 over 1, 2, ..., total.
+sweep::VariantEvaluator EvaluatorOf(std::uint64_t total) {
+    block::BlockModel base;
+    base.LoadBlockDefaults();
+    std::vector<sweep::VaryRange> ranges(1);
+    EXPECT_TRUE(sweep::ParseVaryRange("W2=1:" + std::to_string(total) + ":1", ranges[0], block::IsInputCell).ok());
+    return sweep::VariantEvaluator(base, std::move(ranges), {}, {});
+}
+
+// Decompresses with zstd's own streaming reader; a fault (damage, a cut
+// frame, trailing bytes) fails the test.
+std::string Decompressed(const std::string& bytes) {
+    std::string text;
+    ZSTD_DCtx* context = ZSTD_createDCtx();
+    ZSTD_inBuffer in{bytes.data(), bytes.size(), 0};
+    std::vector<char> buffer(ZSTD_DStreamOutSize());
+    size_t left = 0;
+    while (in.pos < in.size) {
+        ZSTD_outBuffer out{buffer.data(), buffer.size(), 0};
+        left = ZSTD_decompressStream(context, &out, &in);
+        if (ZSTD_isError(left)) {
+            ADD_FAILURE() << ZSTD_getErrorName(left);
+            break;
+        }
+        text.append(buffer.data(), out.pos);
+    }
+    ZSTD_freeDCtx(context);
+    EXPECT_EQ(left, 0u) << "the last frame is cut";
+    return text;
+}
+
 TEST(SweepRun, SameTextWhateverTheNumberOfThreads) {
     const sweep::VariantEvaluator evaluator = Evaluator();
     ASSERT_EQ(evaluator.VariantCount(), 4u * 13u * 6u);
@@ -99,23 +131,126 @@ TEST(SweepRun, RowsFollowTheRangesLastFastest) {
     EXPECT_EQ(refused.back(), "N(2): \"40\" is refused, for the test");
 }
 
+TEST(SweepRun, SameFramesWhateverTheNumberOfThreads) {
+    const sweep::VariantEvaluator evaluator = EvaluatorOf(5000);
+    const std::string plain = Sweep(evaluator, {.threads = 1}).text;
+    const std::string one = Sweep(evaluator, {.threads = 1, .encoding = sweep::Encoding::Zstd}).text;
+    EXPECT_EQ(Decompressed(one), plain);
+    EXPECT_LT(one.size(), plain.size() / 2);
+    for (unsigned threads : {2u, 3u, 8u})
+        EXPECT_EQ(Sweep(evaluator, {.threads = threads, .encoding = sweep::Encoding::Zstd}).text, one) << threads;
+}
+
+// Shard k takes one contiguous block; the first total % n shards one
+// variant more. Their texts, plain or compressed, concatenated in order
+// are the whole run's.
 TEST(SweepRun, ShardsConcatenatedGiveTheWhole) {
-    const sweep::VariantEvaluator evaluator = Evaluator();
-    const std::string whole = Sweep(evaluator, {.threads = 2}).text;
-    for (std::uint64_t shards : {1u, 2u, 5u, 400u}) {
-        // Shard k takes variants k, k + n, ...; put their rows back in order.
-        std::vector<std::vector<std::string>> parts;
-        for (std::uint64_t k = 0; k < shards; ++k) {
-            std::vector<std::string> lines =
-                Lines(Sweep(evaluator, {.shardIndex = k, .shardCount = shards, .threads = 2, .header = k == 0}).text);
-            EXPECT_EQ(lines.size(), sweep::ShardVariantCount(evaluator.VariantCount(), k, shards) + (k == 0));
-            parts.push_back(std::move(lines));
+    struct Case {
+        std::uint64_t total;
+        std::uint64_t shards;
+    };
+    // Pieces of work are 2048 rows: blocks that start and end inside one,
+    // span several, or are empty.
+    const Case cases[] = {{312, 1}, {312, 2}, {312, 5}, {312, 400}, {1, 3}, {7, 7}, {5000, 3}, {4097, 2}, {4096, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " variants in " + std::to_string(c.shards) + " shards");
+        const sweep::VariantEvaluator evaluator = c.total == 312 ? Evaluator() : EvaluatorOf(c.total);
+        ASSERT_EQ(evaluator.VariantCount(), c.total);
+        const std::string whole = Sweep(evaluator, {.threads = 2}).text;
+        std::string joined, joinedFrames;
+        std::uint64_t next = 0;  // the first variant the next shard should take
+        for (std::uint64_t k = 0; k < c.shards; ++k) {
+            const sweep::SweepOptions options{.shardIndex = k, .shardCount = c.shards, .threads = 3, .header = k == 0};
+            const std::uint64_t size = c.total / c.shards + (k < c.total % c.shards ? 1 : 0);
+            EXPECT_EQ(sweep::ShardVariantCount(c.total, k, c.shards), size) << k;
+            const sweep::VariantRange range = sweep::ShardRange(c.total, k, c.shards);
+            EXPECT_EQ(range.first, next) << k;
+            EXPECT_EQ(range.end - range.first, size) << k;
+            next = range.end;
+
+            const Output shard = Sweep(evaluator, options);
+            EXPECT_EQ(shard.result.evaluated, size) << k;
+            EXPECT_EQ(Lines(shard.text).size(), size + (k == 0 ? 1 : 0)) << k;
+            joined += shard.text;
+            sweep::SweepOptions compressed = options;
+            compressed.encoding = sweep::Encoding::Zstd;
+            const std::string frames = Sweep(evaluator, compressed).text;
+            // Even an empty shard's file is one a reader takes.
+            EXPECT_FALSE(frames.empty()) << k;
+            EXPECT_EQ(Decompressed(frames), shard.text) << k;
+            joinedFrames += frames;
         }
-        std::string joined = parts[0][0] + "\r\n";
-        for (std::uint64_t i = 0; i < evaluator.VariantCount(); ++i)
-            joined += parts[i % shards][i / shards + (i % shards == 0)] + "\r\n";
-        EXPECT_EQ(joined, whole) << shards << " shards";
+        EXPECT_EQ(next, c.total);
+        EXPECT_EQ(joined, whole);
+        EXPECT_EQ(Decompressed(joinedFrames), whole);
     }
+}
+
+// --columns: exactly the named fields, in the order named, on passing and
+// refused rows alike.
+TEST(SweepRun, KeptColumnsAreTheNamedFieldsInTheirOrder) {
+    block::Norms norms;
+    norms.Set("fsi", {0.6, 1.0});
+    const sweep::VariantEvaluator all = Evaluator(norms);
+    const std::vector<std::string> allLines = Lines(Sweep(all, {}).text);
+    const std::vector<std::string> header = Fields(allLines[0]);
+    EXPECT_EQ(all.ColumnNames(), header);
+
+    const std::vector<std::string> names = {"refused", "fsi", "W5", "norm:fsi", "gsi", "N2"};
+    sweep::VariantEvaluator kept = Evaluator(norms);
+    ASSERT_EQ(kept.KeepColumns(names), "");
+    const std::vector<std::string> keptLines = Lines(Sweep(kept, {.threads = 3}).text);
+    ASSERT_EQ(keptLines.size(), allLines.size());
+    EXPECT_EQ(Fields(keptLines[0]), names);
+    size_t refused = 0;
+    for (size_t i = 1; i < allLines.size(); ++i) {
+        const std::vector<std::string> full = Fields(allLines[i]), row = Fields(keptLines[i]);
+        ASSERT_EQ(row.size(), names.size()) << keptLines[i];
+        for (size_t c = 0; c < names.size(); ++c) {
+            const size_t at = std::find(header.begin(), header.end(), names[c]) - header.begin();
+            EXPECT_EQ(row[c], full[at]) << names[c] << " in row " << i;
+        }
+        refused += !row[0].empty();
+    }
+    EXPECT_GT(refused, 0u);
+    // --norms-only judges the norm whether or not its column is kept.
+    sweep::VariantEvaluator noVerdict = Evaluator(norms);
+    ASSERT_EQ(noVerdict.KeepColumns({"W3"}), "");
+    EXPECT_EQ(Sweep(noVerdict, {.keepOnlyPassing = true}).result.written,
+              Sweep(all, {.keepOnlyPassing = true}).result.written);
+
+    // An unknown name is returned and changes nothing.
+    sweep::VariantEvaluator wrong = Evaluator(norms);
+    EXPECT_EQ(wrong.KeepColumns({"fsi", "norm:gsi", "W5"}), "norm:gsi");
+    EXPECT_EQ(wrong.KeepColumns({"FSI"}), "FSI");
+    EXPECT_EQ(Sweep(wrong, {}).text, Sweep(all, {}).text);
+}
+
+// Neighbouring variants share what they can (the block typed so far, the
+// texts of figures); each row is still the one its variant gives alone,
+// with refused values in a range that is not the last as well.
+TEST(SweepRun, EachRowIsItsVariantEvaluatedAlone) {
+    block::BlockModel base;
+    base.LoadBlockDefaults();
+    std::vector<sweep::VaryRange> ranges(3);
+    ASSERT_TRUE(sweep::ParseVaryRange("N2=30:80:10", ranges[0], block::IsInputCell).ok());
+    ASSERT_TRUE(sweep::ParseVaryRange("W3=1:4:1", ranges[1], block::IsInputCell).ok());
+    ASSERT_TRUE(sweep::ParseVaryRange("W5=4:7:0.25", ranges[2], block::IsInputCell).ok());
+    ranges[0].values[2].refusal = "N(2): \"50\" is refused, for the test";
+    ranges[2].values[3].refusal = "W(5): \"4.75\" is refused, for the test";
+    block::Norms norms;
+    norms.Set("gsi", {std::nullopt, 0.3});
+    const sweep::VariantEvaluator evaluator(base, std::move(ranges), norms, {});
+    const std::vector<std::string> lines = Lines(Sweep(evaluator, {.threads = 3}).text);
+    ASSERT_EQ(lines.size(), 1 + evaluator.VariantCount());
+    size_t refused = 0;
+    for (std::uint64_t i = 0; i < evaluator.VariantCount(); ++i) {
+        sweep::Scratch fresh;
+        std::string row;
+        refused += evaluator.Evaluate(i, false, fresh, row).refused;
+        EXPECT_EQ(lines[1 + i] + "\r\n", row) << i;
+    }
+    EXPECT_EQ(refused, 4u * 13u + 5u * 4u);
 }
 
 TEST(SweepRun, NormsOnlyKeepsExactlyThePassingRows) {
@@ -164,16 +299,22 @@ TEST(SweepRun, StoppedRunLeavesACompletePrefix) {
     const std::string whole = Sweep(evaluator, {.threads = 2}).text;
 
     std::atomic<bool> stop{false};
-    int rounds = 0;
+    int pieces = 0;
+    std::uint64_t doneWhenStopped = 0;
     const Output stopped = Sweep(
         evaluator, {.threads = 2},
-        [&](std::uint64_t, std::uint64_t) {
-            if (++rounds == 2) stop = true;
+        [&](std::uint64_t done, std::uint64_t) {
+            if (++pieces == 2) {
+                doneWhenStopped = done;
+                stop = true;
+            }
         },
         &stop);
     EXPECT_TRUE(stopped.result.interrupted);
     EXPECT_LT(stopped.result.evaluated, evaluator.VariantCount());
-    EXPECT_GE(stopped.result.evaluated, 2u * 2u * 4096u);
+    // What was written before the stop stays written.
+    EXPECT_GT(doneWhenStopped, 0u);
+    EXPECT_GE(stopped.result.evaluated, doneWhenStopped);
     EXPECT_EQ(Lines(stopped.text).size(), stopped.result.written + 1);
     EXPECT_EQ(whole.compare(0, stopped.text.size(), stopped.text), 0);
 }

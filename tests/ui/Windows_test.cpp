@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "ui/ExportButton.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
+#include "ui/PlaceOnSite.h"
 #include "ui/PlanView.h"
 #include "ui/ScreenColours.h"
 #include "ui/ScreenSwitcher.h"
@@ -1137,6 +1139,104 @@ TEST_F(BlockWindowTest, SaveAsRenamesAndPropertiesNameTheDesign) {
     for (QAction* action : window.findChildren<QAction*>())
         if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))) found = true;
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+// Edit > Place on Site: a refused text stays in the dialog with its message
+// and changes nothing; OK places the plan as one step that undo takes back.
+TEST_F(BlockWindowTest, PlaceOnSiteIsOneUndoableStepAndRefusesBadTexts) {
+    QAction* place = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == QLatin1String("&Place on Site...")) place = action;
+    ASSERT_NE(place, nullptr);
+    const int steps = window.undoStack()->count();
+    bool refusedStayed = false, closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::PlaceOnSiteDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->epsgField()->text(), "28992");
+        dialog->xField()->setText("155000");
+        dialog->yField()->setText("noord");
+        dialog->TryAccept();
+        refusedStayed = dialog->isVisible() && dialog->errorLine()->text().contains("noord") &&
+                        !window.screen().Placement() && window.undoStack()->count() == steps;
+        dialog->yField()->setText("463000.25");
+        dialog->rotationField()->setText("90");
+        dialog->TryAccept();
+        closed = !dialog->isVisible();
+    });
+    place->trigger();
+    EXPECT_TRUE(refusedStayed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(window.screen().Placement(), (site::Placement{28992, 155000, 463000.25, 90}));
+    ASSERT_EQ(window.undoStack()->count(), steps + 1);
+    window.undoStack()->undo();
+    EXPECT_FALSE(window.screen().Placement());
+    window.undoStack()->redo();
+    EXPECT_EQ(window.screen().Placement(), (site::Placement{28992, 155000, 463000.25, 90}));
+}
+
+TEST_F(BlockWindowTest, ExportGisWritesAGeoPackageAndSaysFailures) {
+    auto* button = window.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    QTemporaryDir dir;
+    QString answer;
+    QStringList failures;
+    button->SetDialogs(
+        [&](const QString&, const QString&, const QString&) { return answer; },
+        [] { return std::optional<render::ExportOptions>(); },
+        [&](const status::Message& message) { failures.append(QString::fromStdString(message.English())); });
+    auto* action = window.findChild<QAction*>(QStringLiteral("export-gpkg"));
+    ASSERT_NE(action, nullptr);
+    answer = dir.filePath("site");
+    action->trigger();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_TRUE(ReadAll(dir.filePath("site.gpkg")).startsWith("SQLite format 3"));
+    // GeoJSON of a design not placed: said, naming the file, nothing written.
+    answer = dir.filePath("site.geojson");
+    action->trigger();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("site.geojson")) << failures[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("site.geojson")));
+}
+
+}  // namespace
+
+namespace {
+
+// The networks window's Export > GIS places the levels as the block
+// window's design is placed.
+TEST(NetworksWindowExport, GisTakesTheBlockDesignsPlacement) {
+    const screens::NumberText numbers(QLocale::c());
+    ui::NetworksWindow window(numbers);
+    block::BlockModel block;
+    block.LoadBlockDefaults();
+    window.Reset(block);
+    std::optional<site::Placement> placement;
+    window.SetPlacement([&placement] { return placement; });
+    auto* button = window.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    QTemporaryDir dir;
+    QString answer;
+    QStringList failures;
+    button->SetDialogs(
+        [&](const QString&, const QString&, const QString&) { return answer; },
+        [] { return std::optional<render::ExportOptions>(); },
+        [&](const status::Message& message) { failures.append(QString::fromStdString(message.English())); });
+    auto* action = window.findChild<QAction*>(QStringLiteral("export-gpkg"));
+    ASSERT_NE(action, nullptr);
+    // Not placed: GeoJSON is refused, naming the file.
+    answer = dir.filePath("net.geojson");
+    action->trigger();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("net.geojson")) << failures[0].toStdString();
+    placement = site::Placement{28992, 155000, 463000, 0};
+    action->trigger();
+    EXPECT_EQ(failures.size(), 1) << failures.join('\n').toStdString();
+    EXPECT_TRUE(ReadAll(dir.filePath("net.geojson")).contains("\"level_1\""));
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+#include "gis/GisFile.h"
+
+#include <cpl_conv.h>
+#include <cpl_error.h>
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "gis/Crs.h"
+#include "gis/LayerStyles.h"
+
+namespace gis {
+
+namespace {
+
+using status::Code;
+using status::Message;
+using status::Status;
+
+// GDAL's errors are gathered here, not printed: the message carries them.
+class QuietErrors {
+public:
+    QuietErrors() {
+        CPLPushErrorHandler(CPLQuietErrorHandler);
+        CPLErrorReset();
+    }
+    ~QuietErrors() { CPLPopErrorHandler(); }
+    std::string Last() const {
+        const char* text = CPLGetLastErrorMsg();
+        return text && *text ? text : "GDAL gave no reason";
+    }
+    bool Failed() const { return CPLGetLastErrorType() >= CE_Failure; }
+};
+
+const char* DriverName(GisFormat format) {
+    switch (format) {
+        case GisFormat::GeoPackage: return "GPKG";
+        case GisFormat::GeoJson: return "GeoJSON";
+        case GisFormat::FlatGeobuf: return "FlatGeobuf";
+    }
+    return "GPKG";
+}
+
+OGRFieldType FieldTypeOf(site::FieldType type) {
+    switch (type) {
+        case site::FieldType::Integer: return OFTInteger64;
+        case site::FieldType::Real: return OFTReal;
+        case site::FieldType::Text: return OFTString;
+    }
+    return OFTReal;
+}
+
+struct Placer {
+    std::optional<site::Placement> placement;
+    double metresPerUnit = 1;
+    site::Point operator()(site::Point p) const { return placement ? site::Place(*placement, p, metresPerUnit) : p; }
+};
+
+std::unique_ptr<OGRGeometry> GeometryOf(const site::Layer& layer, const site::Feature& feature, const Placer& place) {
+    if (layer.geometry == site::GeometryType::LineString) {
+        auto line = std::make_unique<OGRLineString>();
+        for (const site::Point& p : feature.parts.at(0)) {
+            const site::Point q = place(p);
+            line->addPoint(q.x, q.y);
+        }
+        return line;
+    }
+    auto multi = std::make_unique<OGRMultiPolygon>();
+    for (const auto& part : feature.parts) {
+        OGRLinearRing ring;
+        for (const site::Point& p : part) {
+            const site::Point q = place(p);
+            ring.addPoint(q.x, q.y);
+        }
+        ring.closeRings();
+        OGRPolygon polygon;
+        polygon.addRing(&ring);
+        multi->addGeometry(&polygon);
+    }
+    return multi;
+}
+
+void SetValue(OGRFeature& feature, int index, const site::Value& value) {
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        feature.SetField(index, static_cast<GIntBig>(*i));
+    } else if (const auto* d = std::get_if<double>(&value)) {
+        if (std::isfinite(*d)) {
+            feature.SetField(index, *d);
+        } else {
+            feature.SetFieldNull(index);
+        }
+    } else {
+        feature.SetField(index, std::get<std::string>(value).c_str());
+    }
+}
+
+// Every layer in one: the GeoJSON and FlatGeobuf collection.
+site::Layer Collection(const std::vector<site::Layer>& layers) {
+    site::Layer all;
+    all.name = "gridvale";
+    all.fields.push_back({"layer", site::FieldType::Text});
+    for (const site::Layer& layer : layers)
+        for (const site::Field& field : layer.fields)
+            if (std::none_of(all.fields.begin(), all.fields.end(),
+                             [&field](const site::Field& f) { return f.name == field.name; }))
+                all.fields.push_back(field);
+    return all;
+}
+
+Status Fail(const std::string& path, const std::string& reason) {
+    return Status::Error(Code::kNotWritten, {Message::Verbatim(path), Message::Verbatim(reason)});
+}
+
+// A reason of the program's own, which the windows translate.
+Status FailWith(const std::string& path, const char* reason) {
+    return Status::Error(Code::kNotWritten, {Message::Verbatim(path), Message::Text(reason)});
+}
+
+// A name beside path that nothing holds yet, with path's own ending, so
+// the driver writes what it would at path.
+std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (;;) {
+        const std::string tag = std::to_string(random() % 1000000000);
+        std::filesystem::path candidate = path;
+        candidate.replace_filename("." + path.stem().string() + ".tmp" + tag + path.extension().string());
+        std::error_code error;
+        if (!std::filesystem::exists(candidate, error) && !error) return candidate;
+    }
+}
+
+void RemoveWithCompanions(const std::filesystem::path& path) {
+    std::error_code ignored;
+    for (const char* companion : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(path.string() + companion, ignored);
+}
+
+// Writes into the dataset; on failure the reason.
+std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::Layer>& layers, const Placer& place,
+                                GisFormat format, const QuietErrors& errors) {
+    OGRSpatialReference srs;
+    const bool placed = place.placement.has_value();
+    if (placed) {
+        if (srs.importFromEPSG(place.placement->epsg) != OGRERR_NONE) return errors.Last();
+        srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    }
+    const bool single = format != GisFormat::GeoPackage;
+    std::vector<site::Layer> targets = single ? std::vector<site::Layer>{Collection(layers)} : layers;
+    std::vector<OGRLayer*> created;
+    for (const site::Layer& target : targets) {
+        char** options = nullptr;
+        if (format == GisFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
+        if (format == GisFormat::GeoPackage && target.geometry == site::GeometryType::None)
+            options = CSLSetNameValue(options, "ASPATIAL_VARIANT", "GPKG_ATTRIBUTES");
+        OGRwkbGeometryType type = wkbUnknown;
+        if (!single) {
+            type = target.geometry == site::GeometryType::None         ? wkbNone
+                   : target.geometry == site::GeometryType::LineString ? wkbLineString
+                                                                       : wkbMultiPolygon;
+        }
+        OGRLayer* layer =
+            dataset.CreateLayer(target.name.c_str(), placed && type != wkbNone ? &srs : nullptr, type, options);
+        CSLDestroy(options);
+        if (!layer) return errors.Last();
+        for (const site::Field& field : target.fields) {
+            OGRFieldDefn definition(field.name.c_str(), FieldTypeOf(field.type));
+            if (layer->CreateField(&definition) != OGRERR_NONE) return errors.Last();
+        }
+        created.push_back(layer);
+    }
+    if (dataset.StartTransaction() != OGRERR_NONE && format == GisFormat::GeoPackage) return errors.Last();
+    for (const site::Layer& layer : layers) {
+        // FlatGeobuf keeps no feature without a geometry: the key figures
+        // would be dropped one by one, so they are left out whole.
+        if (format == GisFormat::FlatGeobuf && layer.geometry == site::GeometryType::None) continue;
+        OGRLayer* target = single ? created[0] : created[&layer - layers.data()];
+        const OGRFeatureDefn* definition = target->GetLayerDefn();
+        for (const site::Feature& feature : layer.features) {
+            OGRFeature out(const_cast<OGRFeatureDefn*>(definition));
+            if (single) out.SetField(0, layer.name.c_str());
+            for (size_t i = 0; i < layer.fields.size(); ++i)
+                SetValue(out, definition->GetFieldIndex(layer.fields[i].name.c_str()), feature.values.at(i));
+            if (layer.geometry != site::GeometryType::None && !feature.parts.empty()) {
+                std::unique_ptr<OGRGeometry> geometry = GeometryOf(layer, feature, place);
+                if (single && placed) geometry->assignSpatialReference(&srs);
+                out.SetGeometryDirectly(geometry.release());
+            }
+            if (target->CreateFeature(&out) != OGRERR_NONE) return errors.Last();
+        }
+    }
+    if (format == GisFormat::GeoPackage) {
+        if (dataset.CommitTransaction() != OGRERR_NONE) return errors.Last();
+        if (std::optional<std::string> failed = WriteLayerStyles(dataset, layers)) return failed;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GisFormat> GisFormatOfName(std::string_view path) {
+    std::string lower(path);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.ends_with(".gpkg")) return GisFormat::GeoPackage;
+    if (lower.ends_with(".geojson")) return GisFormat::GeoJson;
+    if (lower.ends_with(".fgb")) return GisFormat::FlatGeobuf;
+    return std::nullopt;
+}
+
+Status WriteGisFile(const std::string& path, const std::vector<site::Layer>& layers,
+                    const std::optional<site::Placement>& placement, GisFormat format) {
+    if (format == GisFormat::GeoJson && !placement)
+        return FailWith(path, "GeoJSON holds longitudes and latitudes, so the design needs a placement on its site");
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return FailWith(path, "it is a folder");
+    GDALAllRegister();
+    const QuietErrors errors;
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverName(format));
+    if (!driver) return Fail(path, std::string("this GDAL has no ") + DriverName(format) + " driver");
+    Placer place{placement, placement ? MetresPerUnit(placement->epsg) : 1};
+
+    const std::filesystem::path temporary = TemporaryBeside(path);
+    GDALDataset* dataset = driver->Create(temporary.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    if (!dataset) {
+        const std::string reason = errors.Last();
+        RemoveWithCompanions(temporary);
+        return Fail(path, reason);
+    }
+    std::optional<std::string> failed = Fill(*dataset, layers, place, format, errors);
+    // Closing writes what is buffered; its failure counts as much.
+    CPLErrorReset();
+    GDALClose(dataset);
+    if (!failed && errors.Failed()) failed = errors.Last();
+    if (!failed) {
+        std::filesystem::rename(temporary, path, error);
+        if (error) failed = error.message();
+    }
+    if (failed) {
+        RemoveWithCompanions(temporary);
+        return Fail(path, *failed);
+    }
+    return Status::Ok();
+}
+
+}  // namespace gis

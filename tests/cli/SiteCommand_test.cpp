@@ -1,0 +1,94 @@
+// --place and GIS plans on the command line.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include "QtApp.h"
+#include "RunGridvale.h"
+
+namespace {
+
+TEST(SiteCommand, BadPlacementsAreRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    const QString plan = QDir(dir.path()).filePath("site.gpkg");
+    const struct {
+        const char* place;
+        const char* says;
+    } cases[] = {
+        {"EPSG:99999,155000,463000", "EPSG:99999 is no coordinate reference system PROJ knows"},
+        {"EPSG:4326,5,52", "EPSG:4326 is not a projected system"},
+        {"155000,463000", "expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION"},
+        {"EPSG:28992,155000", "expected EPSG:CODE,X,Y"},
+        {"EPSG:28992,155000,463000,90,1", "expected EPSG:CODE,X,Y"},
+        {"EPSG:28992,155000,noord", "the y \"noord\" is not a number"},
+        {"EPSG:28992,155000,463000,400", "the rotation must lie between -360 and 360"},
+        {"EPSG:28992,1e12,463000", "the x must lie between -1000000000 and 1000000000"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Gridvale({"block", "--place", c.place, "--plan", plan});
+        EXPECT_EQ(run.status, 2) << c.place;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--place %1").arg(QString::fromLatin1(c.place))))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.says))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(plan)) << c.place;
+    }
+    const Outcome twice = Gridvale({"block", "--place", "EPSG:28992,1,2", "--place", "EPSG:28992,3,4"});
+    EXPECT_EQ(twice.status, 2);
+}
+
+TEST(SiteCommand, APlacementIsKeptInTheDesignAndWritesThePlan) {
+    QTemporaryDir dir;
+    const QString design = QDir(dir.path()).filePath("placed.gridvale");
+    const QString plan = QDir(dir.path()).filePath("site.gpkg");
+    const Outcome run =
+        Gridvale({"block", "--place", "EPSG:28992,155000,463000,90", "--plan", plan, "--save-design", design});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_GT(QFile(plan).size(), 0);
+    QFile file(design);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject placement = QJsonDocument::fromJson(file.readAll()).object().value("placement").toObject();
+    EXPECT_EQ(placement.value("crs").toString(), QStringLiteral("EPSG:28992"));
+    EXPECT_EQ(placement.value("x").toDouble(), 155000);
+    EXPECT_EQ(placement.value("y").toDouble(), 463000);
+    EXPECT_EQ(placement.value("rotation").toDouble(), 90);
+    // Opened again the placement places the plan: GeoJSON needs one.
+    const QString geojson = QDir(dir.path()).filePath("site.geojson");
+    EXPECT_EQ(Gridvale({"block", "--open", design, "--plan", geojson}).status, 0);
+    EXPECT_GT(QFile(geojson).size(), 0);
+}
+
+TEST(SiteCommand, GeoJsonWithoutAPlacementFailsNamingTheFile) {
+    QTemporaryDir dir;
+    const QString geojson = QDir(dir.path()).filePath("site.geojson");
+    const Outcome run = Gridvale({"block", "--plan", geojson});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(geojson)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("needs a placement"))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The networks command takes its placement from the design it opens.
+TEST(SiteCommand, TheNetworksCommandPlacesItsLevelsAsTheDesignDoes) {
+    QTemporaryDir dir;
+    const QString design = QDir(dir.path()).filePath("placed.gridvale");
+    ASSERT_EQ(Gridvale({"block", "--place", "EPSG:28992,155000,463000", "--save-design", design}).status, 0);
+    const QString placed = QDir(dir.path()).filePath("net.geojson");
+    const Outcome run = Gridvale({"networks", "--open", design, "--plan", placed});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(placed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray features = QJsonDocument::fromJson(file.readAll()).object().value("features").toArray();
+    ASSERT_FALSE(features.isEmpty());
+    EXPECT_EQ(features.first().toObject().value("properties").toObject().value("layer").toString(),
+              QStringLiteral("level_1"));
+    // Without a design there is no placement, and GeoJSON needs one.
+    const Outcome unplaced = Gridvale({"networks", "--plan", QDir(dir.path()).filePath("bare.geojson")});
+    EXPECT_EQ(unplaced.status, 1);
+    EXPECT_TRUE(unplaced.err.contains(QStringLiteral("bare.geojson"))) << unplaced.err.toStdString();
+}
+
+}  // namespace
