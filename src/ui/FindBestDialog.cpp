@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "block/BlockValues.h"
@@ -124,7 +125,7 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->verticalHeader()->hide();
-    results_->setMinimumHeight(140);
+    results_->setMinimumHeight(60);
 
     apply_ = new QPushButton(tr("&Apply design"));
     apply_->setEnabled(false);
@@ -142,14 +143,23 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     });
     connect(&poll_, &QTimer::timeout, this, &FindBestDialog::Poll);
 
+    // The choices scroll on a small screen; the results, a table, scroll
+    // of their own, and the buttons stay in view.
+    auto* page = new QWidget;
+    auto* choices = new QVBoxLayout(page);
+    choices->addWidget(intro);
+    choices->addWidget(goalBox);
+    choices->addWidget(rangeBox);
+    choices->addWidget(norms);
+    choices->addWidget(normList);
+    choices->addLayout(run);
+    choices->addWidget(status_);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addWidget(goalBox);
-    layout->addWidget(rangeBox);
-    layout->addWidget(norms);
-    layout->addWidget(normList);
-    layout->addLayout(run);
-    layout->addWidget(status_);
+    layout->addWidget(scroll, 2);
     layout->addWidget(results_, 1);
     layout->addWidget(buttons);
     UpdateGoal();

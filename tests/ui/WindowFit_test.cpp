@@ -100,6 +100,7 @@ std::function<QWidget*(Session&)> Titled(const char* title) {
 const Case kCases[] = {
     {"Norms", Menu("&Norms..."), Titled("Norms"), QDialogButtonBox::Ok},
     {"Prices", Menu("&Prices..."), Titled("Prices"), QDialogButtonBox::Ok},
+    {"FindBest", Menu("Find &Best Designs..."), Titled("Find Best Designs"), QDialogButtonBox::Close},
     {"Compare", Menu("&Compare with designs..."), Titled("Compare designs"), QDialogButtonBox::NoButton,
      "Add designs..."},
     {"DesignProperties", Menu("Design &Properties..."), Titled("Design properties"), QDialogButtonBox::Ok},
