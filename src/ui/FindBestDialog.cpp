@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "block/BlockValues.h"
 #include "ui/ScreenColours.h"
@@ -263,10 +264,12 @@ void FindBestDialog::Poll() {
             results_->setItem(
                 static_cast<int>(i), c++,
                 new QTableWidgetItem(numbers.locale().toString(search_state_.TextOf(i, d).toDouble(), 'g', 15)));
-        for (const optimise::Goal& g : problem.Goals())
-            results_->setItem(
-                static_cast<int>(i), c++,
-                new QTableWidgetItem(numbers.Format(result.designs[i].values[optimise::ColumnOf(g.key)], 2)));
+        for (const optimise::Goal& g : problem.Goals()) {
+            // A count, such as the houses, without decimals.
+            const double value = result.designs[i].values[optimise::ColumnOf(g.key)];
+            results_->setItem(static_cast<int>(i), c++,
+                              new QTableWidgetItem(numbers.Format(value, std::floor(value) == value ? 0 : 2)));
+        }
     }
     results_->resizeColumnsToContents();
     results_->selectRow(0);
