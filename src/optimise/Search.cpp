@@ -460,17 +460,17 @@ SearchResult FindBest(const Problem& problem, const SearchOptions& options, cons
     const std::uint64_t space = problem.LatticeSize();
     if ((space != 0 && space <= options.budget) || options.budget < 8)
         return CoordinateSearch(problem, options, progress, stop);
-    SearchOptions part = options;
-    part.budget = options.budget * 3 / 10;
+    SearchOptions phase = options;
+    phase.budget = options.budget * 3 / 10;
     const Progress first = [&](std::uint64_t done, std::uint64_t) {
         if (progress) progress(done, options.budget);
     };
     std::atomic<std::uint64_t> done{0};
     Walker last(problem, 0, options.seed * 0x9E3779B97F4A7C15ull + 0x51ED, stop, done);
-    SearchResult result = Walks(problem, part, first, stop, &last);
+    SearchResult result = Walks(problem, phase, first, stop, &last);
     if (result.stop == StopReason::kInterrupted) return result;
-    part.budget = options.budget / 10;
-    const SearchResult ants = GacoSearch(problem, part, &stop, progress, result.evaluations, options.budget);
+    phase.budget = options.budget / 10;
+    const SearchResult ants = GacoSearch(problem, phase, &stop, progress, result.evaluations, options.budget);
     result.evaluations += ants.evaluations;
     result.feasible += ants.feasible;
     std::vector<Point> starts;
