@@ -1,8 +1,10 @@
 // Evaluations a second inside the optimiser's searches against the bare
 // evaluation of the same number of designs, and how often each search
-// finds the exact optimum of spaces of 6e5 to 2e6 designs with 1 % of them.
+// finds the exact optimum of spaces of 6e5 to 2e6 designs with 1 % of them,
+// and how much of the exact front's hypervolume the front reaches.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 #include "block/BlockRows.h"
@@ -27,7 +29,10 @@ const Scenario kScenarios[] = {
      {"totalHouses"},
      {"dichtheid=:58", "groengemiddeld=11:", "gsi=:0.29"}},
     {"fsi", kFiveInputs, {"fsi"}, {"dichtheid=:60", "prverharding=:46"}},
+    // Narrow ridges: many designs within 0.0003 of the optimum along the
+    // density bound, reached only by moving W5, N5 and Z1 together.
     {"fsiTight", kFiveInputs, {"fsi"}, {"dichtheid=:55", "prverharding=:46"}},
+    {"fsiRidge57", kFiveInputs, {"fsi"}, {"dichtheid=:57", "prverharding=:46"}},
     // The norm's bound is set to the space's highest FSI below.
     {"needle", kFiveInputs, {"gsi", optimise::Sense::kMinimise}, {}},
 };
@@ -155,6 +160,56 @@ void BM_OptimiseHitRate(benchmark::State& state) {
     state.counters["gaco"] = gaco;
     state.counters["random"] = random;
 }
-BENCHMARK(BM_OptimiseHitRate)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_OptimiseHitRate)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The front's hypervolume with 1 % of the space against the exact front's,
+// the least and the mean of 20 seeds: 0 three figures on the five inputs,
+// 1 the same on a coarser lattice of them (0.2 for W5 and N5).
+void BM_OptimiseFrontRatio(benchmark::State& state) {
+    const std::vector<const char*> coarse = {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"};
+    const Scenario s{"", state.range(0) == 0 ? kFiveInputs : coarse, {"fsi"}, {"dichtheid=:60"}};
+    const optimise::Problem problem =
+        ProblemOf(s, {}, {{"prverharding", optimise::Sense::kMinimise}, {"groengemiddeld"}});
+    std::vector<std::vector<double>> feasible;
+    optimise::Scratch scratch;
+    optimise::Evaluation e;
+    for (std::uint64_t i = 0; i < problem.LatticeSize(); ++i) {
+        problem.Evaluate(PointOf(problem, i), scratch, e);
+        if (e.violation == 0 && std::isfinite(e.scores[0]) && std::isfinite(e.scores[1]) && std::isfinite(e.scores[2]))
+            feasible.push_back(e.scores);
+    }
+    std::vector<std::vector<double>> front;
+    for (const size_t i : optimise::Nondominated(feasible)) front.push_back(feasible[i]);
+    // A little beyond the worst of the front, as the tests take it.
+    std::vector<double> reference(3, -INFINITY), low(3, INFINITY);
+    for (const auto& p : front)
+        for (size_t k = 0; k < 3; ++k) {
+            reference[k] = std::max(reference[k], p[k]);
+            low[k] = std::min(low[k], p[k]);
+        }
+    for (size_t k = 0; k < 3; ++k) reference[k] += 0.1 * (reference[k] - low[k]) + 1e-9;
+    const double whole = optimise::Hypervolume(front, reference);
+    const std::atomic<bool> never{false};
+    double least = INFINITY, sum = 0;
+    int reached = 0;
+    for (auto _ : state) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const optimise::SearchResult r =
+                optimise::FindFront(problem, {problem.LatticeSize() / 100, seed, 1}, {}, never);
+            std::vector<std::vector<double>> found;
+            for (const optimise::Found& f : r.designs) found.push_back(f.evaluation.scores);
+            const double ratio = optimise::Hypervolume(found, reference) / whole;
+            least = std::min(least, ratio);
+            sum += ratio;
+            reached += ratio >= 0.99 ? 1 : 0;
+        }
+    }
+    state.counters["space"] = static_cast<double>(problem.LatticeSize());
+    state.counters["front"] = static_cast<double>(front.size());
+    state.counters["least"] = least;
+    state.counters["mean"] = sum / 20;
+    state.counters["reached99"] = reached;
+}
+BENCHMARK(BM_OptimiseFrontRatio)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace optimise {
 
@@ -57,6 +58,14 @@ public:
         for (size_t d = 0; d < problem.Dimensions().size(); ++d) steps_.push_back(StepsOf(d));
     }
 
+    void Budget(std::uint64_t budget) { budget_ = budget; }
+    // Told of progress as from plus the evaluations here, of of.
+    void Report(const Progress* progress, std::uint64_t from, std::uint64_t of) {
+        report_ = progress;
+        reportFrom_ = from;
+        reportOf_ = of;
+    }
+
     // Whether the walk must end; sets reason.
     bool Ended() {
         if (stop_.load(std::memory_order_relaxed)) return End(StopReason::kInterrupted);
@@ -86,6 +95,7 @@ public:
         if (!fresh) return *known;
         ++used_;
         done_.fetch_add(1, std::memory_order_relaxed);
+        if (report_ && *report_ && used_ % 1024 == 0) (*report_)(reportFrom_ + used_, reportOf_);
         problem_.Evaluate(point, scratch_, *known);
         const Evaluation& e = *known;
         if (e.violation == 0) ++feasible_;
@@ -149,6 +159,88 @@ public:
         }
     }
 
+    // Moves along a norm's bound from start, up to until evaluations: of
+    // the three inputs whose single steps change the score least, one is
+    // set by bisection to the last value meeting the norms while the other
+    // two move over rings of growing distance. Designs on the bound differ
+    // there by less than any single step makes, and a better one may lie
+    // only where two inputs move at once, so the walk misses them.
+    void Ridge(const Point& start, std::uint64_t until) {
+        const size_t n = start.size();
+        Point x = start;
+        Evaluation fx = Evaluate(x);
+        lines_.resize(n);
+        bool moved = true;
+        while (moved && !Ended()) {
+            moved = false;
+            std::vector<double> fine(n, INFINITY);
+            for (size_t d = 0; d < n; ++d) {
+                if (!Lattice(d)) continue;
+                for (const double sign : {-1.0, 1.0}) {
+                    Point y = x;
+                    y[d] = Clamp(d, x[d] + sign);
+                    if (y[d] == x[d] || Ended()) continue;
+                    const double change = std::fabs(Evaluate(y).scores[0] - fx.scores[0]);
+                    if (std::isfinite(change)) fine[d] = std::min(fine[d], change);
+                }
+            }
+            std::vector<size_t> order;
+            for (size_t d = 0; d < n; ++d)
+                if (std::isfinite(fine[d])) order.push_back(d);
+            if (order.size() < 2) return;
+            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return fine[a] < fine[b]; });
+            order.resize(std::min<size_t>(order.size(), 3));
+            // Each of the finest inputs in turn set by bisection, the other
+            // one or two moved by rings of growing distance.
+            for (size_t r = 0; r < order.size() && !moved; ++r) {
+                const size_t b = order[r];
+                std::vector<size_t> others;
+                for (const size_t d : order)
+                    if (d != b) others.push_back(d);
+                const size_t a = others[0];
+                const bool two = others.size() == 2;
+                const size_t c = two ? others[1] : a;
+                const auto cost = static_cast<std::uint64_t>(4 + 2 * std::log2(problem_.ValueCount(b)));
+                const double towards = Towards(x, b);
+                const auto reach =
+                    static_cast<std::int64_t>(problem_.ValueCount(a) + (two ? problem_.ValueCount(c) : 0));
+                for (std::int64_t ring = 1; ring < reach && !moved; ++ring) {
+                    for (std::int64_t i = -ring; i <= ring && !moved; ++i) {
+                        const std::int64_t rest = ring - std::abs(i);
+                        if (!two && rest != 0) continue;
+                        for (const std::int64_t j : {-rest, rest}) {
+                            if (Ended() || used_ + cost > until) return;
+                            Point y = x;
+                            y[a] = x[a] + static_cast<double>(i);
+                            if (two) y[c] = x[c] + static_cast<double>(j);
+                            if (y[a] != Clamp(a, y[a]) || y[c] != Clamp(c, y[c])) continue;
+                            // A line searched before holds nothing better than
+                            // the best so far, which has only improved since.
+                            Point line = y;
+                            line[b] = -1;
+                            if (!lines_[b].insert(line).second) continue;
+                            Evaluation fy;
+                            if (BestAlong(y, b, towards, fx, fy) && Better(fy, fx)) {
+                                x = y;
+                                fx = fy;
+                                moved = true;
+                                break;
+                            }
+                            if (rest == 0) break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // What other evaluated, known here without spending the budget again.
+    void Remember(const Walker& other) {
+        seenIndex_.insert(other.seenIndex_.begin(), other.seenIndex_.end());
+        seenPoint_.insert(other.seenPoint_.begin(), other.seenPoint_.end());
+        if (other.best_ && (!best_ || Better(other.best_->evaluation, best_->evaluation))) best_ = other.best_;
+    }
+
     std::optional<Found> best_;
     std::uint64_t used_ = 0;
     std::uint64_t feasible_ = 0;
@@ -158,6 +250,85 @@ private:
     bool End(StopReason reason) {
         if (!reason_) reason_ = reason;
         return true;
+    }
+    // The way along b from x in which the score improves, by the nearest
+    // steps that change it; 0 when none do.
+    double Towards(const Point& x, size_t b) {
+        const double high = static_cast<double>(problem_.ValueCount(b) - 1);
+        for (double step = 1; step <= high && !Ended(); step *= 2) {
+            Point y = x;
+            y[b] = std::min(high, x[b] + step);
+            const double up = Evaluate(y).scores[0];
+            y[b] = std::max(0.0, x[b] - step);
+            const double down = Evaluate(y).scores[0];
+            if (up != down) return up < down ? 1 : -1;
+        }
+        return 0;
+    }
+
+    // Sets y[b] to the last value that meets the norms, going the way
+    // towards improves the score (galloping from y[b], as it is likely
+    // near), or without a way, to the best of the ends of its range and of
+    // the last values meeting the norms before they fail; false when none
+    // met them, or when none can beat beat.
+    bool BestAlong(Point& y, size_t b, double towards, const Evaluation& beat, Evaluation& found) {
+        const auto at = [&](double value) -> const Evaluation& {
+            neighbour_ = y;
+            neighbour_[b] = value;
+            return Evaluate(neighbour_);
+        };
+        const auto meets = [&](double value) { return at(value).violation == 0; };
+        std::optional<double> chosen;
+        const auto offer = [&](double value) {
+            const Evaluation& e = at(value);
+            if (e.violation == 0 && (!chosen || Better(e, found))) {
+                chosen = value;
+                found = e;
+            }
+        };
+        // The last value from the side that meets the norms towards one that does not.
+        const auto bisect = [&](double good, double bad) {
+            while (std::fabs(good - bad) > 1 && !Ended()) {
+                const double mid = std::floor((good + bad) / 2);
+                (meets(mid) ? good : bad) = mid;
+            }
+            offer(good);
+        };
+        const double low = 0, high = static_cast<double>(problem_.ValueCount(b) - 1), here = y[b];
+        if (towards != 0) {
+            // Away from the bound when here fails the norms, else towards it.
+            const bool start = meets(here);
+            // Away from the bound the score only gets worse.
+            if (!start && !(at(here).scores[0] < beat.scores[0])) return false;
+            const double way = start ? towards : -towards;
+            double from = here, to = here;
+            for (double step = 1; !Ended(); step *= 2) {
+                to = std::clamp(here + way * step, low, high);
+                if (meets(to) != start) break;
+                from = to;
+                if (to == low || to == high) {
+                    if (start) offer(to);
+                    if (chosen) y[b] = *chosen;
+                    return chosen.has_value();
+                }
+            }
+            if (meets(to) == start) return false;
+            start ? bisect(from, to) : bisect(to, from);
+            if (chosen) y[b] = *chosen;
+            return chosen.has_value();
+        }
+        const bool lowMeets = meets(low), highMeets = meets(high);
+        if (lowMeets && highMeets) {
+            offer(low);
+            offer(high);
+        } else if (lowMeets || highMeets) {
+            lowMeets ? bisect(low, high) : bisect(high, low);
+        } else if (here != low && here != high && meets(here)) {
+            bisect(here, low);
+            bisect(here, high);
+        }
+        if (chosen) y[b] = *chosen;
+        return chosen.has_value();
     }
     bool Lattice(size_t d) const { return !problem_.Dimensions()[d].continuous; }
     double RandomCoordinate(size_t d) {
@@ -206,40 +377,21 @@ private:
     std::unordered_map<Point, Evaluation, PointHash> seenPoint_;
     std::vector<std::vector<double>> steps_;
     Point neighbour_;
+    std::vector<std::unordered_set<Point, PointHash>> lines_;  // per input, the lines along it searched
     Scratch scratch_;
     std::uint64_t attempts_ = 0;
+    const Progress* report_ = nullptr;
+    std::uint64_t reportFrom_ = 0;
+    std::uint64_t reportOf_ = 0;
 };
 
 }  // namespace
 
-SearchResult FindBest(const Problem& problem, const SearchOptions& options, const Progress& progress,
-                      const std::atomic<bool>& stop) {
-    const std::uint64_t space = problem.LatticeSize();
-    if ((space != 0 && space <= options.budget) || options.budget < 2)
-        return CoordinateSearch(problem, options, progress, stop);
-    SearchOptions half = options;
-    half.budget = options.budget - options.budget / 4;
-    const Progress first = [&](std::uint64_t done, std::uint64_t) {
-        if (progress) progress(done, options.budget);
-    };
-    SearchResult result = CoordinateSearch(problem, half, first, stop);
-    if (result.stop == StopReason::kInterrupted) return result;
-    half.budget = options.budget - result.evaluations;
-    const SearchResult ants = GacoSearch(problem, half, &stop, progress, result.evaluations, options.budget);
-    result.evaluations += ants.evaluations;
-    result.feasible += ants.feasible;
-    if (ants.stop == StopReason::kInterrupted) result.stop = StopReason::kInterrupted;
-    if (result.stop == StopReason::kNoImprovement && ants.stop == StopReason::kBudget)
-        result.stop = StopReason::kBudget;
-    if (!ants.designs.empty() &&
-        (result.designs.empty() || Better(ants.designs[0].evaluation, result.designs[0].evaluation)))
-        result.designs = ants.designs;
-    if (progress) progress(result.evaluations, options.budget);
-    return result;
-}
+namespace {
 
-SearchResult CoordinateSearch(const Problem& problem, const SearchOptions& options, const Progress& progress,
-                              const std::atomic<bool>& stop) {
+// The walk on options.threads threads; keep, when given, hears of each walker at the end.
+SearchResult Walks(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                   const std::atomic<bool>& stop, Walker* keep) {
     const unsigned threads = std::max(1u, options.threads);
     const std::uint64_t space = problem.LatticeSize();
     const bool enumerate = space != 0 && space <= options.budget;
@@ -290,7 +442,61 @@ SearchResult CoordinateSearch(const Problem& problem, const SearchOptions& optio
                                  : StopReason::kNoImprovement;
     if (enumerate && !anyInterrupted) result.stop = StopReason::kExhausted;
     if (best && best->evaluation.violation == 0) result.designs.push_back(*best);
+    if (keep)
+        for (const std::optional<Walker>& walker : walkers) keep->Remember(*walker);
     if (progress) progress(done.load(), goal);
+    return result;
+}
+
+}  // namespace
+
+SearchResult CoordinateSearch(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                              const std::atomic<bool>& stop) {
+    return Walks(problem, options, progress, stop, nullptr);
+}
+
+SearchResult FindBest(const Problem& problem, const SearchOptions& options, const Progress& progress,
+                      const std::atomic<bool>& stop) {
+    const std::uint64_t space = problem.LatticeSize();
+    if ((space != 0 && space <= options.budget) || options.budget < 8)
+        return CoordinateSearch(problem, options, progress, stop);
+    SearchOptions phase = options;
+    phase.budget = options.budget * 3 / 10;
+    const Progress first = [&](std::uint64_t done, std::uint64_t) {
+        if (progress) progress(done, options.budget);
+    };
+    std::atomic<std::uint64_t> done{0};
+    Walker last(problem, 0, options.seed * 0x9E3779B97F4A7C15ull + 0x51ED, stop, done);
+    SearchResult result = Walks(problem, phase, first, stop, &last);
+    if (result.stop == StopReason::kInterrupted) return result;
+    phase.budget = options.budget / 10;
+    const SearchResult ants = GacoSearch(problem, phase, &stop, progress, result.evaluations, options.budget);
+    result.evaluations += ants.evaluations;
+    result.feasible += ants.feasible;
+    std::vector<Point> starts;
+    for (const SearchResult* r : {static_cast<const SearchResult*>(&result), &ants})
+        if (!r->designs.empty()) starts.push_back(r->designs[0].point);
+    if (!ants.designs.empty() &&
+        (result.designs.empty() || Better(ants.designs[0].evaluation, result.designs[0].evaluation)))
+        result.designs = ants.designs;
+    if (ants.stop == StopReason::kInterrupted) {
+        result.stop = StopReason::kInterrupted;
+        return result;
+    }
+
+    // Along the bound from the best of both, then walking on.
+    last.Budget(options.budget - result.evaluations);
+    last.Report(&progress, result.evaluations, options.budget);
+    for (const Point& start : starts)
+        if (!last.Ended()) last.Ridge(start, options.budget * 11 / 20);
+    if (!last.Ended()) last.Walk();
+    result.evaluations += last.used_;
+    result.feasible += last.feasible_;
+    result.stop = last.reason_.value_or(StopReason::kBudget);
+    if (last.best_ && last.best_->evaluation.violation == 0 &&
+        (result.designs.empty() || Better(last.best_->evaluation, result.designs[0].evaluation)))
+        result.designs = {*last.best_};
+    if (progress) progress(result.evaluations, options.budget);
     return result;
 }
 

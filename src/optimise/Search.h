@@ -41,12 +41,13 @@ using Progress = std::function<void(std::uint64_t done, std::uint64_t budget)>;
 
 // The design that meets the norms with the best score of the problem's
 // first goal: every design when the budget covers a lattice space,
-// otherwise three quarters of the budget for an iterated multi-scale
-// coordinate search (steps of 1, 2, 4, ... along each input, with restarts
-// and kicks from the best so far) on options.threads threads and the rest
-// for pagmo's gaco, which finds optima on narrow ridges along a norm's
-// bound that the steps miss. The same for a given seed and number of threads. designs is empty
-// when no design met the norms.
+// otherwise 30 % of the budget for an iterated multi-scale coordinate
+// search (steps of 1, 2, 4, ... along each input, with restarts and kicks
+// from the best so far) on options.threads threads, 10 % for pagmo's gaco,
+// up to 55 % for a search along a norm's bound from the best of both (one
+// input bisected to the bound while two others move together) and the
+// rest for the walk again. The same for a given seed and number of
+// threads. designs is empty when no design met the norms.
 SearchResult FindBest(const Problem& problem, const SearchOptions& options, const Progress& progress,
                       const std::atomic<bool>& stop);
 

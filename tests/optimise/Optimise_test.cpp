@@ -73,6 +73,7 @@ double Signed(const Goal& goal, double value) {
 // Every design of a lattice space, as the sweep would list them.
 struct Enumerated {
     std::vector<std::vector<double>> feasibleScores;
+    std::vector<std::vector<size_t>> feasiblePoints;  // value indices, one per range
     double best = INFINITY;
 };
 
@@ -81,10 +82,12 @@ Enumerated Enumerate(const std::vector<Dimension>& dims, const block::Norms& nor
     for (const Dimension& d : dims) total *= d.range.values.size();
     Enumerated all;
     std::vector<std::string> texts(dims.size());
+    std::vector<size_t> point(dims.size());
     for (std::uint64_t i = 0; i < total; ++i) {
         std::uint64_t rest = i;
         for (size_t d = dims.size(); d-- > 0;) {
-            texts[d] = dims[d].range.values[rest % dims[d].range.values.size()].text;
+            point[d] = rest % dims[d].range.values.size();
+            texts[d] = dims[d].range.values[point[d]].text;
             rest /= dims[d].range.values.size();
         }
         const std::vector<double> values = ValuesTyped(dims, texts);
@@ -97,6 +100,7 @@ Enumerated Enumerate(const std::vector<Dimension>& dims, const block::Norms& nor
         }
         if (!finite) continue;
         all.feasibleScores.push_back(scores);
+        all.feasiblePoints.push_back(point);
         all.best = std::min(all.best, scores[0]);
     }
     return all;
@@ -114,6 +118,9 @@ struct Case {
     Goal goal;
     std::vector<std::string> norms;
     bool oneFeasible = false;
+    // Designs at least this many within 0.0003 of the optimum's figure
+    // yet not all on one line along a single input: a narrow ridge.
+    size_t ridge = 0;
 };
 
 const Case kCases[] = {
@@ -130,12 +137,25 @@ const Case kCases[] = {
      {"gsi", Sense::kMinimise},
      {"fsi=1.2232:"},
      true},
+    {"floor space index on a narrow ridge along the density bound",
+     {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
+     {"fsi", Sense::kMaximise},
+     {"dichtheid=:55", "prverharding=:46"},
+     false,
+     20},
+    {"floor space index on a ridge of a looser density",
+     {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
+     {"fsi", Sense::kMaximise},
+     {"dichtheid=:57", "prverharding=:46"},
+     false,
+     20},
 };
 
 class BestDesign : public testing::TestWithParam<Case> {};
 
 // The search finds the exact optimum, which enumeration computes, in 19
-// of 20 seeds with 1 % of the space, and beats random search on it.
+// of 20 seeds with 1 % of the space, and beats random search on it; also
+// where many designs lie just below the optimum along a norm's bound.
 TEST_P(BestDesign, FindsTheExactOptimumWithOnePercent) {
     const Case& c = GetParam();
     const std::vector<Dimension> dims = Ranges(c.ranges);
@@ -144,6 +164,21 @@ TEST_P(BestDesign, FindsTheExactOptimumWithOnePercent) {
     ASSERT_FALSE(exact.feasibleScores.empty());
     if (c.oneFeasible) {
         ASSERT_EQ(exact.feasibleScores.size(), 1u);
+    }
+    if (c.ridge > 0) {
+        // Near-best designs that differ from the best in two inputs or
+        // more, which no single step reaches.
+        const std::vector<size_t>* top = nullptr;
+        for (size_t i = 0; i < exact.feasibleScores.size(); ++i)
+            if (exact.feasibleScores[i][0] == exact.best) top = &exact.feasiblePoints[i];
+        ASSERT_NE(top, nullptr);
+        size_t near = 0;
+        for (size_t i = 0; i < exact.feasibleScores.size(); ++i) {
+            size_t moved = 0;
+            for (size_t d = 0; d < top->size(); ++d) moved += exact.feasiblePoints[i][d] != (*top)[d];
+            near += exact.feasibleScores[i][0] <= exact.best + 0.0003 && moved >= 2;
+        }
+        ASSERT_GE(near, c.ridge);
     }
     const optimise::Problem problem(Base(), dims, norms, {}, {c.goal});
     const std::uint64_t budget = problem.LatticeSize() / 100;
