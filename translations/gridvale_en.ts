@@ -412,6 +412,10 @@
         <translation>the name must end in .gpkg, .geojson or .fgb</translation>
     </message>
     <message>
+        <source>the name must end in .glb or .city.json</source>
+        <translation>the name must end in .glb or .city.json</translation>
+    </message>
+    <message>
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</translation>
     </message>

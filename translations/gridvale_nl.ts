@@ -412,6 +412,10 @@
         <translation>de naam moet eindigen op .gpkg, .geojson of .fgb</translation>
     </message>
     <message>
+        <source>the name must end in .glb or .city.json</source>
+        <translation>de naam moet eindigen op .glb of .city.json</translation>
+    </message>
+    <message>
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON bevat lengte- en breedtegraden, dus het ontwerp moet op zijn locatie geplaatst zijn</translation>
     </message>

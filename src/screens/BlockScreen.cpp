@@ -10,6 +10,8 @@
 #include "blockplan/BlockPlan.h"
 #include "gis/Crs.h"
 #include "gis/GisFile.h"
+#include "massing/Massing.h"
+#include "screens/AtomicFile.h"
 #include "site/Features.h"
 
 namespace screens {
@@ -250,6 +252,19 @@ Status BlockScreen::ExportGis(const QString& path) const {
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
     return gis::WriteGisFile(path.toStdString(), site::BlockLayers(model_, prices_), placement_, *format);
+}
+
+Status BlockScreen::ExportMassing(const QString& path) const {
+    const std::optional<massing::MassingFormat> format = massing::MassingFormatOfName(path.toStdString());
+    if (!format)
+        return Status::Error(Code::kNotWritten,
+                             {Verbatim(path), Message::Text("the name must end in .glb or .city.json")});
+    const massing::Massing m = massing::MassingOf(site::BlockLayers(model_, prices_));
+    const std::string bytes =
+        *format == massing::MassingFormat::Gltf
+            ? massing::GlbOf(massing::MeshesOf(m), placement_)
+            : massing::CityJsonOf(m, placement_, placement_ ? gis::MetresPerUnit(placement_->epsg) : 1);
+    return WriteFileAtomically(path, QByteArray::fromStdString(bytes));
 }
 
 void BlockScreen::ClickScale() {

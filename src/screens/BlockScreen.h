@@ -134,6 +134,9 @@ public:
     // Export > GIS and --plan NAME.gpkg, .geojson or .fgb: the plan's
     // features, placed, through GDAL (see gis::WriteGisFile).
     Status ExportGis(const QString& path) const;
+    // Export > 3D and --plan NAME.glb or .city.json: the houses as solids
+    // and the ground as surfaces, placed (see docs/massing.md).
+    Status ExportMassing(const QString& path) const;
 
     // Targets for the summary and density figures; they change no figure,
     // only how the labels are marked.
