@@ -1846,6 +1846,14 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
+        <source>3D…</source>
+        <translation>3D…</translation>
+    </message>
+    <message>
+        <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
+        <translation>Binary glTF (*.glb);;CityJSON (*.city.json)</translation>
+    </message>
+    <message>
         <source>&amp;Place on Site...</source>
         <translation>&amp;Place on Site...</translation>
     </message>

@@ -1846,6 +1846,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
+        <source>3D…</source>
+        <translation>3D…</translation>
+    </message>
+    <message>
+        <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
+        <translation>Binair glTF (*.glb);;CityJSON (*.city.json)</translation>
+    </message>
+    <message>
         <source>&amp;Place on Site...</source>
         <translation>&amp;Plaatsen op locatie...</translation>
     </message>

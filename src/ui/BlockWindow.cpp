@@ -129,6 +129,8 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     exportButton->AddFileEntry(tr("GIS\u2026"), QStringLiteral("gpkg"),
                                tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
                                [this](const QString& path) { return screen_.ExportGis(path); });
+    exportButton->AddFileEntry(tr("3D\u2026"), QStringLiteral("glb"), tr("Binary glTF (*.glb);;CityJSON (*.city.json)"),
+                               [this](const QString& path) { return screen_.ExportMassing(path); });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
