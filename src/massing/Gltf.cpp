@@ -83,7 +83,7 @@ std::string GlbOf(const std::vector<Mesh>& meshes, const std::optional<site::Pla
         }
         gltfMeshes += "{\"name\":\"" + mesh.name + "\",\"primitives\":[{\"attributes\":{" + attributes +
                       "},\"indices\":" + std::to_string(indices) + ",\"material\":" + std::to_string(index) +
-                      ",\"mode\":" + (mesh.lines ? "1" : "4") + "}]}";
+                      ",\"mode\":4}]}";
         materials += "{\"name\":\"" + mesh.name + "\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[" +
                      Num(Linear(mesh.colour.r)) + "," + Num(Linear(mesh.colour.g)) + "," + Num(Linear(mesh.colour.b)) +
                      ",1],\"metallicFactor\":0,\"roughnessFactor\":1}}";

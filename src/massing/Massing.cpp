@@ -196,13 +196,13 @@ Massing MassingOf(const std::vector<site::Layer>& layers) {
 
 std::vector<Mesh> MeshesOf(const Massing& massing) {
     std::vector<Mesh> meshes;
-    Mesh houses{"houses", kHouseColour, false, {}, {}, {}};
+    Mesh houses{"houses", kHouseColour, {}, {}, {}};
     for (const House& h : massing.houses) AddSolid(houses, h.gabled);
     if (!houses.indices.empty()) meshes.push_back(std::move(houses));
     double lift = 0;
     for (GroundKind kind : kGroundKinds) {
         lift += 0.01;
-        Mesh mesh{std::string(GroundName(kind)), GroundColour(kind), false, {}, {}, {}};
+        Mesh mesh{std::string(GroundName(kind)), GroundColour(kind), {}, {}, {}};
         for (const Ground& g : massing.grounds) {
             if (g.kind != kind || g.ring.size() < 3) continue;
             const unsigned first = static_cast<unsigned>(mesh.positions.size() / 3);
@@ -215,13 +215,22 @@ std::vector<Mesh> MeshesOf(const Massing& massing) {
         }
         if (!mesh.indices.empty()) meshes.push_back(std::move(mesh));
     }
-    Mesh kerbs{"kerbs", kKerbColour, true, {}, {}, {}};
-    for (const Kerb& k : massing.kerbs) {
-        const unsigned first = static_cast<unsigned>(kerbs.positions.size() / 3);
-        for (const site::Point& p : k.points) AddVertex(kerbs, {p.x, p.y, lift + 0.01});
-        for (unsigned i = 0; i + 1 < k.points.size(); ++i)
-            kerbs.indices.insert(kerbs.indices.end(), {first + i, first + i + 1});
-    }
+    // Strips rather than lines: viewers draw lines a pixel wide, if at all.
+    Mesh kerbs{"kerbs", kKerbColour, {}, {}, {}};
+    for (const Kerb& k : massing.kerbs)
+        for (size_t i = 0; i + 1 < k.points.size(); ++i) {
+            const site::Point p = k.points[i], q = k.points[i + 1];
+            const double length = std::hypot(q.x - p.x, q.y - p.y);
+            if (!(length > 0)) continue;
+            const double nx = -(q.y - p.y) / length * kKerbWidth / 2, ny = (q.x - p.x) / length * kKerbWidth / 2;
+            const unsigned first = static_cast<unsigned>(kerbs.positions.size() / 3);
+            for (const site::Point& c : {site::Point{p.x - nx, p.y - ny}, site::Point{q.x - nx, q.y - ny},
+                                         site::Point{q.x + nx, q.y + ny}, site::Point{p.x + nx, p.y + ny}}) {
+                AddVertex(kerbs, {c.x, c.y, lift + 0.01});
+                kerbs.normals.insert(kerbs.normals.end(), {0.f, 1.f, 0.f});
+            }
+            kerbs.indices.insert(kerbs.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
     if (!kerbs.indices.empty()) meshes.push_back(std::move(kerbs));
     return meshes;
 }

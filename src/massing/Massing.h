@@ -89,16 +89,17 @@ std::string_view GroundName(GroundKind kind);
 canvas::Colour GroundColour(GroundKind kind);
 inline constexpr canvas::Colour kHouseColour{250, 100, 100};
 inline constexpr canvas::Colour kKerbColour{0, 0, 0};
+// Kerbs are drawn as flat strips this wide, in metres, on their line.
+inline constexpr double kKerbWidth = 0.1;
 
-// What a viewer draws: triangles (or lines for the kerbs) of one kind in
+// What a viewer draws: triangles of one kind in
 // one colour, flat-shaded, in metres local to the reference point in
 // glTF's axes: x east, y up, z south.
 struct Mesh {
     std::string name;
     canvas::Colour colour;
-    bool lines = false;
     std::vector<float> positions;  // x, y, z a vertex
-    std::vector<float> normals;    // empty for lines
+    std::vector<float> normals;
     std::vector<unsigned> indices;
 };
 

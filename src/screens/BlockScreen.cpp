@@ -267,6 +267,20 @@ Status BlockScreen::ExportMassing(const QString& path) const {
     return WriteFileAtomically(path, QByteArray::fromStdString(bytes));
 }
 
+BlockScreen::MassingScene BlockScreen::Massing3D() const {
+    const massing::Massing m = massing::MassingOf(site::BlockLayers(model_, prices_));
+    MassingScene scene;
+    // Local metres: the view turns nothing, as a viewer of the file would not.
+    scene.glb = QByteArray::fromStdString(massing::GlbOf(massing::MeshesOf(m), std::nullopt));
+    scene.west = m.low.x;
+    scene.south = m.low.y;
+    scene.east = m.high.x;
+    scene.north = m.high.y;
+    for (const massing::House& h : m.houses)
+        scene.top = std::max(scene.top, h.eavesHeight + std::max(0.0, h.roofHeight));
+    return scene;
+}
+
 void BlockScreen::ClickScale() {
     blockplan::SwitchScale(model_);
     labels_.schaal = QString::fromLatin1(blockplan::ScaleCaption(model_.scaleFactor));

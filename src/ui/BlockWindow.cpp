@@ -21,6 +21,7 @@
 #include "ui/DesignProperties.h"
 #include "ui/ExportButton.h"
 #include "ui/FindBestDialog.h"
+#include "ui/MassingWindow.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlaceOnSite.h"
 #include "ui/PlanView.h"
@@ -276,6 +277,7 @@ void BlockWindow::Refresh() {
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
+    if (massingWindow_ != nullptr && massingWindow_->isVisible()) massingWindow_->DesignChanged();
     // A closed chart is drawn when it is shown again.
     if (chartWindow_ != nullptr && chartWindow_->isVisible()) chartWindow_->DesignChanged();
 }
@@ -406,6 +408,16 @@ void BlockWindow::BuildMenus() {
             }
             chartWindow_->show();
             chartWindow_->raise();
+        });
+        view->addAction(tr("&3D"), QKeySequence(Qt::CTRL | Qt::Key_3), this, [this] {
+            if (massingWindow_ == nullptr) {
+                massingWindow_ = new MassingWindow(
+                    screen_, [this](const screens::Status& status) { ShowStatus(status); }, this);
+            } else if (!massingWindow_->isVisible()) {
+                massingWindow_->DesignChanged();
+            }
+            massingWindow_->show();
+            massingWindow_->raise();
         });
     };
     AddScreenMenus(this, {.undo = &undo_,

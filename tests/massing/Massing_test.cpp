@@ -222,11 +222,12 @@ TEST_P(MassingCase, GlbHoldsTheHousesVolumeAndTheBlocksExtent) {
             high[k] = std::max(high[k], double(hi));
         }
     }
-    const double cm = 0.01;
-    EXPECT_NEAR(low[0], figures_.x1, cm);
-    EXPECT_NEAR(high[0], figures_.x2, cm);
-    EXPECT_NEAR(-high[2], figures_.y1, cm);
-    EXPECT_NEAR(-low[2], figures_.y2, cm);
+    // The kerbs' strips reach half their width past their lines.
+    const double cm = 0.01, strip = massing::kKerbWidth / 2 + cm;
+    EXPECT_NEAR(low[0], figures_.x1, strip);
+    EXPECT_NEAR(high[0], figures_.x2, strip);
+    EXPECT_NEAR(-high[2], figures_.y1, strip);
+    EXPECT_NEAR(-low[2], figures_.y2, strip);
     EXPECT_NEAR(low[1], 0, cm);
     EXPECT_NEAR(high[1], figures_.ridge, cm);
 
