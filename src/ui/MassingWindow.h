@@ -12,7 +12,8 @@ namespace ui {
 
 // View > 3D: the block's massing, drawn by Qt Quick 3D from the very glTF
 // Export > 3D writes (loaded from a temporary file), so there is one
-// geometry path. Drag to orbit, wheel to zoom; presets in its View menu.
+// geometry path. Drag to orbit, Ctrl+drag to pan, wheel to zoom; presets in
+// its View menu.
 class MassingWindow : public QMainWindow {
     Q_OBJECT
 public:
