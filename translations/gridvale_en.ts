@@ -412,6 +412,10 @@
         <translation>the name must end in .gpkg, .geojson or .fgb</translation>
     </message>
     <message>
+        <source>the name must end in .glb or .city.json</source>
+        <translation>the name must end in .glb or .city.json</translation>
+    </message>
+    <message>
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</translation>
     </message>
@@ -1686,6 +1690,10 @@
 <context>
     <name>ui::BlockWindow</name>
     <message>
+        <source>&amp;3D</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
         <source>Find &amp;Best Designs...</source>
         <translation>Find &amp;Best Designs...</translation>
     </message>
@@ -1840,6 +1848,14 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>3D…</source>
+        <translation>3D…</translation>
+    </message>
+    <message>
+        <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
+        <translation>Binary glTF (*.glb);;CityJSON (*.city.json)</translation>
     </message>
     <message>
         <source>&amp;Place on Site...</source>
@@ -2218,6 +2234,61 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>GIS…</source>
         <translation>GIS…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MassingWindow</name>
+    <message>
+        <source>3D View</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Picture...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>From the &amp;South</source>
+        <translation>From the &amp;South</translation>
+    </message>
+    <message>
+        <source>From the &amp;North</source>
+        <translation>From the &amp;North</translation>
+    </message>
+    <message>
+        <source>From the &amp;East</source>
+        <translation>From the &amp;East</translation>
+    </message>
+    <message>
+        <source>From the &amp;West</source>
+        <translation>From the &amp;West</translation>
+    </message>
+    <message>
+        <source>&amp;Bird&apos;s Eye</source>
+        <translation>&amp;Bird&apos;s Eye</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

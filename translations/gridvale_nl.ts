@@ -412,6 +412,10 @@
         <translation>de naam moet eindigen op .gpkg, .geojson of .fgb</translation>
     </message>
     <message>
+        <source>the name must end in .glb or .city.json</source>
+        <translation>de naam moet eindigen op .glb of .city.json</translation>
+    </message>
+    <message>
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON bevat lengte- en breedtegraden, dus het ontwerp moet op zijn locatie geplaatst zijn</translation>
     </message>
@@ -1686,6 +1690,10 @@
 <context>
     <name>ui::BlockWindow</name>
     <message>
+        <source>&amp;3D</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
         <source>Find &amp;Best Designs...</source>
         <translation>&amp;Beste ontwerpen zoeken...</translation>
     </message>
@@ -1840,6 +1848,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</source>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
+    </message>
+    <message>
+        <source>3D…</source>
+        <translation>3D…</translation>
+    </message>
+    <message>
+        <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
+        <translation>Binair glTF (*.glb);;CityJSON (*.city.json)</translation>
     </message>
     <message>
         <source>&amp;Place on Site...</source>
@@ -2218,6 +2234,61 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>GIS…</source>
         <translation>GIS…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MassingWindow</name>
+    <message>
+        <source>3D View</source>
+        <translation>3D-weergave</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporteren</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Afbeelding...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Beeld</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Plattegrond</translation>
+    </message>
+    <message>
+        <source>From the &amp;South</source>
+        <translation>Vanuit het &amp;zuiden</translation>
+    </message>
+    <message>
+        <source>From the &amp;North</source>
+        <translation>Vanuit het &amp;noorden</translation>
+    </message>
+    <message>
+        <source>From the &amp;East</source>
+        <translation>Vanuit het &amp;oosten</translation>
+    </message>
+    <message>
+        <source>From the &amp;West</source>
+        <translation>Vanuit het &amp;westen</translation>
+    </message>
+    <message>
+        <source>&amp;Bird&apos;s Eye</source>
+        <translation>&amp;Vogelvlucht</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>

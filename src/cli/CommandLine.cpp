@@ -15,6 +15,7 @@
 #include "block/BlockValues.h"
 #include "cli/CommandLineParts.h"
 #include "gis/GisFile.h"
+#include "massing/Massing.h"
 #include "render/DrawingExport.h"
 #include "render/PictureExport.h"
 #include "render/ShapesJson.h"
@@ -157,7 +158,8 @@ bool WriteText(const QString& path, const QByteArray& bytes, QTextStream& out, Q
 }
 
 bool IsGisName(const QString& path) {
-    return gis::GisFormatOfName(path.toStdString()).has_value();
+    return gis::GisFormatOfName(path.toStdString()).has_value() ||
+           massing::MassingFormatOfName(path.toStdString()).has_value();
 }
 
 bool IsBlockAction(const QString& option) {
@@ -328,7 +330,10 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const int status = WritePictureOutputs(
             screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err,
             [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
-            [&screen](const QString& path) { return screen.ExportGis(path); }))
+            [&screen](const QString& path) {
+                return massing::MassingFormatOfName(path.toStdString()) ? screen.ExportMassing(path)
+                                                                        : screen.ExportGis(path);
+            }))
         return status;
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     for (const Action& action : actions)

@@ -108,7 +108,9 @@ const Line kLines[] = {
      "                         a DXF is drawn in metres\n"},
     {kBlock | kWhole,
      "                         .gpkg, .geojson or .fgb: the plan's features as GIS layers, placed by\n"
-     "                         --place; a GeoPackage with QGIS styles, GeoJSON in WGS 84\n"},
+     "                         --place; a GeoPackage with QGIS styles, GeoJSON in WGS 84\n"
+     "                         .glb or .city.json: the houses as gabled solids and the ground, as binary\n"
+     "                         glTF or CityJSON 2.0, placed by --place\n"},
     {kNetworks,
      "                         .gpkg, .geojson or .fgb: a GIS layer for each level drawn, placed as the\n"
      "                         design opened by --open places its block; GeoJSON in WGS 84\n"},

@@ -10,6 +10,8 @@
 #include "blockplan/BlockPlan.h"
 #include "gis/Crs.h"
 #include "gis/GisFile.h"
+#include "massing/Massing.h"
+#include "screens/AtomicFile.h"
 #include "site/Features.h"
 
 namespace screens {
@@ -250,6 +252,33 @@ Status BlockScreen::ExportGis(const QString& path) const {
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
     return gis::WriteGisFile(path.toStdString(), site::BlockLayers(model_, prices_), placement_, *format);
+}
+
+Status BlockScreen::ExportMassing(const QString& path) const {
+    const std::optional<massing::MassingFormat> format = massing::MassingFormatOfName(path.toStdString());
+    if (!format)
+        return Status::Error(Code::kNotWritten,
+                             {Verbatim(path), Message::Text("the name must end in .glb or .city.json")});
+    const massing::Massing m = massing::MassingOf(site::BlockLayers(model_, prices_));
+    const std::string bytes =
+        *format == massing::MassingFormat::Gltf
+            ? massing::GlbOf(massing::MeshesOf(m), placement_)
+            : massing::CityJsonOf(m, placement_, placement_ ? gis::MetresPerUnit(placement_->epsg) : 1);
+    return WriteFileAtomically(path, QByteArray::fromStdString(bytes));
+}
+
+BlockScreen::MassingScene BlockScreen::Massing3D() const {
+    const massing::Massing m = massing::MassingOf(site::BlockLayers(model_, prices_));
+    MassingScene scene;
+    // Local metres: the view turns nothing, as a viewer of the file would not.
+    scene.glb = QByteArray::fromStdString(massing::GlbOf(massing::MeshesOf(m), std::nullopt));
+    scene.west = m.low.x;
+    scene.south = m.low.y;
+    scene.east = m.high.x;
+    scene.north = m.high.y;
+    for (const massing::House& h : m.houses)
+        scene.top = std::max(scene.top, h.eavesHeight + std::max(0.0, h.roofHeight));
+    return scene;
 }
 
 void BlockScreen::ClickScale() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
@@ -134,6 +135,16 @@ public:
     // Export > GIS and --plan NAME.gpkg, .geojson or .fgb: the plan's
     // features, placed, through GDAL (see gis::WriteGisFile).
     Status ExportGis(const QString& path) const;
+    // Export > 3D and --plan NAME.glb or .city.json: the houses as solids
+    // and the ground as surfaces, placed (see docs/massing.md).
+    Status ExportMassing(const QString& path) const;
+    // What View > 3D shows: the glTF the export writes, and the extent of
+    // the block in its local metres (east, north, up) for the camera.
+    struct MassingScene {
+        QByteArray glb;
+        double west = 0, south = 0, east = 0, north = 0, top = 0;
+    };
+    MassingScene Massing3D() const;
 
     // Targets for the summary and density figures; they change no figure,
     // only how the labels are marked.

@@ -21,6 +21,7 @@
 #include "ui/DesignProperties.h"
 #include "ui/ExportButton.h"
 #include "ui/FindBestDialog.h"
+#include "ui/MassingWindow.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlaceOnSite.h"
 #include "ui/PlanView.h"
@@ -129,6 +130,8 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     exportButton->AddFileEntry(tr("GIS\u2026"), QStringLiteral("gpkg"),
                                tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
                                [this](const QString& path) { return screen_.ExportGis(path); });
+    exportButton->AddFileEntry(tr("3D\u2026"), QStringLiteral("glb"), tr("Binary glTF (*.glb);;CityJSON (*.city.json)"),
+                               [this](const QString& path) { return screen_.ExportMassing(path); });
     exportMenu_ = exportButton->menu();
 
     // The summary in two lines under the grid and the drawing, built from
@@ -274,6 +277,7 @@ void BlockWindow::Refresh() {
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
+    if (massingWindow_ != nullptr && massingWindow_->isVisible()) massingWindow_->DesignChanged();
     // A closed chart is drawn when it is shown again.
     if (chartWindow_ != nullptr && chartWindow_->isVisible()) chartWindow_->DesignChanged();
 }
@@ -404,6 +408,16 @@ void BlockWindow::BuildMenus() {
             }
             chartWindow_->show();
             chartWindow_->raise();
+        });
+        view->addAction(tr("&3D"), QKeySequence(Qt::CTRL | Qt::Key_3), this, [this] {
+            if (massingWindow_ == nullptr) {
+                massingWindow_ = new MassingWindow(
+                    screen_, [this](const screens::Status& status) { ShowStatus(status); }, this);
+            } else if (!massingWindow_->isVisible()) {
+                massingWindow_->DesignChanged();
+            }
+            massingWindow_->show();
+            massingWindow_->raise();
         });
     };
     AddScreenMenus(this, {.undo = &undo_,

@@ -91,6 +91,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QMenu* exportMenu_ = nullptr;
     class PlanView* planView_ = nullptr;
+    class MassingWindow* massingWindow_ = nullptr;
     class ChartWindow* chartWindow_ = nullptr;
 };
 

@@ -159,7 +159,7 @@ void ExportButton::ExportFile(const QString& caption, const QString& ending, con
                               const FileWriter& write) {
     QString path = files_(caption, SuggestedPath(ending), filter);
     if (path.isEmpty()) return;
-    static const QRegularExpression endings(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+    static const QRegularExpression endings(QStringLiteral("\\*((?:\\.[A-Za-z0-9]+)+)"));
     bool named = false;
     for (const auto& match : endings.globalMatch(filter))
         named = named || path.endsWith(match.captured(1), Qt::CaseInsensitive);

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -33,6 +37,7 @@
 #include "ui/CompareDialog.h"
 #include "ui/DesignProperties.h"
 #include "ui/ExportButton.h"
+#include "ui/MassingWindow.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlaceOnSite.h"
@@ -1237,6 +1242,83 @@ TEST(NetworksWindowExport, GisTakesTheBlockDesignsPlacement) {
     action->trigger();
     EXPECT_EQ(failures.size(), 1) << failures.join('\n').toStdString();
     EXPECT_TRUE(ReadAll(dir.filePath("net.geojson")).contains("\"level_1\""));
+}
+
+}  // namespace
+
+namespace {
+
+// The houses' height in the glTF the 3D view loaded: the houses mesh's top.
+double HousesTop(const QByteArray& glb) {
+    if (glb.size() < 20) return -1;
+    std::uint32_t length = 0;
+    std::memcpy(&length, glb.constData() + 12, 4);
+    const QJsonObject json = QJsonDocument::fromJson(glb.mid(20, length)).object();
+    for (const QJsonValue mesh : json["meshes"].toArray())
+        if (mesh["name"].toString() == "houses") {
+            const int accessor = mesh["primitives"][0]["attributes"]["POSITION"].toInt();
+            return json["accessors"][accessor]["max"][1].toDouble();
+        }
+    return -1;
+}
+
+// View > 3D follows the block window: storeys 2 -> 4 raise the houses in the
+// model it shows and, where GL draws it, change its picture.
+TEST_F(BlockWindowTest, ThreeDViewFollowsAnEdit) {
+    QAction* open = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_3)) open = action;
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    auto* view = window.findChild<ui::MassingWindow*>();
+    ASSERT_NE(view, nullptr);
+    const block::BlockModel& m = window.screen().Model();
+    ASSERT_EQ(m.grid(kLeft, block::kStoreys), 2);
+    const double roof = m.grid(kLeft, block::kRoofHeight);
+    EXPECT_NEAR(HousesTop(view->Shown().glb), block::EavesHeight(2) + roof, 1e-4);
+    // Its first frame draws before typing: the quick widget takes focus then.
+    QTest::qWait(500);
+    const QImage before = view->Picture();
+    // Typing goes to the block window, as a user clicks back into it.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        window.activateWindow();
+        return QApplication::activeWindow() == &window;
+    }));
+
+    Type(window.cell(kLeft, block::kStoreys), "4");
+    window.cell(kLeft, block::kStoreys + 1)->setFocus();
+    EXPECT_NEAR(HousesTop(view->Shown().glb), block::EavesHeight(4) + m.grid(kLeft, block::kRoofHeight), 1e-4);
+    EXPECT_DOUBLE_EQ(view->Shown().top, block::EavesHeight(4) + m.grid(kLeft, block::kRoofHeight));
+
+    // Closed, it loads the design again when shown.
+    view->close();
+    Type(window.cell(kLeft, block::kStoreys), "3");
+    window.cell(kLeft, block::kStoreys + 1)->setFocus();
+    open->trigger();
+    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        window.activateWindow();
+        return QApplication::activeWindow() == &window;
+    }));
+    EXPECT_NEAR(HousesTop(view->Shown().glb), block::EavesHeight(3) + m.grid(kLeft, block::kRoofHeight), 1e-4);
+
+    // The offscreen platform gives a picture of the background alone; the
+    // test ThreeDViewDraws runs this under Xvfb, where llvmpipe draws it.
+    const auto drawn = [](const QImage& image) {
+        if (image.isNull()) return false;
+        int other = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4) other += image.pixel(x, y) != image.pixel(0, 0);
+        return other * 16 > image.width() * image.height() / 10;
+    };
+    if (!drawn(before)) GTEST_SKIP() << "no GL draws the 3D view on this platform; its model was checked";
+    Type(window.cell(kLeft, block::kStoreys), "4");
+    window.cell(kLeft, block::kStoreys + 1)->setFocus();
+    QTest::qWait(500);
+    const QImage after = view->Picture();
+    ASSERT_FALSE(after.isNull());
+
+    EXPECT_NE(before, after);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "ui/MassingWindow.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QVector3D>
+#include <algorithm>
+#include <cmath>
+
+#include "screens/AtomicFile.h"
+
+namespace ui {
+
+MassingWindow::MassingWindow(const screens::BlockScreen& screen, std::function<void(const screens::Status&)> report,
+                             QWidget* parent)
+    : QMainWindow(parent, Qt::Window), screen_(screen), report_(std::move(report)) {
+    setWindowTitle(tr("3D View"));
+    quick_ = new QQuickWidget(this);
+    quick_->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    quick_->setSource(QUrl(QStringLiteral("qrc:/massing/MassingView.qml")));
+    setCentralWidget(quick_);
+    resize(900, 650);
+
+    QMenu* file = menuBar()->addMenu(tr("&Export"));
+    file->addAction(tr("&Picture..."), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Picture"), QString(), tr("PNG (*.png)"));
+        if (path.isEmpty()) return;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        Picture().save(&buffer, "PNG");
+        if (report_) report_(screens::WriteFileAtomically(path, bytes));
+    });
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    const std::pair<QString, const char*> presets[] = {
+        {tr("&Plan"), "plan"},          {tr("From the &South"), "south"}, {tr("From the &North"), "north"},
+        {tr("From the &East"), "east"}, {tr("From the &West"), "west"},   {tr("&Bird's Eye"), "bird"},
+    };
+    int key = Qt::Key_1;
+    for (const auto& [text, name] : presets) {
+        const QString preset = QString::fromLatin1(name);
+        view->addAction(text, QKeySequence(Qt::ALT | Qt::Key(key++)), this, [this, preset] { ShowView(preset); });
+    }
+    view->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    DesignChanged();
+}
+
+void MassingWindow::DesignChanged() {
+    shown_ = screen_.Massing3D();
+    // A new name for each load: the loader reads a source again only when it changes.
+    const QString path = files_.filePath(QStringLiteral("massing-%1.glb").arg(++loads_));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(shown_.glb) != shown_.glb.size()) return;
+    file.close();
+    QQuickItem* root = quick_->rootObject();
+    if (root == nullptr) return;
+    const double width = shown_.east - shown_.west, depth = shown_.north - shown_.south;
+    root->setProperty("centre", QVector3D(static_cast<float>((shown_.west + shown_.east) / 2), 0,
+                                          static_cast<float>(-(shown_.south + shown_.north) / 2)));
+    root->setProperty("extent", std::max({width, depth, shown_.top, 1.0}));
+    root->setProperty("source", QUrl::fromLocalFile(path));
+    QFile::remove(files_.filePath(QStringLiteral("massing-%1.glb").arg(loads_ - 1)));
+}
+
+void MassingWindow::ShowView(const QString& name) {
+    if (QQuickItem* root = quick_->rootObject())
+        QMetaObject::invokeMethod(root, "showView", Q_ARG(QVariant, QVariant(name)));
+}
+
+QImage MassingWindow::Picture() {
+    return quick_->grabFramebuffer();
+}
+
+}  // namespace ui

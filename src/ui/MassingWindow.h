@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "screens/BlockScreen.h"
+
+class QQuickWidget;
+
+namespace ui {
+
+// View > 3D: the block's massing, drawn by Qt Quick 3D from the very glTF
+// Export > 3D writes (loaded from a temporary file), so there is one
+// geometry path. Drag to orbit, Ctrl+drag to pan, wheel to zoom; presets in
+// its View menu.
+class MassingWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MassingWindow(const screens::BlockScreen& screen, std::function<void(const screens::Status&)> report,
+                  QWidget* parent = nullptr);
+
+    // To be called after every change of the block: loads its massing anew.
+    void DesignChanged();
+    // The scene it shows: the glTF it loaded and the block's extent.
+    const screens::BlockScreen::MassingScene& Shown() const { return shown_; }
+    // "plan", "south", "north", "east", "west" or "bird".
+    void ShowView(const QString& name);
+    // The view as drawn; null where no GL draws it.
+    QImage Picture();
+
+private:
+    const screens::BlockScreen& screen_;
+    std::function<void(const screens::Status&)> report_;
+    QQuickWidget* quick_ = nullptr;
+    QTemporaryDir files_;
+    screens::BlockScreen::MassingScene shown_;
+    int loads_ = 0;
+};
+
+}  // namespace ui
