@@ -1,5 +1,6 @@
 #include "ui/MassingWindow.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,8 @@
 #include <cmath>
 
 #include "screens/AtomicFile.h"
+#include "ui/WindowFit.h"
+#include "ui/WindowMenus.h"
 
 namespace ui {
 
@@ -23,6 +26,7 @@ MassingWindow::MassingWindow(const screens::BlockScreen& screen, std::function<v
     quick_->setSource(QUrl(QStringLiteral("qrc:/massing/MassingView.qml")));
     setCentralWidget(quick_);
     resize(900, 650);
+    FitWhenShown(this);
 
     QMenu* file = menuBar()->addMenu(tr("&Export"));
     file->addAction(tr("&Picture..."), this, [this] {
@@ -44,7 +48,12 @@ MassingWindow::MassingWindow(const screens::BlockScreen& screen, std::function<v
         const QString preset = QString::fromLatin1(name);
         view->addAction(text, QKeySequence(Qt::ALT | Qt::Key(key++)), this, [this, preset] { ShowView(preset); });
     }
-    view->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    // Closes with the plan view's and the chart's keys; some desktops have
+    // no standard key for closing.
+    view->addAction(tr("&Close"), this, &QWidget::close)
+        ->setShortcuts(
+            WithKey(WithKey(QKeySequence::keyBindings(QKeySequence::Close), QKeySequence(Qt::CTRL | Qt::Key_W)),
+                    QKeySequence(Qt::Key_Escape)));
     DesignChanged();
 }
 

@@ -109,6 +109,7 @@ const Case kCases[] = {
     {"Paper", [](Session& s) { ui::AskPaper(s.block()); }, Titled("PDF paper"), QDialogButtonBox::Ok},
     {"Plan", Menu("&Plan"), Titled("Plan")},
     {"Chart", Menu("&Density chart"), Titled("Density chart"), QDialogButtonBox::NoButton, "Variants..."},
+    {"ThreeD", Menu("&3D"), Titled("3D View")},
     {"Guide", Menu("&User Guide"), Titled("Gridvale User Guide")},
     {"Shortcuts", Menu("&Keyboard Shortcuts"), Titled("Keyboard Shortcuts"), QDialogButtonBox::Close},
     {"Block", [](Session&) {}, [](Session& s) -> QWidget* { return s.block(); }},

@@ -841,6 +841,26 @@ TEST_F(BlockWindowTest, ChartFollowsTheDesignWhetherOpenOrReopened) {
     EXPECT_DOUBLE_EQ(chart->Data().design->fsi, fsi());
 }
 
+// The 3D view closes with the same keys, and only itself.
+TEST_F(BlockWindowTest, ThreeDViewClosesWithItsKeys) {
+    QAction* open = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_3)) open = action;
+    ASSERT_NE(open, nullptr);
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    keys += QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key : keys) {
+        open->trigger();
+        auto* view = window.findChild<ui::MassingWindow*>();
+        ASSERT_NE(view, nullptr);
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }));
+        QTest::keySequence(view, key);
+        EXPECT_FALSE(view->isVisible()) << key.toString().toStdString();
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
 // Esc, Ctrl+W and the desktop's key for closing close the chart, and only
 // the chart; its zoom shows and follows the keys that zoom it.
 TEST_F(BlockWindowTest, ChartClosesWithItsKeysAndShowsItsZoom) {
