@@ -9,12 +9,6 @@ namespace massing {
 
 namespace {
 
-std::string Num(double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return std::string(buffer, end);
-}
-
 std::string Text(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -79,13 +73,13 @@ std::string CityJsonOf(const Massing& massing, const std::optional<site::Placeme
     int number = 0;
     for (const House& h : massing.houses) {
         if (!objects.empty()) objects += ',';
-        objects += "\"house-" + std::to_string(++number) +
-                   "\":{\"type\":\"Building\",\"attributes\":{\"side\":" + Text(h.side) +
-                   ",\"lot\":" + std::to_string(h.lot) + ",\"storeys\":" + Num(h.storeys) +
-                   ",\"ground_floor_m2\":" + Num(h.groundFloor) + ",\"eaves_height_m\":" + Num(h.eavesHeight) +
-                   ",\"roof_height_m\":" + Num(h.roofHeight) + ",\"volume_m3\":" + Num(h.volume) +
-                   ",\"roofType\":\"gable\"},\"geometry\":[" + SolidJson(h.flat, "1.2", vertices) + "," +
-                   SolidJson(h.gabled, "2.2", vertices) + "]}";
+        objects +=
+            "\"house-" + std::to_string(++number) +
+            "\":{\"type\":\"Building\",\"attributes\":{\"side\":" + Text(h.side) + ",\"lot\":" + std::to_string(h.lot) +
+            ",\"storeys\":" + NumberText(h.storeys) + ",\"ground_floor_m2\":" + NumberText(h.groundFloor) +
+            ",\"eaves_height_m\":" + NumberText(h.eavesHeight) + ",\"roof_height_m\":" + NumberText(h.roofHeight) +
+            ",\"volume_m3\":" + NumberText(h.volume) + ",\"roofType\":\"gable\"},\"geometry\":[" +
+            SolidJson(h.flat, "1.2", vertices) + "," + SolidJson(h.gabled, "2.2", vertices) + "]}";
     }
     number = 0;
     for (const Ground& g : massing.grounds) {
@@ -101,7 +95,7 @@ std::string CityJsonOf(const Massing& massing, const std::optional<site::Placeme
     std::string out =
         "{\"type\":\"CityJSON\",\"version\":\"2.0\",\"transform\":{\"scale\":[0.001,0.001,0.001],"
         "\"translate\":[";
-    out += placement ? Num(placement->x) + "," + Num(placement->y) : std::string("0,0");
+    out += placement ? NumberText(placement->x) + "," + NumberText(placement->y) : std::string("0,0");
     out += ",0]}";
     if (placement) {
         // The national grid with NAP heights; other systems keep their own code.

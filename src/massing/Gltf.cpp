@@ -10,13 +10,6 @@ namespace massing {
 
 namespace {
 
-// Shortest text that reads back to the same double.
-std::string Num(double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return std::string(buffer, end);
-}
-
 // glTF colours are linear; the plan's are sRGB.
 double Linear(int component) {
     const double c = component / 255.0;
@@ -64,8 +57,9 @@ std::string GlbOf(const std::vector<Mesh>& meshes, const std::optional<site::Pla
                 low[k] = std::min(low[k], mesh.positions[3 * i + k]);
                 high[k] = std::max(high[k], mesh.positions[3 * i + k]);
             }
-        std::string bounds = ",\"min\":[" + Num(low[0]) + "," + Num(low[1]) + "," + Num(low[2]) + "],\"max\":[" +
-                             Num(high[0]) + "," + Num(high[1]) + "," + Num(high[2]) + "]";
+        std::string bounds = ",\"min\":[" + NumberText(low[0]) + "," + NumberText(low[1]) + "," + NumberText(low[2]) +
+                             "],\"max\":[" + NumberText(high[0]) + "," + NumberText(high[1]) + "," +
+                             NumberText(high[2]) + "]";
         const int position =
             addAccessor(addView(mesh.positions.data(), mesh.positions.size() * 4, 34962), 5126, count, "VEC3", bounds);
         std::string attributes = "\"POSITION\":" + std::to_string(position);
@@ -85,8 +79,8 @@ std::string GlbOf(const std::vector<Mesh>& meshes, const std::optional<site::Pla
                       "},\"indices\":" + std::to_string(indices) + ",\"material\":" + std::to_string(index) +
                       ",\"mode\":4}]}";
         materials += "{\"name\":\"" + mesh.name + "\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[" +
-                     Num(Linear(mesh.colour.r)) + "," + Num(Linear(mesh.colour.g)) + "," + Num(Linear(mesh.colour.b)) +
-                     ",1],\"metallicFactor\":0,\"roughnessFactor\":1}}";
+                     NumberText(Linear(mesh.colour.r)) + "," + NumberText(Linear(mesh.colour.g)) + "," +
+                     NumberText(Linear(mesh.colour.b)) + ",1],\"metallicFactor\":0,\"roughnessFactor\":1}}";
         nodes += ",{\"name\":\"" + mesh.name + "\",\"mesh\":" + std::to_string(index) + "}";
         children += std::to_string(index + 1);
         ++index;
@@ -95,9 +89,11 @@ std::string GlbOf(const std::vector<Mesh>& meshes, const std::optional<site::Pla
     if (index) root += ",\"children\":[" + children + "]";
     if (placement) {
         // y up, z south: the northing goes negative.
-        root += ",\"translation\":[" + Num(placement->x) + ",0," + Num(placement->y == 0 ? 0.0 : -placement->y) + "]";
+        root += ",\"translation\":[" + NumberText(placement->x) + ",0," +
+                NumberText(placement->y == 0 ? 0.0 : -placement->y) + "]";
         const double half = placement->rotation * std::acos(-1.0) / 360;
-        if (std::sin(half) != 0) root += ",\"rotation\":[0," + Num(std::sin(half)) + ",0," + Num(std::cos(half)) + "]";
+        if (std::sin(half) != 0)
+            root += ",\"rotation\":[0," + NumberText(std::sin(half)) + ",0," + NumberText(std::cos(half)) + "]";
         root += ",\"extras\":{\"crs\":\"EPSG:" + std::to_string(placement->epsg) +
                 "\",\"crsUrl\":\"https://www.opengis.net/def/crs/EPSG/0/" + std::to_string(placement->epsg) +
                 "\",\"axes\":\"x easting, y up, z minus northing\"}";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -245,6 +246,12 @@ std::optional<MassingFormat> MassingFormatOfName(std::string_view path) {
     if (endsWith(".glb")) return MassingFormat::Gltf;
     if (endsWith(".city.json")) return MassingFormat::CityJson;
     return std::nullopt;
+}
+
+std::string NumberText(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 }  // namespace massing

@@ -121,4 +121,8 @@ std::string GlbOf(const std::vector<Mesh>& meshes, const std::optional<site::Pla
 // surface, placed; metresPerUnit is the system's unit in metres.
 std::string CityJsonOf(const Massing& massing, const std::optional<site::Placement>& placement, double metresPerUnit);
 
+// The shortest text that reads back to the same double, as both files
+// write their numbers.
+std::string NumberText(double value);
+
 }  // namespace massing
