@@ -1,19 +1,17 @@
 // gridvale optimise: the best design of a space of block inputs, or the
 // front of designs no other beats on every figure sought.
-#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "block/BlockValues.h"
 #include "block/PointNumber.h"
 #include "cli/CommandLineParts.h"
+#include "cli/LongRun.h"
 #include "optimise/Search.h"
 #include "screens/AtomicFile.h"
 #include "screens/ChartData.h"
@@ -24,50 +22,6 @@ namespace {
 
 constexpr std::uint64_t kDefaultBudget = 10000;
 constexpr std::uint64_t kMostBudget = 1000000000;
-
-std::atomic<bool> interrupted{false};
-
-extern "C" void OnOptimiseInterrupt(int) {
-    interrupted.store(true);
-}
-
-// Raises interrupted on Ctrl+C while it lives.
-class InterruptGuard {
-public:
-    InterruptGuard() {
-        interrupted.store(false);
-        previous_ = std::signal(SIGINT, OnOptimiseInterrupt);
-    }
-    ~InterruptGuard() { std::signal(SIGINT, previous_); }
-
-private:
-    void (*previous_)(int);
-};
-
-// How far the search is, on standard error when that is a terminal.
-class ProgressBar {
-public:
-    ProgressBar() : enabled_(isatty(STDERR_FILENO) != 0), start_(std::chrono::steady_clock::now()) {}
-    ~ProgressBar() {
-        if (shown_) std::fputs("\n", stderr);
-    }
-    void Update(std::uint64_t done, std::uint64_t total) {
-        if (!enabled_ || total == 0) return;
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        if (elapsed < 1) return;
-        const double share = std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
-        std::fprintf(stderr, "\r[%-30s] %3d%%  %llu/%llu evaluations ",
-                     std::string(static_cast<size_t>(share * 30), '#').c_str(), static_cast<int>(share * 100),
-                     static_cast<unsigned long long>(done), static_cast<unsigned long long>(total));
-        std::fflush(stderr);
-        shown_ = true;
-    }
-
-private:
-    bool enabled_;
-    bool shown_ = false;
-    std::chrono::steady_clock::time_point start_;
-};
 
 std::optional<std::uint64_t> ReadWhole(const QString& text) {
     bool ok = false;
@@ -298,11 +252,11 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
     optimise::SearchResult result;
     {
         // The bar ends its line before anything else is said.
-        ProgressBar bar;
+        ProgressBar bar(ProgressBar::Tail::kEvaluations);
         InterruptGuard guard;
         const optimise::Progress progress = [&bar](std::uint64_t done, std::uint64_t all) { bar.Update(done, all); };
-        result = pareto ? optimise::FindFront(problem, options, progress, interrupted)
-                        : optimise::FindBest(problem, options, progress, interrupted);
+        result = pareto ? optimise::FindFront(problem, options, progress, guard.Raised())
+                        : optimise::FindBest(problem, options, progress, guard.Raised());
     }
     const int finalStatus = result.stop == optimise::StopReason::kInterrupted ? 130 : 0;
 

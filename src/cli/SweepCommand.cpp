@@ -1,15 +1,12 @@
 // gridvale sweep: the block's variants, one CSV row each.
-#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <thread>
 
 #include "cli/CommandLineParts.h"
+#include "cli/LongRun.h"
 #include "render/DrawingExport.h"
 #include "screens/AtomicFile.h"
 #include "screens/ChartData.h"
@@ -20,53 +17,6 @@ namespace cli {
 namespace {
 
 constexpr std::uint64_t kVariantsWithoutConsent = 10000000;
-
-std::atomic<bool> interrupted{false};
-
-extern "C" void OnInterrupt(int) {
-    interrupted.store(true);
-}
-
-// Shows how far the sweep is on standard error, when that is a terminal
-// and the run is long enough for it to help.
-class ProgressBar {
-public:
-    ProgressBar() : enabled_(isatty(STDERR_FILENO) != 0), start_(std::chrono::steady_clock::now()) {}
-    ~ProgressBar() {
-        if (shown_) std::fputs("\n", stderr);
-    }
-    void Update(std::uint64_t done, std::uint64_t total) {
-        if (!enabled_ || total == 0) return;
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        if (elapsed < 1) return;
-        const double share = static_cast<double>(done) / static_cast<double>(total);
-        const int filled = static_cast<int>(share * 30);
-        const double left = share > 0 ? elapsed / share - elapsed : 0;
-        std::fprintf(stderr, "\r[%-30s] %3d%%  %llu/%llu  about %.0f s left ", std::string(filled, '#').c_str(),
-                     static_cast<int>(share * 100), static_cast<unsigned long long>(done),
-                     static_cast<unsigned long long>(total), left);
-        std::fflush(stderr);
-        shown_ = true;
-    }
-
-private:
-    bool enabled_;
-    bool shown_ = false;
-    std::chrono::steady_clock::time_point start_;
-};
-
-// Raises interrupted on Ctrl+C while it lives.
-class InterruptGuard {
-public:
-    InterruptGuard() {
-        interrupted.store(false);
-        previous_ = std::signal(SIGINT, OnInterrupt);
-    }
-    ~InterruptGuard() { std::signal(SIGINT, previous_); }
-
-private:
-    void (*previous_)(int);
-};
 
 std::optional<std::uint64_t> ReadCount(const QString& text, std::uint64_t least) {
     bool ok = false;
@@ -234,11 +184,11 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     sweep::SweepResult result;
     {
         // The bar ends its line before anything else is said.
-        ProgressBar bar;
+        ProgressBar bar(ProgressBar::Tail::kTimeLeft);
         InterruptGuard guard;
         result = sweep::RunSweep(
             evaluator, options, sink, [&](std::uint64_t done, std::uint64_t all) { bar.Update(done, all); },
-            interrupted);
+            guard.Raised());
     }
     out.flush();
     if (result.sinkFailed) {
