@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <set>
 
 #include "optimise/Search.h"
+#include "optimise/Walker.h"
 
 namespace optimise {
 
@@ -31,9 +34,20 @@ public:
             if (!std::isfinite(s)) return;
         for (const Found& f : designs_)
             if (NoWorse(f.evaluation.scores, e.scores)) return;
-        std::erase_if(designs_, [&](const Found& f) { return NoWorse(e.scores, f.evaluation.scores); });
+        std::erase_if(designs_, [&](const Found& f) {
+            if (!NoWorse(e.scores, f.evaluation.scores)) return false;
+            held_.erase(f.point);
+            return true;
+        });
         designs_.push_back({point, e, values});
+        held_.insert(point);
+        ++joins_;
+        if (onJoin_) onJoin_(point);
     }
+    bool Holds(const Point& point) const { return held_.count(point) != 0; }
+    // Designs that have joined so far, including those beaten since.
+    std::uint64_t Joins() const { return joins_; }
+    void OnJoin(std::function<void(const Point&)> onJoin) { onJoin_ = std::move(onJoin); }
     const std::vector<Found>& Designs() const { return designs_; }
     std::vector<Found> Sorted() const {
         std::vector<Found> sorted = designs_;
@@ -49,6 +63,9 @@ private:
         return true;
     }
     std::vector<Found> designs_;
+    std::set<Point> held_;
+    std::uint64_t joins_ = 0;
+    std::function<void(const Point&)> onJoin_;
 };
 
 // What the searches share while pagmo drives them.
@@ -56,7 +73,7 @@ struct Run {
     const Problem* problem = nullptr;
     Scratch scratch;
     Evaluation evaluation;
-    std::map<Point, pagmo::vector_double> seen;  // ordered, so runs repeat alike
+    std::map<Point, Evaluation> known;  // ordered, so runs repeat alike
     std::uint64_t evaluations = 0;
     std::uint64_t budget = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t feasible = 0;
@@ -77,10 +94,21 @@ Point PointOf(const Problem& problem, const pagmo::vector_double& dv) {
     return point;
 }
 
+// pagmo's view of a design: its scores, or a penalty past every
+// feasible one; with withConstraint the first goal and the violation.
+pagmo::vector_double FitnessOf(const Evaluation& e, bool withConstraint) {
+    if (withConstraint)
+        return {std::isfinite(e.scores[0]) ? e.scores[0] : kRefused, std::isfinite(e.violation) ? e.violation : kRefused};
+    pagmo::vector_double f;
+    const double penalty = e.refused ? kRefused : e.violation > 0 ? kPenalty * (1 + std::min(e.violation, 1e9)) : 0;
+    for (const double s : e.scores) f.push_back(penalty > 0 ? penalty : std::isfinite(s) ? s : kPenalty);
+    return f;
+}
+
 // Evaluates point once; fitness gives pagmo's view of it.
 pagmo::vector_double Fitness(Run& run, const Point& point, bool withConstraint) {
     if (run.remember)
-        if (auto it = run.seen.find(point); it != run.seen.end()) return it->second;
+        if (auto it = run.known.find(point); it != run.known.end()) return FitnessOf(it->second, withConstraint);
     if (run.stop && run.stop->load(std::memory_order_relaxed)) run.interrupted = true;
     // A generation's last children past the budget, or after a stop, are
     // left unevaluated.
@@ -98,15 +126,8 @@ pagmo::vector_double Fitness(Run& run, const Point& point, bool withConstraint) 
     }
     if (!run.best || Better(e, run.best->evaluation))
         run.best = Found{point, e, e.refused ? std::vector<double>() : run.scratch.values};
-    pagmo::vector_double f;
-    if (withConstraint) {
-        f = {std::isfinite(e.scores[0]) ? e.scores[0] : kRefused, std::isfinite(e.violation) ? e.violation : kRefused};
-    } else {
-        const double penalty = e.refused ? kRefused : e.violation > 0 ? kPenalty * (1 + std::min(e.violation, 1e9)) : 0;
-        for (const double s : e.scores) f.push_back(penalty > 0 ? penalty : std::isfinite(s) ? s : kPenalty);
-    }
-    if (run.remember) run.seen.emplace(point, f);
-    return f;
+    if (run.remember) run.known.emplace(point, e);
+    return FitnessOf(e, withConstraint);
 }
 
 struct Udp {
@@ -156,67 +177,106 @@ void Enumerate(Run& run, const std::atomic<bool>& stop, bool& interrupted) {
     }
 }
 
-// Tries the steps of 1, 2, 4, ... (or halves of a continuous range) along
-// each input around every design of the front not yet stepped around.
-// When every one has been, a design of the front kicked by up to an eighth
-// of 1 to 3 ranges may lead on to a stretch of the front not found yet.
-StopReason StepAroundFront(Run& run, std::uint64_t seed, const Progress& progress, const std::atomic<bool>& stop) {
-    const Problem& problem = *run.problem;
+// Steps around the designs of the front: each design, when it joins the
+// front, is queued for every move (a step of 1, 2, 4, ... values along one
+// input, either way, or a halving of a continuous range), and the next
+// design stepped from is the one queued for the move that has most often
+// led to a design joining the front. A front of three figures can hold
+// more designs than the budget can step around every way, and on it most
+// moves lead nowhere (an input the whole front shares); this spends the
+// budget on the moves that lead along it. When no design is left queued,
+// one kicked by up to an eighth of 1 to 3 ranges may lead on to a stretch
+// of the front not found yet.
+StopReason StepAroundFront(const Problem& problem, Archive& archive, walk::Walker& walker, std::uint64_t seed,
+                           const Progress& progress, std::uint64_t progressFrom, std::uint64_t progressOf) {
+    struct Move {
+        size_t input;
+        double step;
+        std::deque<Point> queue;  // designs of the front not yet moved from
+        double tries = 0;
+        double joined = 0;
+    };
+    std::vector<Move> moves;
+    for (size_t d = 0; d < problem.Dimensions().size(); ++d) {
+        const Dimension& dim = problem.Dimensions()[d];
+        std::vector<double> steps;
+        if (dim.continuous) {
+            for (int k = 1; k <= 24; ++k) steps.push_back(std::ldexp(dim.high - dim.low, -k));
+        } else {
+            for (std::uint64_t step = 1; step < problem.ValueCount(d); step *= 2)
+                steps.push_back(static_cast<double>(step));
+        }
+        for (const double step : steps)
+            for (const double sign : {-1.0, 1.0}) moves.push_back({d, sign * step, {}});
+    }
+    const auto queue = [&](const Point& point) {
+        for (Move& move : moves) move.queue.push_back(point);
+    };
+    for (const Found& f : archive.Designs()) queue(f.point);
+    archive.OnJoin(queue);
     std::mt19937_64 rng(seed);
-    std::set<Point> done;
     std::uint64_t kicks = 0;
+    StopReason reason = StopReason::kBudget;
     while (true) {
-        const std::vector<Found>& designs = run.archive.Designs();
-        if (designs.empty()) return StopReason::kNoImprovement;
-        const auto next =
-            std::find_if(designs.begin(), designs.end(), [&](const Found& f) { return !done.count(f.point); });
-        if (next == designs.end()) {
-            if (stop.load(std::memory_order_relaxed)) return StopReason::kInterrupted;
-            if (run.evaluations >= run.budget) return StopReason::kBudget;
-            // Only designs already seen are left near the front.
-            if (++kicks > 50 * run.budget + 10000) return StopReason::kNoImprovement;
-            Point y = designs[rng() % designs.size()].point;
-            for (int k = 1 + static_cast<int>(rng() % 3); k-- > 0;) {
-                const size_t d = rng() % y.size();
-                const Dimension& dim = problem.Dimensions()[d];
-                if (dim.continuous) {
-                    const double width = (dim.high - dim.low) / 8;
-                    y[d] = std::clamp(y[d] + std::uniform_real_distribution<double>(-width, width)(rng), dim.low,
-                                      dim.high);
-                } else {
-                    const std::uint64_t width = 1 + problem.ValueCount(d) / 8;
-                    y[d] = std::clamp(y[d] + static_cast<double>(rng() % (2 * width + 1)) - static_cast<double>(width),
-                                      0.0, static_cast<double>(problem.ValueCount(d) - 1));
-                }
+        if (walker.Ended()) {
+            reason = walker.reason_.value_or(StopReason::kBudget);
+            break;
+        }
+        // The likeliest move, with one try and one join assumed of each.
+        Move* next = nullptr;
+        double likeliest = -1;
+        for (Move& move : moves) {
+            while (!move.queue.empty() && !archive.Holds(move.queue.front())) move.queue.pop_front();
+            const double likely = (move.joined + 1) / (move.tries + 2);
+            if (!move.queue.empty() && likely > likeliest) {
+                likeliest = likely;
+                next = &move;
             }
-            Fitness(run, y, false);
+        }
+        if (next) {
+            Point y = next->queue.front();
+            next->queue.pop_front();
+            const Dimension& dim = problem.Dimensions()[next->input];
+            const double low = dim.continuous ? dim.low : 0;
+            const double high = dim.continuous ? dim.high : static_cast<double>(problem.ValueCount(next->input) - 1);
+            const double from = y[next->input];
+            y[next->input] = std::clamp(from + next->step, low, high);
+            if (y[next->input] == from) continue;
+            const std::uint64_t used = walker.used_, joins = archive.Joins();
+            walker.Evaluate(y);
+            if (walker.used_ == used) continue;  // seen before: it cost nothing and tells nothing
+            next->tries += 1;
+            next->joined += archive.Joins() > joins ? 1 : 0;
+            if (progress && walker.used_ % 64 == 0) progress(progressFrom + walker.used_, progressOf);
             continue;
         }
-        const Point centre = next->point;
-        done.insert(centre);
-        for (size_t d = 0; d < centre.size(); ++d) {
+        const std::vector<Found>& designs = archive.Designs();
+        if (designs.empty()) {
+            reason = StopReason::kNoImprovement;
+            break;
+        }
+        // Only designs already seen are left near the front.
+        if (++kicks > 50 * progressOf + 10000) {
+            reason = StopReason::kNoImprovement;
+            break;
+        }
+        Point y = designs[rng() % designs.size()].point;
+        for (int k = 1 + static_cast<int>(rng() % 3); k-- > 0;) {
+            const size_t d = rng() % y.size();
             const Dimension& dim = problem.Dimensions()[d];
-            std::vector<double> steps;
             if (dim.continuous) {
-                for (int k = 1; k <= 24; ++k) steps.push_back(std::ldexp(dim.high - dim.low, -k));
+                const double width = (dim.high - dim.low) / 8;
+                y[d] = std::clamp(y[d] + std::uniform_real_distribution<double>(-width, width)(rng), dim.low, dim.high);
             } else {
-                for (std::uint64_t step = 1; step < problem.ValueCount(d); step *= 2)
-                    steps.push_back(static_cast<double>(step));
-            }
-            const double low = dim.continuous ? dim.low : 0;
-            const double high = dim.continuous ? dim.high : static_cast<double>(problem.ValueCount(d) - 1);
-            for (const double step : steps) {
-                for (const double sign : {-1.0, 1.0}) {
-                    if (stop.load(std::memory_order_relaxed)) return StopReason::kInterrupted;
-                    if (run.evaluations >= run.budget) return StopReason::kBudget;
-                    Point y = centre;
-                    y[d] = std::clamp(centre[d] + sign * step, low, high);
-                    if (y[d] != centre[d]) Fitness(run, y, false);
-                }
+                const std::uint64_t width = 1 + problem.ValueCount(d) / 8;
+                y[d] = std::clamp(y[d] + static_cast<double>(rng() % (2 * width + 1)) - static_cast<double>(width), 0.0,
+                                  static_cast<double>(problem.ValueCount(d) - 1));
             }
         }
-        if (progress) progress(run.evaluations, run.budget);
+        walker.Evaluate(y);
     }
+    archive.OnJoin({});
+    return reason;
 }
 
 }  // namespace
@@ -252,46 +312,59 @@ SearchResult FindFront(const Problem& problem, const SearchOptions& options, con
     Run run;
     run.problem = &problem;
     run.budget = options.budget;
+    run.stop = &stop;
     SearchResult result;
     bool interrupted = false;
     const std::uint64_t space = problem.LatticeSize();
     if (space != 0 && space <= options.budget) {
         Enumerate(run, stop, interrupted);
         result.stop = interrupted ? StopReason::kInterrupted : StopReason::kExhausted;
-    } else {
-        // A population of about the square root of the budget leaves as
-        // many generations as it has members.
-        const auto root = static_cast<unsigned>(std::sqrt(static_cast<double>(options.budget)));
-        const unsigned size = std::clamp(root / 4 * 4, 8u, 400u);
-        pagmo::problem udp{Udp{&run, false}};
-        pagmo::algorithm algorithm{pagmo::nsga2(1u, 0.95, 10., 1. / static_cast<double>(problem.Dimensions().size()),
-                                                50., static_cast<unsigned>(options.seed))};
-        pagmo::population population{udp, size, static_cast<unsigned>(options.seed)};
-        result.stop = StopReason::kBudget;
-        // NSGA-II spreads out over the front; the steps around each of its
-        // designs afterwards fill in what lies between them.
-        run.budget = options.budget * 2 / 5;
-        std::uint64_t idle = 0;
-        while (run.evaluations < run.budget) {
-            if (stop.load()) {
-                result.stop = StopReason::kInterrupted;
-                break;
-            }
-            const std::uint64_t before = run.evaluations;
-            population = algorithm.evolve(population);
-            idle = run.evaluations == before ? idle + 1 : 0;
-            // Every child already seen for this long: the search has settled.
-            if (idle >= 50) {
-                result.stop = StopReason::kNoImprovement;
-                break;
-            }
-            if (progress) progress(run.evaluations, options.budget);
-        }
-        run.budget = options.budget;
-        if (result.stop != StopReason::kInterrupted) result.stop = StepAroundFront(run, options.seed, progress, stop);
+        result.evaluations = run.evaluations;
+        result.feasible = run.feasible;
+        result.designs = run.archive.Sorted();
+        return result;
     }
-    result.evaluations = run.evaluations;
-    result.feasible = run.feasible;
+    // A population of about the square root of the budget leaves as
+    // many generations as it has members.
+    const auto root = static_cast<unsigned>(std::sqrt(static_cast<double>(options.budget)));
+    const unsigned size = std::clamp(root / 4 * 4, 8u, 400u);
+    pagmo::problem udp{Udp{&run, false}};
+    pagmo::algorithm algorithm{pagmo::nsga2(1u, 0.95, 10., 1. / static_cast<double>(problem.Dimensions().size()),
+                                            50., static_cast<unsigned>(options.seed))};
+    pagmo::population population{udp, size, static_cast<unsigned>(options.seed)};
+    result.stop = StopReason::kBudget;
+    // NSGA-II spreads out over the front; the steps around each of its
+    // designs afterwards fill in what lies between them.
+    run.budget = options.budget * 2 / 5;
+    std::uint64_t idle = 0;
+    while (run.evaluations < run.budget) {
+        if (stop.load() || run.interrupted) {
+            result.stop = StopReason::kInterrupted;
+            break;
+        }
+        const std::uint64_t before = run.evaluations;
+        population = algorithm.evolve(population);
+        idle = run.evaluations == before ? idle + 1 : 0;
+        // Every child already seen for this long: the search has settled.
+        if (idle >= 50) break;
+        if (progress) progress(run.evaluations, options.budget);
+    }
+    std::atomic<std::uint64_t> done{0};
+    walk::Walker walker(problem, options.budget - run.evaluations, options.seed * 0x9E3779B97F4A7C15ull + 0xF0, stop,
+                        done);
+    for (const auto& [point, known] : run.known) walker.Know(point, known);
+    walker.OnFresh([&](const Point& point, const Evaluation& e, const std::vector<double>& values) {
+        if (e.violation == 0) run.archive.Offer(point, e, values);
+    });
+    walker.Report(&progress, run.evaluations, options.budget);
+    if (run.interrupted) result.stop = StopReason::kInterrupted;
+    if (result.stop != StopReason::kInterrupted) {
+        walker.Budget(options.budget - run.evaluations);
+        result.stop = StepAroundFront(problem, run.archive, walker, options.seed, progress, run.evaluations,
+                                      options.budget);
+    }
+    result.evaluations = run.evaluations + walker.used_;
+    result.feasible = run.feasible + walker.feasible_;
     result.designs = run.archive.Sorted();
     return result;
 }

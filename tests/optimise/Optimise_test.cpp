@@ -216,7 +216,6 @@ struct FrontCase {
     std::vector<std::string> ranges;
     std::vector<Goal> goals;
     std::vector<std::string> norms;
-    std::uint64_t percent = 1;  // of the space for the budget
 };
 
 const FrontCase kFronts[] = {
@@ -231,14 +230,13 @@ const FrontCase kFronts[] = {
     {"three figures",
      {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
      {{"fsi", Sense::kMaximise}, {"prverharding", Sense::kMinimise}, {"groengemiddeld", Sense::kMaximise}},
-     {"dichtheid=:60"},
-     // Its front has over a hundred designs, more than 1 % can step around.
-     2},
+     // Over a hundred designs, more than 1 % of the space can step around every way.
+     {"dichtheid=:60"}},
 };
 
 class Front : public testing::TestWithParam<FrontCase> {};
 
-// With 1 % of the space (2 % for three figures) the front reaches 99 % of the exact front's
+// With 1 % of the space the front reaches 99 % of the exact front's
 // hypervolume, and each of its designs meets the norms and beats no
 // design of the exact front.
 TEST_P(Front, ReachesTheExactFrontsHypervolume) {
@@ -261,7 +259,7 @@ TEST_P(Front, ReachesTheExactFrontsHypervolume) {
     ASSERT_GT(whole, 0);
 
     const optimise::Problem problem(Base(), dims, norms, {}, c.goals);
-    const std::uint64_t budget = problem.LatticeSize() * c.percent / 100;
+    const std::uint64_t budget = problem.LatticeSize() / 100;
     const std::atomic<bool> stop{false};
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         const optimise::SearchResult result = optimise::FindFront(problem, {budget, seed, 1}, {}, stop);
@@ -292,6 +290,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, Front, testing::ValuesIn(kFronts), [](const auto
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
     return name;
 });
+
+// A front over continuous ranges: the same for the same seed, within the
+// budget, each design reopening from its texts with the values reported;
+// a stop raised before the start evaluates nothing.
+TEST(Front, SameSeedGivesTheSameFrontAndItsDesignsReopenAlike) {
+    const std::vector<Dimension> dims = Ranges({"W5=4:8", "N5=4:8", "W3=1:6:1"});
+    const block::Norms norms = NormsOf({"dichtheid=:60"});
+    const std::vector<Goal> goals = {{"fsi", Sense::kMaximise}, {"prverharding", Sense::kMinimise}};
+    const optimise::Problem problem(Base(), dims, norms, {}, goals);
+    const std::atomic<bool> never{false};
+    const auto a = optimise::FindFront(problem, {3000, 4, 1}, {}, never);
+    const auto b = optimise::FindFront(problem, {3000, 4, 1}, {}, never);
+    ASSERT_GE(a.designs.size(), 3u);
+    EXPECT_LE(a.evaluations, 3000u);
+    EXPECT_EQ(a.evaluations, b.evaluations);
+    ASSERT_EQ(a.designs.size(), b.designs.size());
+    for (size_t i = 0; i < a.designs.size(); ++i) {
+        EXPECT_EQ(a.designs[i].point, b.designs[i].point);
+        const std::vector<double> reopened = ValuesTyped(dims, TextsOf(problem, a.designs[i]));
+        EXPECT_TRUE(Holds(norms, reopened));
+        EXPECT_EQ(0, std::memcmp(reopened.data(), a.designs[i].values.data(), reopened.size() * sizeof(double)));
+    }
+    const auto stopped = optimise::FindFront(problem, {3000, 4, 1}, {}, std::atomic<bool>{true});
+    EXPECT_EQ(stopped.stop, optimise::StopReason::kInterrupted);
+    EXPECT_EQ(stopped.evaluations, 0u);
+    EXPECT_TRUE(stopped.designs.empty());
+}
 
 TEST(Hypervolume, OfKnownPoints) {
     // Two boxes of 2 x 1 and 1 x 2 overlapping in 1 x 1.
