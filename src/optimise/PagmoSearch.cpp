@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -26,28 +25,52 @@ namespace {
 constexpr double kPenalty = 1e15;
 constexpr double kRefused = 1e30;
 
-// Feasible designs that no other in it beats on every score.
+// Feasible designs that no other in it beats on every score. A front of
+// three figures over continuous ranges can hold tens of thousands, so the
+// scores are kept side by side for the scans.
 class Archive {
 public:
     void Offer(const Point& point, const Evaluation& e, const std::vector<double>& values) {
         for (const double s : e.scores)
             if (!std::isfinite(s)) return;
-        for (const Found& f : designs_)
-            if (NoWorse(f.evaluation.scores, e.scores)) return;
-        std::erase_if(designs_, [&](const Found& f) {
-            if (!NoWorse(e.scores, f.evaluation.scores)) return false;
-            held_.erase(f.point);
-            return true;
-        });
+        const size_t k = e.scores.size();
+        const double* offered = e.scores.data();
+        // The design that beat the last one offered, likely a neighbour,
+        // is the likeliest to beat this one.
+        if (beater_ < designs_.size() && NoWorse(&scores_[beater_ * k], offered, k)) return;
+        // One pass: once the design beats one held, none held can beat it.
+        bool beats = false;
+        size_t kept = 0;
+        for (size_t i = 0; i < designs_.size(); ++i) {
+            const double* held = &scores_[i * k];
+            if (!beats && NoWorse(held, offered, k)) {
+                beater_ = i;
+                return;
+            }
+            if (NoWorse(offered, held, k)) {
+                beats = true;
+                held_[joinOf_[i]] = false;
+                continue;
+            }
+            if (kept != i) {
+                designs_[kept] = std::move(designs_[i]);
+                joinOf_[kept] = joinOf_[i];
+                std::copy_n(held, k, &scores_[kept * k]);
+            }
+            ++kept;
+        }
+        designs_.resize(kept);
+        joinOf_.resize(kept);
+        scores_.resize(kept * k);
         designs_.push_back({point, e, values});
-        held_.insert(point);
-        ++joins_;
-        if (onJoin_) onJoin_(point);
+        scores_.insert(scores_.end(), e.scores.begin(), e.scores.end());
+        joinOf_.push_back(joined_.size());
+        joined_.push_back(point);
+        held_.push_back(true);
     }
-    bool Holds(const Point& point) const { return held_.count(point) != 0; }
-    // Designs that have joined so far, including those beaten since.
-    std::uint64_t Joins() const { return joins_; }
-    void OnJoin(std::function<void(const Point&)> onJoin) { onJoin_ = std::move(onJoin); }
+    // Every design that has joined, in turn, and whether it is still held.
+    const std::vector<Point>& Joined() const { return joined_; }
+    bool Held(size_t join) const { return held_[join]; }
     const std::vector<Found>& Designs() const { return designs_; }
     std::vector<Found> Sorted() const {
         std::vector<Found> sorted = designs_;
@@ -57,15 +80,17 @@ public:
     }
 
 private:
-    static bool NoWorse(const std::vector<double>& a, const std::vector<double>& b) {
-        for (size_t k = 0; k < a.size(); ++k)
-            if (a[k] > b[k]) return false;
+    static bool NoWorse(const double* a, const double* b, size_t k) {
+        for (size_t i = 0; i < k; ++i)
+            if (a[i] > b[i]) return false;
         return true;
     }
     std::vector<Found> designs_;
-    std::set<Point> held_;
-    std::uint64_t joins_ = 0;
-    std::function<void(const Point&)> onJoin_;
+    std::vector<double> scores_;   // k per design of designs_
+    std::vector<size_t> joinOf_;   // per design of designs_, its place in joined_
+    std::vector<Point> joined_;
+    std::vector<bool> held_;       // per design of joined_
+    size_t beater_ = 0;
 };
 
 // What the searches share while pagmo drives them.
@@ -178,21 +203,21 @@ void Enumerate(Run& run, const std::atomic<bool>& stop, bool& interrupted) {
 }
 
 // Steps around the designs of the front: each design, when it joins the
-// front, is queued for every move (a step of 1, 2, 4, ... values along one
+// front, waits for every move (a step of 1, 2, 4, ... values along one
 // input, either way, or a halving of a continuous range), and the next
-// design stepped from is the one queued for the move that has most often
+// design stepped from is one waiting for the move that has most often
 // led to a design joining the front. A front of three figures can hold
 // more designs than the budget can step around every way, and on it most
 // moves lead nowhere (an input the whole front shares); this spends the
-// budget on the moves that lead along it. When no design is left queued,
+// budget on the moves that lead along it. When no design is left waiting,
 // one kicked by up to an eighth of 1 to 3 ranges may lead on to a stretch
 // of the front not found yet.
-StopReason StepAroundFront(const Problem& problem, Archive& archive, walk::Walker& walker, std::uint64_t seed,
+StopReason StepAroundFront(const Problem& problem, const Archive& archive, walk::Walker& walker, std::uint64_t seed,
                            const Progress& progress, std::uint64_t progressFrom, std::uint64_t progressOf) {
     struct Move {
         size_t input;
         double step;
-        std::deque<Point> queue;  // designs of the front not yet moved from
+        size_t next = 0;  // in the designs that joined, the first not yet moved from
         double tries = 0;
         double joined = 0;
     };
@@ -207,13 +232,8 @@ StopReason StepAroundFront(const Problem& problem, Archive& archive, walk::Walke
                 steps.push_back(static_cast<double>(step));
         }
         for (const double step : steps)
-            for (const double sign : {-1.0, 1.0}) moves.push_back({d, sign * step, {}});
+            for (const double sign : {-1.0, 1.0}) moves.push_back({d, sign * step});
     }
-    const auto queue = [&](const Point& point) {
-        for (Move& move : moves) move.queue.push_back(point);
-    };
-    for (const Found& f : archive.Designs()) queue(f.point);
-    archive.OnJoin(queue);
     std::mt19937_64 rng(seed);
     std::uint64_t kicks = 0;
     StopReason reason = StopReason::kBudget;
@@ -225,28 +245,29 @@ StopReason StepAroundFront(const Problem& problem, Archive& archive, walk::Walke
         // The likeliest move, with one try and one join assumed of each.
         Move* next = nullptr;
         double likeliest = -1;
+        const size_t joined = archive.Joined().size();
         for (Move& move : moves) {
-            while (!move.queue.empty() && !archive.Holds(move.queue.front())) move.queue.pop_front();
+            while (move.next < joined && !archive.Held(move.next)) ++move.next;
             const double likely = (move.joined + 1) / (move.tries + 2);
-            if (!move.queue.empty() && likely > likeliest) {
+            if (move.next < joined && likely > likeliest) {
                 likeliest = likely;
                 next = &move;
             }
         }
         if (next) {
-            Point y = next->queue.front();
-            next->queue.pop_front();
+            Point y = archive.Joined()[next->next++];
             const Dimension& dim = problem.Dimensions()[next->input];
             const double low = dim.continuous ? dim.low : 0;
             const double high = dim.continuous ? dim.high : static_cast<double>(problem.ValueCount(next->input) - 1);
             const double from = y[next->input];
             y[next->input] = std::clamp(from + next->step, low, high);
             if (y[next->input] == from) continue;
-            const std::uint64_t used = walker.used_, joins = archive.Joins();
+            const std::uint64_t used = walker.used_;
+            const size_t joins = archive.Joined().size();
             walker.Evaluate(y);
             if (walker.used_ == used) continue;  // seen before: it cost nothing and tells nothing
             next->tries += 1;
-            next->joined += archive.Joins() > joins ? 1 : 0;
+            next->joined += archive.Joined().size() > joins ? 1 : 0;
             if (progress && walker.used_ % 64 == 0) progress(progressFrom + walker.used_, progressOf);
             continue;
         }
@@ -275,7 +296,6 @@ StopReason StepAroundFront(const Problem& problem, Archive& archive, walk::Walke
         }
         walker.Evaluate(y);
     }
-    archive.OnJoin({});
     return reason;
 }
 
