@@ -2406,6 +2406,26 @@ An unlikely value: %2. It is taken all the same.</translation>
 <context>
     <name>ui::FindBestDialog</name>
     <message>
+        <source>Trade off three figures</source>
+        <translation>Trade off three figures</translation>
+    </message>
+    <message>
+        <source>And:</source>
+        <translation>And:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>takes no typing</source>
+        <translation>takes no typing</translation>
+    </message>
+    <message>
+        <source>Choose three different figures to trade off.</source>
+        <translation>Choose three different figures to trade off.</translation>
+    </message>
+    <message>
         <source>Cancelled before a design met the norms, of %1 evaluated.</source>
         <translation>Cancelled before a design met the norms, of %1 evaluated.</translation>
     </message>

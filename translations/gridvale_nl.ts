@@ -2406,6 +2406,26 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
 <context>
     <name>ui::FindBestDialog</name>
     <message>
+        <source>Trade off three figures</source>
+        <translation>Drie kengetallen afwegen</translation>
+    </message>
+    <message>
+        <source>And:</source>
+        <translation>En:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Invoer</translation>
+    </message>
+    <message>
+        <source>takes no typing</source>
+        <translation>neemt geen invoer aan</translation>
+    </message>
+    <message>
+        <source>Choose three different figures to trade off.</source>
+        <translation>Kies drie verschillende kengetallen om af te wegen.</translation>
+    </message>
+    <message>
         <source>Cancelled before a design met the norms, of %1 evaluated.</source>
         <translation>Afgebroken voordat een ontwerp aan de normen voldeed, van %1 beoordeeld.</translation>
     </message>

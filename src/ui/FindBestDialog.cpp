@@ -4,9 +4,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -19,7 +22,8 @@ namespace ui {
 
 namespace {
 
-enum Goal { kMaximise, kMinimise, kTradeOff };
+enum Goal { kMaximise, kMinimise, kTradeOffTwo, kTradeOffThree };
+enum RangeColumn { kCell, kInput, kFrom, kTo, kStep, kRangeColumns };
 
 // Inputs planners vary most, to start from.
 const struct {
@@ -40,6 +44,49 @@ std::optional<std::pair<int, int>> CellOf(const QString& text) {
     return std::make_pair(side, row);
 }
 
+// Every cell that takes typing, as the ranges name them (W5, N3, ...).
+std::vector<std::pair<int, int>> InputCells() {
+    std::vector<std::pair<int, int>> cells;
+    for (int side = 1; side <= 4; ++side)
+        for (int row = 1; row <= 30; ++row)
+            if (screens::BlockScreen::IsInputCell(side, row)) cells.emplace_back(side, row);
+    return cells;
+}
+
+QString CellCode(int side, int row) {
+    return QStringLiteral("%1%2").arg(QLatin1Char("WONZ"[side - 1])).arg(row);
+}
+
+// The Cell column offers the cells that take typing, each with its words,
+// and still takes any text typed, which the search then reads or refuses.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        for (const auto& [side, row] : InputCells()) {
+            const QString code = CellCode(side, row);
+            box->addItem(code + QStringLiteral("  ") + ShownMessage(screens::BlockScreen::CellTitleOf(side, row)), code);
+        }
+        box->setMaxVisibleItems(15);
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 30);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* box = static_cast<QComboBox*>(editor);
+        const int known = box->findData(index.data().toString().trimmed().toUpper());
+        if (known >= 0) box->setCurrentIndex(known);
+        box->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const auto* box = static_cast<QComboBox*>(editor);
+        // A cell chosen from the list is its code; a text typed stays as typed.
+        const bool chosen = box->currentIndex() >= 0 && box->currentText() == box->itemText(box->currentIndex());
+        model->setData(index, chosen ? box->currentData().toString() : box->currentText().trimmed());
+    }
+};
+
 }  // namespace
 
 FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, QWidget* parent)
@@ -53,9 +100,12 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     auto* goalBox = new QGroupBox(tr("Goal"));
     auto* goalForm = new QFormLayout(goalBox);
     goal_ = new QComboBox;
-    goal_->addItems({tr("Maximise a figure"), tr("Minimise a figure"), tr("Trade off two figures")});
-    secondSense_ = new QComboBox;
-    secondSense_->addItems({tr("Maximise"), tr("Minimise")});
+    goal_->addItems(
+        {tr("Maximise a figure"), tr("Minimise a figure"), tr("Trade off two figures"), tr("Trade off three figures")});
+    for (QComboBox*& sense : senses_) {
+        sense = new QComboBox;
+        sense->addItems({tr("Maximise"), tr("Minimise")});
+    }
     for (QComboBox*& figure : figures_) {
         figure = new QComboBox;
         for (const std::string& key : block::BlockValueKeys())
@@ -63,28 +113,50 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     }
     figures_[0]->setCurrentIndex(figures_[0]->findData(QStringLiteral("totalHouses")));
     figures_[1]->setCurrentIndex(figures_[1]->findData(QStringLiteral("groengemiddeld")));
+    figures_[2]->setCurrentIndex(figures_[2]->findData(QStringLiteral("prverharding")));
+    senses_[1]->setCurrentIndex(1);
     goalForm->addRow(tr("Seek:"), goal_);
     goalForm->addRow(tr("Figure:"), figures_[0]);
-    auto* second = new QHBoxLayout;
-    second->addWidget(secondSense_);
-    second->addWidget(figures_[1], 1);
-    goalForm->addRow(tr("Against:"), second);
+    for (int i = 1; i < 3; ++i) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(senses_[i - 1]);
+        row->addWidget(figures_[i], 1);
+        goalForm->addRow(i == 1 ? tr("Against:") : tr("And:"), row);
+    }
     connect(goal_, &QComboBox::currentIndexChanged, this, &FindBestDialog::UpdateGoal);
 
     auto* rangeBox = new QGroupBox(tr("Inputs to vary"));
     auto* rangeLayout = new QVBoxLayout(rangeBox);
-    ranges_ = new QTableWidget(kRangeRows, 4);
-    ranges_->setHorizontalHeaderLabels({tr("Cell"), tr("From"), tr("To"), tr("Step")});
+    ranges_ = new QTableWidget(kRangeRows, kRangeColumns);
+    ranges_->setHorizontalHeaderLabels({tr("Cell"), tr("Input"), tr("From"), tr("To"), tr("Step")});
     ranges_->verticalHeader()->hide();
-    ranges_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The numbers get room to be typed; the words of the input take the rest.
+    ranges_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ranges_->horizontalHeader()->setSectionResizeMode(kInput, QHeaderView::Stretch);
+    const int digits = ranges_->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"));
+    ranges_->setColumnWidth(kCell, ranges_->fontMetrics().horizontalAdvance(QStringLiteral("W00")) + digits / 2);
+    for (int c = kFrom; c <= kStep; ++c) ranges_->setColumnWidth(c, digits);
+    // Every row in view, without a scroll bar of its own.
+    ranges_->setMinimumHeight(ranges_->horizontalHeader()->sizeHint().height() +
+                              kRangeRows * ranges_->verticalHeader()->defaultSectionSize() + 2 * ranges_->frameWidth());
+    ranges_->setItemDelegateForColumn(kCell, new CellDelegate(ranges_));
     const screens::NumberText& numbers = screen_.Numbers();
+    for (int r = 0; r < kRangeRows; ++r) {
+        auto* input = new QTableWidgetItem;
+        input->setFlags(Qt::ItemIsEnabled);
+        ranges_->setItem(r, kInput, input);
+    }
     for (int r = 0; r < static_cast<int>(std::size(kSuggested)); ++r) {
-        ranges_->setItem(r, 0, new QTableWidgetItem(QLatin1String(kSuggested[r].cell)));
-        for (int c = 1; c < 4; ++c) {
-            const char* text = c == 1 ? kSuggested[r].from : c == 2 ? kSuggested[r].to : kSuggested[r].step;
+        ranges_->setItem(r, kCell, new QTableWidgetItem(QLatin1String(kSuggested[r].cell)));
+        for (int c = kFrom; c <= kStep; ++c) {
+            const char* text = c == kFrom ? kSuggested[r].from : c == kTo ? kSuggested[r].to : kSuggested[r].step;
             ranges_->setItem(r, c, new QTableWidgetItem(numbers.locale().toString(QByteArray(text).toDouble())));
         }
     }
+    for (int r = 0; r < kRangeRows; ++r) NameInput(r);
+    connect(ranges_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == kCell) NameInput(item->row());
+    });
     auto* rangeNote =
         new QLabel(tr("A cell such as W5 or N3; leave the step empty to vary it over every number "
                       "from From to To."));
@@ -164,14 +236,32 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     layout->addWidget(results_, 1);
     layout->addWidget(buttons);
     UpdateGoal();
-    resize(760, 820);
+    resize(780, 900);
     FitWhenShown(this);
 }
 
 void FindBestDialog::UpdateGoal() {
-    const bool tradeOff = goal_->currentIndex() == kTradeOff;
-    figures_[1]->setEnabled(tradeOff);
-    secondSense_->setEnabled(tradeOff);
+    const int figures = goal_->currentIndex() == kTradeOffThree ? 3 : goal_->currentIndex() == kTradeOffTwo ? 2 : 1;
+    for (int i = 1; i < 3; ++i) {
+        figures_[i]->setEnabled(i < figures);
+        senses_[i - 1]->setEnabled(i < figures);
+    }
+}
+
+void FindBestDialog::NameInput(int r) {
+    QTableWidgetItem* input = ranges_->item(r, kInput);
+    const QString text = ranges_->item(r, kCell) ? ranges_->item(r, kCell)->text().trimmed() : QString();
+    const auto cell = CellOf(text);
+    const QSignalBlocker quiet(ranges_);
+    if (text.isEmpty()) {
+        input->setText({});
+    } else if (cell && screens::BlockScreen::IsInputCell(cell->first, cell->second)) {
+        input->setText(ShownMessage(screens::BlockScreen::CellTitleOf(cell->first, cell->second)));
+        input->setForeground(palette().color(QPalette::Text));
+    } else {
+        input->setText(tr("takes no typing"));
+        input->setForeground(Qt::red);
+    }
 }
 
 void FindBestDialog::StartSearch() {
@@ -181,22 +271,23 @@ void FindBestDialog::StartSearch() {
         return ranges_->item(r, c) ? ranges_->item(r, c)->text().trimmed() : QString();
     };
     for (int r = 0; r < ranges_->rowCount(); ++r) {
-        if (cellText(r, 0).isEmpty()) continue;
-        const auto cell = CellOf(cellText(r, 0));
+        if (cellText(r, kCell).isEmpty()) continue;
+        const auto cell = CellOf(cellText(r, kCell));
         if (!cell || !screens::BlockScreen::IsInputCell(cell->first, cell->second)) {
-            status_->setText(tr("%1 is no cell that takes typing; give one such as W5 or N3.").arg(cellText(r, 0)));
+            status_->setText(
+                tr("%1 is no cell that takes typing; give one such as W5 or N3.").arg(cellText(r, kCell)));
             return;
         }
         screens::DesignSearch::Range range{cell->first, cell->second};
         double* bounds[3] = {&range.from, &range.to, &range.step};
-        for (int c = 1; c < 4; ++c) {
-            if (c == 3 && cellText(r, c).isEmpty()) continue;
+        for (int c = kFrom; c <= kStep; ++c) {
+            if (c == kStep && cellText(r, c).isEmpty()) continue;
             const std::optional<double> value = numbers.Read(cellText(r, c));
             if (!value) {
-                status_->setText(tr("%1: \"%2\" is not a number.").arg(cellText(r, 0), cellText(r, c)));
+                status_->setText(tr("%1: \"%2\" is not a number.").arg(cellText(r, kCell), cellText(r, c)));
                 return;
             }
-            *bounds[c - 1] = *value;
+            *bounds[c - kFrom] = *value;
         }
         ranges.push_back(range);
     }
@@ -204,13 +295,16 @@ void FindBestDialog::StartSearch() {
     const auto key = [](QComboBox* box) { return box->currentData().toString().toStdString(); };
     goals.push_back({key(figures_[0]),
                      goal_->currentIndex() == kMinimise ? optimise::Sense::kMinimise : optimise::Sense::kMaximise});
-    if (goal_->currentIndex() == kTradeOff) {
-        if (key(figures_[1]) == goals[0].key) {
-            status_->setText(tr("Choose two different figures to trade off."));
-            return;
-        }
-        goals.push_back({key(figures_[1]),
-                         secondSense_->currentIndex() == 1 ? optimise::Sense::kMinimise : optimise::Sense::kMaximise});
+    const int figures = goal_->currentIndex() == kTradeOffThree ? 3 : goal_->currentIndex() == kTradeOffTwo ? 2 : 1;
+    for (int i = 1; i < figures; ++i) {
+        for (const optimise::Goal& earlier : goals)
+            if (key(figures_[i]) == earlier.key) {
+                status_->setText(figures == 2 ? tr("Choose two different figures to trade off.")
+                                              : tr("Choose three different figures to trade off."));
+                return;
+            }
+        goals.push_back({key(figures_[i]), senses_[i - 1]->currentIndex() == 1 ? optimise::Sense::kMinimise
+                                                                                  : optimise::Sense::kMaximise});
     }
     const screens::Status started =
         search_state_.Start(screen_, ranges, goals, static_cast<std::uint64_t>(budget_->value()));

@@ -15,7 +15,7 @@
 namespace ui {
 
 // Edit > Find Best Designs: the goal (a figure to maximise or minimise, or
-// two to trade off), the inputs to vary with their ranges, typed in the
+// two or three to trade off), the inputs to vary with their ranges, typed in the
 // user's locale (no step: every number between), and the budget; the
 // norms are the design's. The search runs in the background with its
 // progress and Cancel; the designs found are listed with their figures,
@@ -29,6 +29,7 @@ public:
 
     QComboBox* goal() const { return goal_; }
     QComboBox* figure(int i) const { return figures_[i]; }
+    QComboBox* sense(int i) const { return senses_[i - 1]; }
     QTableWidget* ranges() const { return ranges_; }
     QSpinBox* budget() const { return budget_; }
     QPushButton* searchButton() const { return search_; }
@@ -47,13 +48,15 @@ public:
 
 private:
     void UpdateGoal();
+    // Names the cell of row r in its Input column, or says it takes no typing.
+    void NameInput(int r);
 
     const screens::BlockScreen& screen_;
     Apply applyDesign_;
     screens::DesignSearch search_state_;
     QComboBox* goal_ = nullptr;
-    QComboBox* figures_[2] = {nullptr, nullptr};
-    QComboBox* secondSense_ = nullptr;
+    QComboBox* figures_[3] = {nullptr, nullptr, nullptr};
+    QComboBox* senses_[2] = {nullptr, nullptr};  // of the second and third figures
     QTableWidget* ranges_ = nullptr;
     QSpinBox* budget_ = nullptr;
     QPushButton* search_ = nullptr;

@@ -121,4 +121,40 @@ TEST_F(FindBestDialogTest, CancelsAndTradesOffOnTheChart) {
                             [](const canvas::Shape& s) { return s.layer == chart::kFrontLayer; }));
 }
 
+// Each range names its cell in words, and says so when the cell takes no
+// typing; three figures traded off give a front the search reports with a
+// column each, and the same figure twice is refused.
+TEST_F(FindBestDialogTest, NamesTheInputsAndTradesOffThreeFigures) {
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        QTableWidget* ranges = dialog.ranges();
+        EXPECT_EQ(ranges->horizontalHeaderItem(1)->text(), "Input");
+        EXPECT_EQ(ranges->item(0, 1)->text().toStdString(), "House width(m), left");
+        ranges->item(0, 0)->setText("W8");  // calculated, not typed
+        EXPECT_EQ(ranges->item(0, 1)->text().toStdString(), "takes no typing");
+        ranges->item(0, 0)->setText("n3");
+        EXPECT_EQ(ranges->item(0, 1)->text().toStdString(), "Number of storeys, above");
+        ranges->item(0, 0)->setText("W5");
+        EXPECT_FALSE(ranges->item(0, 1)->flags() & Qt::ItemIsEditable);
+
+        dialog.goal()->setCurrentIndex(3);
+        ASSERT_TRUE(dialog.figure(2)->isEnabled());
+        dialog.figure(2)->setCurrentIndex(dialog.figure(2)->findData(QStringLiteral("totalHouses")));
+        dialog.searchButton()->click();
+        EXPECT_FALSE(dialog.search().Running());
+        EXPECT_EQ(dialog.status()->text().toStdString(), "Choose three different figures to trade off.");
+
+        dialog.figure(0)->setCurrentIndex(dialog.figure(0)->findData(QStringLiteral("fsi")));
+        dialog.figure(2)->setCurrentIndex(dialog.figure(2)->findData(QStringLiteral("prverharding")));
+        dialog.sense(2)->setCurrentIndex(1);
+        dialog.budget()->setValue(1500);
+        RunToEnd(dialog);
+        const auto& goals = dialog.search().Problem().Goals();
+        ASSERT_EQ(goals.size(), 3u);
+        EXPECT_EQ(goals[2].key, "prverharding");
+        EXPECT_EQ(goals[2].sense, optimise::Sense::kMinimise);
+        ASSERT_GE(dialog.results()->rowCount(), 3);
+        EXPECT_EQ(dialog.results()->columnCount(), 4 + 3);
+    });
+}
+
 }  // namespace
