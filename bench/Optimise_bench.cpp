@@ -190,18 +190,21 @@ void BM_OptimiseFrontRatio(benchmark::State& state) {
     for (size_t k = 0; k < 3; ++k) reference[k] += 0.1 * (reference[k] - low[k]) + 1e-9;
     const double whole = optimise::Hypervolume(front, reference);
     const std::atomic<bool> never{false};
-    double least = INFINITY, sum = 0;
+    double least = INFINITY, sum = 0, random = 0;
     int reached = 0;
+    const auto ratioOf = [&](const optimise::SearchResult& r) {
+        std::vector<std::vector<double>> found;
+        for (const optimise::Found& f : r.designs) found.push_back(f.evaluation.scores);
+        return optimise::Hypervolume(found, reference) / whole;
+    };
     for (auto _ : state) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            const optimise::SearchResult r =
-                optimise::FindFront(problem, {problem.LatticeSize() / 100, seed, 1}, {}, never);
-            std::vector<std::vector<double>> found;
-            for (const optimise::Found& f : r.designs) found.push_back(f.evaluation.scores);
-            const double ratio = optimise::Hypervolume(found, reference) / whole;
+            const optimise::SearchOptions options{problem.LatticeSize() / 100, seed, 1};
+            const double ratio = ratioOf(optimise::FindFront(problem, options, {}, never));
             least = std::min(least, ratio);
             sum += ratio;
             reached += ratio >= 0.99 ? 1 : 0;
+            random += ratioOf(optimise::RandomFront(problem, options));
         }
     }
     state.counters["space"] = static_cast<double>(problem.LatticeSize());
@@ -209,6 +212,7 @@ void BM_OptimiseFrontRatio(benchmark::State& state) {
     state.counters["least"] = least;
     state.counters["mean"] = sum / 20;
     state.counters["reached99"] = reached;
+    state.counters["randomMean"] = random / 20;
 }
 BENCHMARK(BM_OptimiseFrontRatio)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 

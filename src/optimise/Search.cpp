@@ -134,12 +134,13 @@ SearchResult FindBest(const Problem& problem, const SearchOptions& options, cons
     return result;
 }
 
-SearchResult RandomSearch(const Problem& problem, const SearchOptions& options) {
+namespace {
+
+// Calls each with budget points drawn at random from the seed, evaluated.
+template <typename Each>
+void DrawAtRandom(const Problem& problem, const SearchOptions& options, Scratch& scratch, Each each) {
     std::mt19937_64 rng(options.seed);
-    Scratch scratch;
     Evaluation e;
-    std::optional<Found> best;
-    SearchResult result;
     Point x(problem.Dimensions().size());
     for (std::uint64_t i = 0; i < options.budget; ++i) {
         for (size_t d = 0; d < x.size(); ++d) {
@@ -148,12 +149,41 @@ SearchResult RandomSearch(const Problem& problem, const SearchOptions& options) 
                                   : static_cast<double>(rng() % problem.ValueCount(d));
         }
         problem.Evaluate(x, scratch, e);
+        each(x, e);
+    }
+}
+
+}  // namespace
+
+SearchResult RandomSearch(const Problem& problem, const SearchOptions& options) {
+    Scratch scratch;
+    std::optional<Found> best;
+    SearchResult result;
+    DrawAtRandom(problem, options, scratch, [&](const Point& x, const Evaluation& e) {
         ++result.evaluations;
         if (e.violation == 0) ++result.feasible;
         if (!best || Better(e, best->evaluation))
             best = Found{x, e, e.refused ? std::vector<double>() : scratch.values};
-    }
+    });
     if (best && best->evaluation.violation == 0) result.designs.push_back(*best);
+    return result;
+}
+
+SearchResult RandomFront(const Problem& problem, const SearchOptions& options) {
+    Scratch scratch;
+    SearchResult result;
+    std::vector<Found> feasible;
+    std::vector<std::vector<double>> scores;
+    DrawAtRandom(problem, options, scratch, [&](const Point& x, const Evaluation& e) {
+        ++result.evaluations;
+        if (e.violation != 0) return;
+        ++result.feasible;
+        if (std::all_of(e.scores.begin(), e.scores.end(), [](double s) { return std::isfinite(s); })) {
+            feasible.push_back({x, e, scratch.values});
+            scores.push_back(e.scores);
+        }
+    });
+    for (const size_t i : Nondominated(scores)) result.designs.push_back(feasible[i]);
     return result;
 }
 

@@ -54,6 +54,10 @@ SearchResult FindBest(const Problem& problem, const SearchOptions& options, cons
 // Points drawn at random, the baseline the search is measured against.
 SearchResult RandomSearch(const Problem& problem, const SearchOptions& options);
 
+// The front of points drawn at random: of them, those meeting the norms
+// that no other beats on every goal, the baseline for FindFront.
+SearchResult RandomFront(const Problem& problem, const SearchOptions& options);
+
 // Only the coordinate search of FindBest, with all of the budget.
 SearchResult CoordinateSearch(const Problem& problem, const SearchOptions& options, const Progress& progress,
                               const std::atomic<bool>& stop);

@@ -236,8 +236,9 @@ const FrontCase kFronts[] = {
 
 class Front : public testing::TestWithParam<FrontCase> {};
 
+
 // With 1 % of the space the front reaches 99 % of the exact front's
-// hypervolume, and each of its designs meets the norms and beats no
+// hypervolume, more than a random front of as many designs, and each of its designs meets the norms and beats no
 // design of the exact front.
 TEST_P(Front, ReachesTheExactFrontsHypervolume) {
     const FrontCase& c = GetParam();
@@ -275,6 +276,10 @@ TEST_P(Front, ReachesTheExactFrontsHypervolume) {
         }
         EXPECT_EQ(optimise::Nondominated(found).size(), found.size()) << "the front holds a beaten design";
         EXPECT_GE(optimise::Hypervolume(found, reference), 0.99 * whole) << "seed " << seed;
+        std::vector<std::vector<double>> random;
+        for (const optimise::Found& f : optimise::RandomFront(problem, {budget, seed, 1}).designs)
+            random.push_back(f.evaluation.scores);
+        EXPECT_GT(optimise::Hypervolume(found, reference), optimise::Hypervolume(random, reference)) << "seed " << seed;
         for (const auto& p : found) {
             std::vector<std::vector<double>> both = front;
             both.push_back(p);
