@@ -380,6 +380,7 @@ SearchResult FindFront(const Problem& problem, const SearchOptions& options, con
     if (run.interrupted) result.stop = StopReason::kInterrupted;
     if (result.stop != StopReason::kInterrupted) {
         walker.Budget(options.budget - run.evaluations);
+        walker.Corners();
         result.stop = StepAroundFront(problem, run.archive, walker, options.seed, progress, run.evaluations,
                                       options.budget);
     }

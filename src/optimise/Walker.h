@@ -18,6 +18,8 @@ namespace optimise::walk {
 
 // Continuous steps halve from half the range down to 2^-kScales of it.
 constexpr int kScales = 24;
+// The corners of the space are tried when they cost at most this share of the budget.
+constexpr std::uint64_t kCornerShare = 16;
 // Sideways moves on a plateau before the walk restarts.
 constexpr int kSidewaysMoves = 3;
 
@@ -125,10 +127,30 @@ public:
         if (!reason_) reason_ = StopReason::kExhausted;
     }
 
+    // A figure often grows or shrinks steadily with an input, so the best
+    // design can sit at a corner of the ranges, alone on a plateau that no
+    // walk climbs to (the most houses: the narrowest houses on the widest
+    // lots). The corners are tried when they cost at most a sixteenth of
+    // the budget; the best of them is then one to kick from.
+    void Corners() {
+        const std::vector<Dimension>& dims = problem_.Dimensions();
+        if (dims.size() >= 16 || (std::uint64_t{1} << dims.size()) * kCornerShare > budget_) return;
+        Point corner(dims.size());
+        for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << dims.size()) && !Ended(); ++bits) {
+            for (size_t d = 0; d < dims.size(); ++d) {
+                const bool high = ((bits >> d) & 1) != 0;
+                corner[d] = Lattice(d) ? (high ? static_cast<double>(problem_.ValueCount(d) - 1) : 0.0)
+                                       : (high ? dims[d].high : dims[d].low);
+            }
+            Evaluate(corner);
+        }
+    }
+
     void Walk() {
         const std::vector<Dimension>& dims = problem_.Dimensions();
         Point x(dims.size());
         bool first = true;
+        Corners();
         while (!Ended()) {
             if (first || rng_() % 3 == 0) {
                 for (size_t d = 0; d < dims.size(); ++d) x[d] = RandomCoordinate(d);

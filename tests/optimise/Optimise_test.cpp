@@ -149,6 +149,12 @@ const Case kCases[] = {
      {"dichtheid=:57", "prverharding=:46"},
      false,
      20},
+    // The most houses, 40, only with the narrowest houses on the widest
+    // lots: six designs at a corner, beyond a plateau of 39.
+    {"houses alone at a corner of the ranges",
+     {"W5=4:8:0.1", "N5=4:8:0.1", "W1=80:140:4", "N3=1:4:1"},
+     {"totalHouses", Sense::kMaximise},
+     {"dichtheid=:58", "gsi=:0.29"}},
 };
 
 class BestDesign : public testing::TestWithParam<Case> {};
@@ -227,6 +233,10 @@ const FrontCase kFronts[] = {
      {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
      {{"fsi", Sense::kMaximise}, {"prverharding", Sense::kMinimise}},
      {"dichtheid=:60"}},
+    {"houses and green, the most houses at a corner",
+     {"W5=4:8:0.1", "N5=4:8:0.1", "W1=80:140:4", "N3=1:4:1"},
+     {{"totalHouses", Sense::kMaximise}, {"groengemiddeld", Sense::kMaximise}},
+     {"dichtheid=:58", "gsi=:0.29"}},
     {"three figures",
      {"W5=4:8:0.2", "N5=4:8:0.2", "W3=1:6:1", "N3=1:4:1", "Z1=90:120:2"},
      {{"fsi", Sense::kMaximise}, {"prverharding", Sense::kMinimise}, {"groengemiddeld", Sense::kMaximise}},
