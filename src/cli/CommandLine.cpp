@@ -45,11 +45,11 @@ std::optional<CellAddress> ParseCell(const QString& text) {
     return CellAddress{side, row};
 }
 
-QJsonValue Number(double value) {
+}  // namespace
+
+QJsonValue JsonNumber(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
 }
-
-}  // namespace
 
 QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& messages) {
     const block::BlockModel& m = screen.Model();
@@ -58,7 +58,7 @@ QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& mes
         QJsonArray texts, values;
         values.append(QJsonValue());
         for (int row = 0; row <= block::kRows; ++row) texts.append(screen.CellText(side, row));
-        for (int row = 1; row <= block::kRows; ++row) values.append(Number(m.grid(side, row)));
+        for (int row = 1; row <= block::kRows; ++row) values.append(JsonNumber(m.grid(side, row)));
         const QString name(QChar::fromLatin1(screens::BlockScreen::kColumnNames[side - 1]));
         cells[name] = texts;
         grid[name] = values;
@@ -72,7 +72,7 @@ QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& mes
     std::vector<double> numbers;
     block::BlockValuesOf(m, screen.Prices(), numbers);
     for (size_t i = 0; i < numbers.size(); ++i)
-        values[QString::fromStdString(block::BlockValueKeys()[i])] = Number(numbers[i]);
+        values[QString::fromStdString(block::BlockValueKeys()[i])] = JsonNumber(numbers[i]);
     for (const block::DensityFigure& figure : block::kDensityFigures) labels[figure.key] = screen.Label(figure.key);
     return QJsonObject{{"cells", cells},
                        {"grid", grid},

@@ -118,6 +118,8 @@ bool IsGisName(const QString& path);
 // actions raised.
 QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& messages);
 QJsonObject NetworksJson(const screens::NetworksScreen& screen);
+// A figure as JSON, null when not finite: JSON has no NaN or infinity.
+QJsonValue JsonNumber(double value);
 
 // Reads every --cloud table into the chart's data; 1 with the reason on
 // standard error when one cannot be read.

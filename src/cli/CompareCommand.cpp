@@ -12,10 +12,6 @@ namespace cli {
 
 namespace {
 
-QJsonValue Number(double value) {
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
-}
-
 QString InputName(const screens::Comparison::Input& input) {
     return screens::BlockScreen::CellTitle(input.side, input.row);
 }
@@ -37,8 +33,8 @@ QString Json(const std::vector<QString>& paths, const std::vector<QString>& name
     auto row = [](const std::vector<double>& values) {
         QJsonArray shown, differences;
         for (double v : values) {
-            shown.append(Number(v));
-            differences.append(Number(v - values.front()));
+            shown.append(JsonNumber(v));
+            differences.append(JsonNumber(v - values.front()));
         }
         return std::pair{shown, differences};
     };

@@ -8,12 +8,12 @@ namespace cli {
 namespace {
 
 enum Shown : unsigned {
-    kBlock = 1,
-    kNetworks = 2,
-    kSweep = 4,
-    kCompare = 8,
+    kBlockHelp = 1,
+    kNetworksHelp = 2,
+    kSweepHelp = 4,
+    kCompareHelp = 8,
     kWhole = 16,  // the help of every command together
-    kOptimise = 32,
+    kOptimiseHelp = 32,
 };
 
 struct Command {
@@ -25,27 +25,27 @@ struct Command {
 };
 
 constexpr std::array<Command, 5> kCommands = {{
-    {"block", kBlock, "gridvale block [ACTION]... [OUTPUT]...",
+    {"block", kBlockHelp, "gridvale block [ACTION]... [OUTPUT]...",
      "The block screen right after start-up, changed by the actions in the order given; the outputs are\n"
      "written after all actions.\n",
      "gridvale block --edit W3=3 --plan plan.pdf --paper A3 --json"},
-    {"networks", kNetworks, "gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...",
+    {"networks", kNetworksHelp, "gridvale networks [BLOCK ACTION]... [NETWORKS ACTION]... [OUTPUT]...",
      "The block actions shape the block, then the networks screen opens on it (its reset) and the networks\n"
      "actions follow; the outputs are written after all actions.\n",
      "gridvale networks --edit W19=10 --label 4 --plan net.png"},
-    {"sweep", kSweep,
+    {"sweep", kSweepHelp,
      "gridvale sweep [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO:STEP... --out FILE.csv|FILE.csv.zst|-",
      "Every combination of the --vary ranges, each typed into the block after the block actions, one CSV\n"
      "row per variant.\n",
      "gridvale sweep --norm fsi=0.8:1.6 --vary W3=1:4:1 --vary W5=4:7:0.5 --out variants.csv --chart cloud.svg"},
-    {"optimise", kOptimise,
+    {"optimise", kOptimiseHelp,
      "gridvale optimise [BLOCK ACTION]... [--norm ...] --vary CELL=FROM:TO[:STEP]... GOAL [OPTION]...",
      "The best design of the --vary ranges, each candidate typed into the block after the block actions as\n"
      "the sweep types a variant; GOAL is --maximise, --minimise, --target or --pareto. Norms are hard: a\n"
      "design that breaks one is never returned.\n",
      "gridvale optimise --norm fsi=:1.2 --norm gsi=:0.35 --vary W5=4:8:0.5 --vary N3=1:4:1 --maximise totalHouses "
      "--budget 200 --save-design best.gridvale"},
-    {"compare", kCompare, "gridvale compare FILE.gridvale FILE.gridvale... [--price ...] [--json | --csv]",
+    {"compare", kCompareHelp, "gridvale compare FILE.gridvale FILE.gridvale... [--price ...] [--json | --csv]",
      "The inputs that differ between two or more design files, each design's norms and whether they hold,\n"
      "and every figure side by side; a design's column is named by the shortest end of its path that tells\n"
      "it from the others.\n",
@@ -58,7 +58,7 @@ struct Line {
     const char* text;
 };
 
-constexpr unsigned kBlockActions = kBlock | kNetworks | kSweep | kOptimise | kWhole;
+constexpr unsigned kBlockActions = kBlockHelp | kNetworksHelp | kSweepHelp | kOptimiseHelp | kWhole;
 
 const Line kLines[] = {
     {kBlockActions, "Block actions, applied in the order given, each as the user would on the block screen:\n"},
@@ -67,17 +67,17 @@ const Line kLines[] = {
     {kBlockActions, "  --dblclick CELL=TEXT   type TEXT into the cell and double-click it\n"},
     {kBlockActions, "  --dblclick CELL        double-click the cell without typing\n"},
     {kBlockActions, "  --leave CELL           click into the cell and leave it without typing\n"},
-    {kBlock | kWhole, "  --scale                click the scale label (block command only)\n"},
-    {kBlock | kWhole, "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"},
-    {kBlock | kWhole, "  --report FILE          append the report lines to FILE ('-' for standard output)\n"},
-    {kBlock | kSweep | kOptimise | kWhole,
+    {kBlockHelp | kWhole, "  --scale                click the scale label (block command only)\n"},
+    {kBlockHelp | kWhole, "  --save                 press Save (bitmap and Allotments.xls in the current directory)\n"},
+    {kBlockHelp | kWhole, "  --report FILE          append the report lines to FILE ('-' for standard output)\n"},
+    {kBlockHelp | kSweepHelp | kOptimiseHelp | kWhole,
      "  --norm KEY=MIN:MAX     hold a summary, density or balance figure (e.g. fsi, gsi, dichtheid,\n"
      "                         landBalance) to a target; either bound may be left empty, e.g. --norm gsi=:0.4;\n"
      "                         one target for each figure\n"},
-    {kBlock | kSweep | kOptimise | kWhole,
+    {kBlockHelp | kSweepHelp | kOptimiseHelp | kWhole,
      "  --price KEY=VALUE      set a unit price of the land balance, e.g. --price lotPrice=350; one value for\n"
      "                         each price; --open replaces the prices set before it with the file's\n"},
-    {kBlock | kWhole,
+    {kBlockHelp | kWhole,
      "  --place EPSG:CODE,X,Y[,ROT]\n"
      "                         place the plan on its site: the crossing of the left and bottom streets'\n"
      "                         centre lines at X,Y of the projected system EPSG:CODE (EPSG:28992 is the\n"
@@ -87,122 +87,122 @@ const Line kLines[] = {
      "  only the yellow input cells take typing.\n"},
     {kBlockActions, "\n"},
 
-    {kNetworks | kWhole, "Networks actions, applied after the networks screen opens (its reset):\n"},
-    {kNetworks | kWhole, "  --check N              click the check box of level N\n"},
-    {kNetworks | kWhole, "  --press N:B            press a button of level N; B is <, >, v, ^, o1 or o2\n"},
-    {kNetworks | kWhole,
+    {kNetworksHelp | kWhole, "Networks actions, applied after the networks screen opens (its reset):\n"},
+    {kNetworksHelp | kWhole, "  --check N              click the check box of level N\n"},
+    {kNetworksHelp | kWhole, "  --press N:B            press a button of level N; B is <, >, v, ^, o1 or o2\n"},
+    {kNetworksHelp | kWhole,
      "  --set CELL=TEXT        type into W, O or Z of a level and leave it, e.g. W2=4; level 1 shows the\n"
      "                         block's mesh, which the block actions shape\n"},
-    {kNetworks | kWhole, "  --reset                press Reset\n"},
-    {kNetworks | kWhole, "  --label N              click the row label of level N\n"},
-    {kNetworks | kWhole, "  --scale                click the scale label\n"},
-    {kNetworks | kWhole, "  --canvas               click the drawing\n"},
-    {kNetworks | kWhole, "  --save                 press Save (bitmap in the current directory)\n"},
-    {kNetworks | kWhole, "\n"},
+    {kNetworksHelp | kWhole, "  --reset                press Reset\n"},
+    {kNetworksHelp | kWhole, "  --label N              click the row label of level N\n"},
+    {kNetworksHelp | kWhole, "  --scale                click the scale label\n"},
+    {kNetworksHelp | kWhole, "  --canvas               click the drawing\n"},
+    {kNetworksHelp | kWhole, "  --save                 press Save (bitmap in the current directory)\n"},
+    {kNetworksHelp | kWhole, "\n"},
 
-    {kBlock | kNetworks | kWhole, "Outputs, written after all actions:\n"},
-    {kBlock | kNetworks | kWhole, "  --json                 print the screen's state as one JSON object\n"},
-    {kBlock | kNetworks | kWhole,
+    {kBlockHelp | kNetworksHelp | kWhole, "Outputs, written after all actions:\n"},
+    {kBlockHelp | kNetworksHelp | kWhole, "  --json                 print the screen's state as one JSON object\n"},
+    {kBlockHelp | kNetworksHelp | kWhole,
      "  --plan FILE            write the drawing (.bmp, .png, .svg, .pdf or .dxf) with a legend, a north\n"
      "                         arrow and a scale bar; a PDF is printed at the shown scale with a title block,\n"
      "                         a DXF is drawn in metres\n"},
-    {kBlock | kWhole,
+    {kBlockHelp | kWhole,
      "                         .gpkg, .geojson or .fgb: the plan's features as GIS layers, placed by\n"
      "                         --place; a GeoPackage with QGIS styles, GeoJSON in WGS 84\n"
      "                         .glb or .city.json: the houses as gabled solids and the ground, as binary\n"
      "                         glTF or CityJSON 2.0, placed by --place\n"},
-    {kNetworks,
+    {kNetworksHelp,
      "                         .gpkg, .geojson or .fgb: a GIS layer for each level drawn, placed as the\n"
      "                         design opened by --open places its block; GeoJSON in WGS 84\n"},
-    {kBlock | kWhole,
+    {kBlockHelp | kWhole,
      "  --format FORMAT        write --plan and --chart as bmp, png, svg, pdf or dxf; without it a name's\n"
      "                         ending says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},
-    {kNetworks,
+    {kNetworksHelp,
      "  --format FORMAT        write --plan as bmp, png, svg, pdf or dxf; without it the name's ending\n"
      "                         says, with it an ending must agree (e.g. --plan /dev/null --format pdf)\n"},
-    {kBlock | kWhole,
+    {kBlockHelp | kWhole,
      "  --dpi N                resolution of a PNG or BMP --plan or --chart, in dots per inch of paper at\n"
      "                         the drawing's scale (36 to 2400; the screen's pixels unless given)\n"},
-    {kNetworks,
+    {kNetworksHelp,
      "  --dpi N                resolution of a PNG or BMP --plan, in dots per inch of paper at the\n"
      "                         drawing's scale (36 to 2400; the screen's pixels unless given)\n"},
-    {kBlock | kNetworks | kWhole, "  --paper A4|A3          paper of a PDF plan (A4 unless given)\n"},
-    {kBlock | kNetworks | kWhole,
+    {kBlockHelp | kNetworksHelp | kWhole, "  --paper A4|A3          paper of a PDF plan (A4 unless given)\n"},
+    {kBlockHelp | kNetworksHelp | kWhole,
      "  --landscape            lay a PDF plan's paper on its side (upright unless given)\n"},
-    {kBlock | kNetworks | kWhole,
+    {kBlockHelp | kNetworksHelp | kWhole,
      "  --shapes FILE          write the drawing's shapes as JSON ('-' for standard output)\n"},
-    {kBlock | kNetworks | kWhole,
+    {kBlockHelp | kNetworksHelp | kWhole,
      "  --save-design FILE     keep the block screen's design in FILE (.gridvale), as File > Save does\n"},
-    {kBlock | kWhole, "  --chart FILE           write the density chart (.bmp, .png, .svg, .pdf or .dxf)\n"},
-    {kBlock | kWhole, "  --cloud FILE.csv       show the variants of a sweep's table on the chart\n"},
-    {kBlock | kWhole,
+    {kBlockHelp | kWhole, "  --chart FILE           write the density chart (.bmp, .png, .svg, .pdf or .dxf)\n"},
+    {kBlockHelp | kWhole, "  --cloud FILE.csv       show the variants of a sweep's table on the chart\n"},
+    {kBlockHelp | kWhole,
      "Without --json a readable table is printed, unless --shapes or --report writes to standard output.\n"},
-    {kNetworks, "Without --json a readable table is printed, unless --shapes writes to standard output.\n"},
-    {kBlock | kNetworks | kWhole, "\n"},
+    {kNetworksHelp, "Without --json a readable table is printed, unless --shapes writes to standard output.\n"},
+    {kBlockHelp | kNetworksHelp | kWhole, "\n"},
 
-    {kSweep, "Sweep options:\n"},
+    {kSweepHelp, "Sweep options:\n"},
     {kWhole,
      "Sweep: every combination of the --vary ranges, each typed into the block after the block actions\n"
      "(a point as decimal separator), one CSV row per variant:\n"},
-    {kSweep | kWhole,
+    {kSweepHelp | kWhole,
      "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest; one range a cell\n"},
-    {kSweep | kWhole,
+    {kSweepHelp | kWhole,
      "  --out FILE.csv|-           where the rows go; a name ending in .zst (FILE.csv.zst) is written\n"
      "                             compressed with zstd\n"},
-    {kSweep | kWhole,
+    {kSweepHelp | kWhole,
      "  --columns KEY,KEY,...      write only these columns, in the order given, named as in the header\n"},
-    {kSweep | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
-    {kSweep | kWhole, "  --threads N                evaluate on N threads (default: every core)\n"},
-    {kSweep | kWhole,
+    {kSweepHelp | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
+    {kSweepHelp | kWhole, "  --threads N                evaluate on N threads (default: every core)\n"},
+    {kSweepHelp | kWhole,
      "  --shard K/N                evaluate only the K-th of N contiguous blocks of the variants (the first\n"
      "                             total mod N blocks one variant longer); the header comes with shard 1,\n"
      "                             so the shards' files concatenated in order are the whole output\n"
      "                             (compressed ones decompress to it)\n"},
-    {kSweep | kWhole,
+    {kSweepHelp | kWhole,
      "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"},
-    {kSweep | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
-    {kSweep | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
-    {kSweep | kWhole, "  --yes                      allow more than 10000000 variants\n"},
-    {kSweep | kWhole, "\n"},
+    {kSweepHelp | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
+    {kSweepHelp | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
+    {kSweepHelp | kWhole, "  --yes                      allow more than 10000000 variants\n"},
+    {kSweepHelp | kWhole, "\n"},
 
-    {kOptimise, "Optimise options:\n"},
+    {kOptimiseHelp, "Optimise options:\n"},
     {kWhole,
      "Optimise: the best design of the --vary ranges, each candidate typed into the block after the block\n"
      "actions as the sweep types a variant (a point as decimal separator); norms are hard:\n"},
-    {kOptimise | kWhole,
+    {kOptimiseHelp | kWhole,
      "  --vary CELL=FROM:TO:STEP   vary an input cell over a lattice, as in sweep; one range a cell\n"
      "  --vary CELL=FROM:TO        vary it over every number from FROM to TO\n"},
-    {kOptimise | kWhole, "  --maximise FIG             seek the highest value of a figure, e.g. totalHouses\n"},
-    {kOptimise | kWhole, "  --minimise FIG             seek the lowest value of a figure\n"},
-    {kOptimise | kWhole, "  --target FIG=VALUE         seek the value nearest VALUE\n"},
-    {kOptimise | kWhole,
+    {kOptimiseHelp | kWhole, "  --maximise FIG             seek the highest value of a figure, e.g. totalHouses\n"},
+    {kOptimiseHelp | kWhole, "  --minimise FIG             seek the lowest value of a figure\n"},
+    {kOptimiseHelp | kWhole, "  --target FIG=VALUE         seek the value nearest VALUE\n"},
+    {kOptimiseHelp | kWhole,
      "  --pareto max:FIG,min:FIG   the front of designs no other beats on every figure (two or three)\n"},
-    {kOptimise | kWhole, "  --budget N                 evaluate at most N designs (1 to 1000000000, default 10000)\n"},
-    {kOptimise | kWhole,
+    {kOptimiseHelp | kWhole, "  --budget N                 evaluate at most N designs (1 to 1000000000, default 10000)\n"},
+    {kOptimiseHelp | kWhole,
      "  --seed S                   the search's seed; a seed and a thread count give one result (default 1)\n"},
-    {kOptimise | kWhole, "  --threads N                search on N threads (default 1)\n"},
-    {kOptimise | kWhole,
+    {kOptimiseHelp | kWhole, "  --threads N                search on N threads (default 1)\n"},
+    {kOptimiseHelp | kWhole,
      "  --save-design FILE         keep the best design in FILE (.gridvale), as File > Save does\n"},
-    {kOptimise | kWhole, "  --out FILE.csv|-           the best design, or the front, as rows like the sweep's\n"},
-    {kOptimise | kWhole,
+    {kOptimiseHelp | kWhole, "  --out FILE.csv|-           the best design, or the front, as rows like the sweep's\n"},
+    {kOptimiseHelp | kWhole,
      "  --chart FILE               the density chart with the design and the front (any drawing format)\n"},
-    {kOptimise | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
-    {kOptimise | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
-    {kOptimise | kWhole, "  --json                     the result as one JSON object\n"},
-    {kOptimise | kWhole,
+    {kOptimiseHelp | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
+    {kOptimiseHelp | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
+    {kOptimiseHelp | kWhole, "  --json                     the result as one JSON object\n"},
+    {kOptimiseHelp | kWhole,
      "It says how many designs it evaluated, how many met the norms and why it stopped, and when no design\n"
      "met the norms; without --json a readable table is printed.\n"},
-    {kOptimise | kWhole, "\n"},
+    {kOptimiseHelp | kWhole, "\n"},
 
-    {kCompare, "Options:\n"},
+    {kCompareHelp, "Options:\n"},
     {kWhole,
      "Compare: the inputs that differ, each design's norms and whether they hold, and every figure side by\n"
      "side; a design's column is named by the shortest end of its path that tells it from the others:\n"},
-    {kCompare | kWhole, "  --price KEY=VALUE      set a price of the land balance in every design, over its own\n"},
-    {kCompare | kWhole, "  --json                 the comparison as one JSON object\n"},
-    {kCompare | kWhole, "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
-    {kCompare | kWhole, "Without --json or --csv a readable table is printed.\n"},
-    {kCompare | kWhole, "\n"},
+    {kCompareHelp | kWhole, "  --price KEY=VALUE      set a price of the land balance in every design, over its own\n"},
+    {kCompareHelp | kWhole, "  --json                 the comparison as one JSON object\n"},
+    {kCompareHelp | kWhole, "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
+    {kCompareHelp | kWhole, "Without --json or --csv a readable table is printed.\n"},
+    {kCompareHelp | kWhole, "\n"},
 };
 
 constexpr char kTail[] =

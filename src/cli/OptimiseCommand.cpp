@@ -69,10 +69,6 @@ QString GoalText(const optimise::Goal& goal) {
     return key;
 }
 
-QJsonValue Number(double value) {
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
-}
-
 QString NumberOf(double value) {
     return std::isnan(value) ? QStringLiteral("-") : QString::fromStdString(sweep::NumberText(value));
 }
@@ -322,7 +318,7 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
             for (size_t d = 0; d < f.point.size(); ++d)
                 inputs[QString::fromStdString(problem.Dimensions()[d].range.cell)] =
                     QString::fromStdString(problem.TextAt(d, f.point[d]));
-            for (size_t i = 0; i < keys.size(); ++i) values[QString::fromStdString(keys[i])] = Number(f.values[i]);
+            for (size_t i = 0; i < keys.size(); ++i) values[QString::fromStdString(keys[i])] = JsonNumber(f.values[i]);
             designs.append(QJsonObject{{"inputs", inputs}, {"values", values}});
         }
         QJsonArray goalTexts;

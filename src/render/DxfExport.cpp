@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "render/DrawingExport.h"
+#include "render/ShapePainter.h"
 #include "render/Sheet.h"
 #include "screens/AtomicFile.h"
 
@@ -28,9 +29,8 @@ namespace render {
 
 namespace {
 
-// The painter's text height (8 pt at 96 dpi) in canvas millimetres, and
-// the part of it a capital takes, which is what a DXF text height means.
-constexpr double kTextHeightMm = 8.0 / 72.0 * 25.4;
+// The part of the painter's text height (kTextHeightMm) a capital takes,
+// which is what a DXF text height means.
 constexpr double kCapHeight = 0.72;
 constexpr double kAscent = 0.93;
 
