@@ -373,6 +373,18 @@ std::string RunTool(const QString& program, const QStringList& arguments) {
     return process.readAll().toStdString();
 }
 
+// The interpreter whose jsonschema Debian installs; a python3 first on the
+// path, such as a version manager's, may lack it.
+QString PythonWithJsonSchema() {
+    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+        QProcess probe;
+        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import jsonschema")});
+        if (probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
 // The Khronos validator reads every file with no error.
 TEST(OutsideReaders, KhronosValidatorFindsNoError) {
     const QString module = QStringLiteral(GRIDVALE_TOOLS_DIR "/node_modules/gltf-validator");
@@ -399,6 +411,8 @@ TEST(OutsideReaders, CityJsonSchemaTakesTheFile) {
     const QDir shared(QStringLiteral(GRIDVALE_SOURCE_DIR "/../shared/cityjson"));
     const QStringList schemas = shared.entryList({QStringLiteral("cityjson-2.0*.schema.json")}, QDir::Files);
     if (schemas.isEmpty()) GTEST_SKIP() << "no CityJSON 2.0 schema in " << shared.absolutePath().toStdString();
+    const QString python = PythonWithJsonSchema();
+    ASSERT_FALSE(python.isEmpty()) << "no python3 with jsonschema (scripts/install-deps installs python3-jsonschema)";
     QTemporaryDir dir;
     // The schema's reader takes some 10 s for 100 kB: the smaller cases.
     for (const Case& c : {kCases[0], kCases[1], kCases[4]}) {
@@ -410,7 +424,7 @@ TEST(OutsideReaders, CityJsonSchemaTakesTheFile) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
         file.close();
-        const std::string report = RunTool("python3", {QStringLiteral(GRIDVALE_TEST_SOURCE_DIR "/validate_cityjson.py"),
+        const std::string report = RunTool(python, {QStringLiteral(GRIDVALE_TEST_SOURCE_DIR "/validate_cityjson.py"),
                                                        shared.filePath(schemas.front()), path});
         EXPECT_EQ(report, "valid\n") << c.name;
     }
