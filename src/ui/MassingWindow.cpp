@@ -48,12 +48,8 @@ MassingWindow::MassingWindow(const screens::BlockScreen& screen, std::function<v
         const QString preset = QString::fromLatin1(name);
         view->addAction(text, QKeySequence(Qt::ALT | Qt::Key(key++)), this, [this, preset] { ShowView(preset); });
     }
-    // Closes with the plan view's and the chart's keys; some desktops have
-    // no standard key for closing.
-    view->addAction(tr("&Close"), this, &QWidget::close)
-        ->setShortcuts(
-            WithKey(WithKey(QKeySequence::keyBindings(QKeySequence::Close), QKeySequence(Qt::CTRL | Qt::Key_W)),
-                    QKeySequence(Qt::Key_Escape)));
+    // Closes with the plan view's and the chart's keys.
+    view->addAction(tr("&Close"), this, &QWidget::close)->setShortcuts(CloseKeys());
     DesignChanged();
 }
 

@@ -43,11 +43,8 @@ PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::
     shortcut(QKeySequence::ZoomOut, [this] { ZoomBy(1 / 1.25); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { Fit(); });
     // Closes the window the view is in, also when another window holds it.
-    // Some desktops have no standard key for closing.
     auto* close = new QAction(this);
-    close->setShortcuts(
-        WithKey(WithKey(QKeySequence::keyBindings(QKeySequence::Close), QKeySequence(Qt::CTRL | Qt::Key_W)),
-                QKeySequence(Qt::Key_Escape)));
+    close->setShortcuts(CloseKeys());
     connect(close, &QAction::triggered, this, [this] { window()->close(); });
     addAction(close);
     zoomLabel_ = new QLabel(this);

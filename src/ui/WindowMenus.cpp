@@ -25,6 +25,11 @@ QList<QKeySequence> WithKey(QList<QKeySequence> keys, const QKeySequence& key) {
     return keys;
 }
 
+QList<QKeySequence> CloseKeys() {
+    return WithKey(WithKey(QKeySequence::keyBindings(QKeySequence::Close), QKeySequence(Qt::CTRL | Qt::Key_W)),
+                   QKeySequence(Qt::Key_Escape));
+}
+
 QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo) {
     QMenu* edit = window->menuBar()->addMenu(Tr("&Edit"));
     QAction* undoAction = undo.createUndoAction(window, Tr("&Undo"));

@@ -12,6 +12,9 @@ namespace ui {
 
 // keys with key added unless it is among them already.
 QList<QKeySequence> WithKey(QList<QKeySequence> keys, const QKeySequence& key);
+// The keys that close a view of its own (the plan, the chart, the 3D view):
+// the desktop's, Ctrl+W and Esc; some desktops have no standard key for it.
+QList<QKeySequence> CloseKeys();
 
 class PlanView;
 

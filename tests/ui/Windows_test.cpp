@@ -841,45 +841,42 @@ TEST_F(BlockWindowTest, ChartFollowsTheDesignWhetherOpenOrReopened) {
     EXPECT_DOUBLE_EQ(chart->Data().design->fsi, fsi());
 }
 
-// The 3D view closes with the same keys, and only itself.
-TEST_F(BlockWindowTest, ThreeDViewClosesWithItsKeys) {
+// Opens the window of type W by the block window's shortcut, then closes
+// it with Esc, Ctrl+W and the desktop's key for closing in turn: each
+// closes it, and only it. Gives the action that opens it, or null.
+template <typename W>
+QAction* ExpectClosesWithItsKeys(ui::BlockWindow& window, const QKeySequence& shortcut) {
     QAction* open = nullptr;
     for (QAction* action : window.findChildren<QAction*>())
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_3)) open = action;
-    ASSERT_NE(open, nullptr);
+        if (action->shortcut() == shortcut) open = action;
+    EXPECT_NE(open, nullptr);
+    if (!open) return nullptr;
     QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
     keys += QKeySequence::keyBindings(QKeySequence::Close);
     for (const QKeySequence& key : keys) {
         open->trigger();
-        auto* view = window.findChild<ui::MassingWindow*>();
-        ASSERT_NE(view, nullptr);
-        view->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }));
-        QTest::keySequence(view, key);
-        EXPECT_FALSE(view->isVisible()) << key.toString().toStdString();
+        auto* shown = window.findChild<W*>();
+        EXPECT_NE(shown, nullptr);
+        if (!shown) return nullptr;
+        shown->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }));
+        QTest::keySequence(shown, key);
+        EXPECT_FALSE(shown->isVisible()) << key.toString().toStdString();
         EXPECT_TRUE(window.isVisible());
     }
+    return open;
+}
+
+// The 3D view closes with the same keys, and only itself.
+TEST_F(BlockWindowTest, ThreeDViewClosesWithItsKeys) {
+    ExpectClosesWithItsKeys<ui::MassingWindow>(window, QKeySequence(Qt::CTRL | Qt::Key_3));
 }
 
 // Esc, Ctrl+W and the desktop's key for closing close the chart, and only
 // the chart; its zoom shows and follows the keys that zoom it.
 TEST_F(BlockWindowTest, ChartClosesWithItsKeysAndShowsItsZoom) {
-    QAction* open = nullptr;
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_D)) open = action;
+    QAction* open = ExpectClosesWithItsKeys<ui::ChartWindow>(window, QKeySequence(Qt::CTRL | Qt::Key_D));
     ASSERT_NE(open, nullptr);
-    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
-    keys += QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& key : keys) {
-        open->trigger();
-        auto* chart = window.findChild<ui::ChartWindow*>();
-        ASSERT_NE(chart, nullptr);
-        chart->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([chart] { return QApplication::activeWindow() == chart; }));
-        QTest::keySequence(chart, key);
-        EXPECT_FALSE(chart->isVisible()) << key.toString().toStdString();
-        EXPECT_TRUE(window.isVisible());
-    }
     open->trigger();
     auto* chart = window.findChild<ui::ChartWindow*>();
     auto* view = chart->findChild<ui::PlanView*>();
