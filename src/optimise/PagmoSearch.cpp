@@ -192,13 +192,7 @@ void Enumerate(Run& run, const std::atomic<bool>& stop, bool& interrupted) {
             interrupted = true;
             return;
         }
-        Point point(problem.Dimensions().size());
-        std::uint64_t rest = i;
-        for (size_t d = point.size(); d-- > 0;) {
-            point[d] = static_cast<double>(rest % problem.ValueCount(d));
-            rest /= problem.ValueCount(d);
-        }
-        Fitness(run, point, false);
+        Fitness(run, walk::PointOfIndex(problem, i), false);
     }
 }
 
@@ -222,18 +216,9 @@ StopReason StepAroundFront(const Problem& problem, const Archive& archive, walk:
         double joined = 0;
     };
     std::vector<Move> moves;
-    for (size_t d = 0; d < problem.Dimensions().size(); ++d) {
-        const Dimension& dim = problem.Dimensions()[d];
-        std::vector<double> steps;
-        if (dim.continuous) {
-            for (int k = 1; k <= 24; ++k) steps.push_back(std::ldexp(dim.high - dim.low, -k));
-        } else {
-            for (std::uint64_t step = 1; step < problem.ValueCount(d); step *= 2)
-                steps.push_back(static_cast<double>(step));
-        }
-        for (const double step : steps)
+    for (size_t d = 0; d < problem.Dimensions().size(); ++d)
+        for (const double step : walker.StepsAlong(d))
             for (const double sign : {-1.0, 1.0}) moves.push_back({d, sign * step});
-    }
     std::mt19937_64 rng(seed);
     std::uint64_t kicks = 0;
     StopReason reason = StopReason::kBudget;
@@ -256,11 +241,8 @@ StopReason StepAroundFront(const Problem& problem, const Archive& archive, walk:
         }
         if (next) {
             Point y = archive.Joined()[next->next++];
-            const Dimension& dim = problem.Dimensions()[next->input];
-            const double low = dim.continuous ? dim.low : 0;
-            const double high = dim.continuous ? dim.high : static_cast<double>(problem.ValueCount(next->input) - 1);
             const double from = y[next->input];
-            y[next->input] = std::clamp(from + next->step, low, high);
+            y[next->input] = walker.Clamp(next->input, from + next->step);
             if (y[next->input] == from) continue;
             const std::uint64_t used = walker.used_;
             const size_t joins = archive.Joined().size();
@@ -282,18 +264,7 @@ StopReason StepAroundFront(const Problem& problem, const Archive& archive, walk:
             break;
         }
         Point y = designs[rng() % designs.size()].point;
-        for (int k = 1 + static_cast<int>(rng() % 3); k-- > 0;) {
-            const size_t d = rng() % y.size();
-            const Dimension& dim = problem.Dimensions()[d];
-            if (dim.continuous) {
-                const double width = (dim.high - dim.low) / 8;
-                y[d] = std::clamp(y[d] + std::uniform_real_distribution<double>(-width, width)(rng), dim.low, dim.high);
-            } else {
-                const std::uint64_t width = 1 + problem.ValueCount(d) / 8;
-                y[d] = std::clamp(y[d] + static_cast<double>(rng() % (2 * width + 1)) - static_cast<double>(width), 0.0,
-                                  static_cast<double>(problem.ValueCount(d) - 1));
-            }
-        }
+        walker.Kick(y, rng);
         walker.Evaluate(y);
     }
     return reason;

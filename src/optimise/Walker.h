@@ -156,8 +156,7 @@ public:
                 for (size_t d = 0; d < dims.size(); ++d) x[d] = RandomCoordinate(d);
             } else {
                 x = best_->point;
-                const int kicks = 1 + static_cast<int>(rng_() % 3);
-                for (int k = 0; k < kicks; ++k) Kick(x, rng_() % dims.size());
+                Kick(x, rng_);
             }
             first = false;
             Evaluation fx = Evaluate(x);
@@ -278,6 +277,30 @@ public:
         if (other.best_ && (!best_ || Better(other.best_->evaluation, best_->evaluation))) best_ = other.best_;
     }
 
+    // The steps tried along input d: 1, 2, 4, ... values, or halves of a
+    // continuous range.
+    const std::vector<double>& StepsAlong(size_t d) const { return steps_[d]; }
+    double Clamp(size_t d, double x) const {
+        if (Lattice(d)) return std::clamp(x, 0.0, static_cast<double>(problem_.ValueCount(d) - 1));
+        const Dimension& dim = problem_.Dimensions()[d];
+        return std::clamp(x, dim.low, dim.high);
+    }
+    // Moves one to three inputs of x, drawn by rng, by up to an eighth of
+    // their range.
+    void Kick(Point& x, std::mt19937_64& rng) const {
+        for (int k = 1 + static_cast<int>(rng() % 3); k-- > 0;) {
+            const size_t d = rng() % x.size();
+            if (Lattice(d)) {
+                const std::uint64_t width = 1 + problem_.ValueCount(d) / 8;
+                x[d] = Clamp(d, x[d] + static_cast<double>(rng() % (2 * width + 1)) - static_cast<double>(width));
+            } else {
+                const Dimension& dim = problem_.Dimensions()[d];
+                const double width = (dim.high - dim.low) / 8;
+                x[d] = Clamp(d, x[d] + std::uniform_real_distribution<double>(-width, width)(rng));
+            }
+        }
+    }
+
     std::optional<Found> best_;
     std::uint64_t used_ = 0;
     std::uint64_t feasible_ = 0;
@@ -372,21 +395,6 @@ private:
         if (Lattice(d)) return static_cast<double>(rng_() % problem_.ValueCount(d));
         const Dimension& dim = problem_.Dimensions()[d];
         return Clamp(d, dim.low + std::uniform_real_distribution<double>(0, 1)(rng_) * (dim.high - dim.low));
-    }
-    double Clamp(size_t d, double x) const {
-        if (Lattice(d)) return std::clamp(x, 0.0, static_cast<double>(problem_.ValueCount(d) - 1));
-        const Dimension& dim = problem_.Dimensions()[d];
-        return std::clamp(x, dim.low, dim.high);
-    }
-    void Kick(Point& x, size_t d) {
-        if (Lattice(d)) {
-            const std::uint64_t width = 1 + problem_.ValueCount(d) / 8;
-            x[d] = Clamp(d, x[d] + static_cast<double>(rng_() % (2 * width + 1)) - static_cast<double>(width));
-            return;
-        }
-        const Dimension& dim = problem_.Dimensions()[d];
-        const double width = (dim.high - dim.low) / 8;
-        x[d] = Clamp(d, x[d] + std::uniform_real_distribution<double>(-width, width)(rng_));
     }
     std::uint64_t IndexOf(const Point& point) const {
         std::uint64_t index = 0;
