@@ -18,10 +18,11 @@ int DecimalsOf(std::string_view text) {
     return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-std::optional<std::pair<int, int>> ReadCell(std::string_view text) {
-    static constexpr std::string_view kColumns = "WONZ";
+}  // namespace
+
+std::optional<std::pair<int, int>> ReadCellName(std::string_view text) {
     if (text.size() < 2 || text.size() > 3) return std::nullopt;
-    const size_t column = kColumns.find(static_cast<char>(text[0] & ~0x20));
+    const size_t column = kCellColumns.find(static_cast<char>(text[0] & ~0x20));
     if (column == std::string_view::npos) return std::nullopt;
     int row = 0;
     const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), row);
@@ -29,7 +30,9 @@ std::optional<std::pair<int, int>> ReadCell(std::string_view text) {
     return std::make_pair(static_cast<int>(column) + 1, row);
 }
 
-}  // namespace
+std::string CellName(int side, int row) {
+    return kCellColumns[static_cast<size_t>(side - 1)] + std::to_string(row);
+}
 
 std::string NumberText(double value) {
     std::string text;
@@ -53,11 +56,10 @@ status::Status ParseVaryCell(std::string_view text, VaryRange& range, TakesTypin
     const status::Refusals refuse(text);
     const size_t eq = text.find('=');
     if (eq == std::string_view::npos) return refuse(Code::kRangeExpected);
-    const auto cell = ReadCell(text.substr(0, eq));
+    const auto cell = ReadCellName(text.substr(0, eq));
     if (!cell) return refuse(Code::kRangeBadCell);
     const auto [side, row] = *cell;
-    std::string name(1, "WONZ"[side - 1]);
-    name += std::to_string(row);
+    const std::string name = CellName(side, row);
     if (row < 0 || row > block::kRows) return refuse(Code::kRangeNoCell, {Message::Verbatim(name)});
     if (!takesTyping(side, row)) return refuse(Code::kRangeLocked, {Message::Verbatim(name)});
     range.cell = name;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "status/Status.h"
@@ -44,6 +45,14 @@ status::Status ParseVaryRange(std::string_view text, VaryRange& range, TakesTypi
 // Reads the "CELL=" part of such a text into range's cell, side and row,
 // refusing as ParseVaryRange does.
 status::Status ParseVaryCell(std::string_view text, VaryRange& range, TakesTyping takesTyping);
+
+// A cell's side (1 to 4) by the letter of its column, W, O, N or Z, and row.
+inline constexpr std::string_view kCellColumns = "WONZ";
+// The side and row of a cell named as W5 or n12, or nothing; the row is
+// not checked against the block's.
+std::optional<std::pair<int, int>> ReadCellName(std::string_view text);
+// The name ReadCellName reads: W5.
+std::string CellName(int side, int row);
 
 // The shortest text that reads back as the same double, with a point;
 // empty for NaN.

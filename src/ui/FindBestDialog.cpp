@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "block/BlockValues.h"
+#include "sweep/VaryRange.h"
 #include "ui/ScreenColours.h"
 #include "ui/Translation.h"
 #include "ui/WindowFit.h"
@@ -35,13 +36,7 @@ const struct {
 constexpr int kRangeRows = 6;
 
 std::optional<std::pair<int, int>> CellOf(const QString& text) {
-    const QString t = text.trimmed().toUpper();
-    if (t.size() < 2) return std::nullopt;
-    const int side = static_cast<int>(QByteArray("WONZ").indexOf(t[0].toLatin1())) + 1;
-    bool ok = false;
-    const int row = t.mid(1).toInt(&ok);
-    if (side < 1 || !ok) return std::nullopt;
-    return std::make_pair(side, row);
+    return sweep::ReadCellName(text.trimmed().toStdString());
 }
 
 // Every cell that takes typing, as the ranges name them (W5, N3, ...).
@@ -54,7 +49,7 @@ std::vector<std::pair<int, int>> InputCells() {
 }
 
 QString CellCode(int side, int row) {
-    return QStringLiteral("%1%2").arg(QLatin1Char("WONZ"[side - 1])).arg(row);
+    return QString::fromStdString(sweep::CellName(side, row));
 }
 
 // The Cell column offers the cells that take typing, each with its words,
