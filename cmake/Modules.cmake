@@ -1,0 +1,31 @@
+# The parts that link big libraries (GDAL and PROJ, pagmo, Qt Quick) are
+# modules the program opens the first time it needs one (src/modules), so a
+# command or window that needs none starts without loading them.
+#
+# In the build tree every module lands in one folder that each program of
+# the build finds on its run-time search path; installed, it lies in
+# LIBDIR/gridvale, which the program finds relative to itself.
+set(GRIDVALE_MODULE_BUILD_DIR ${PROJECT_BINARY_DIR}/lib/gridvale)
+set(GRIDVALE_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/gridvale)
+list(APPEND CMAKE_BUILD_RPATH ${GRIDVALE_MODULE_BUILD_DIR})
+file(RELATIVE_PATH GRIDVALE_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${GRIDVALE_MODULE_INSTALL_DIR})
+# What it links goes into a module, which is a shared object.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# gridvale_add_module(TARGET FILE_NAME SOURCES... LIBS...): the module
+# libFILE_NAME.so of SOURCES, which export the one entry that
+# modules::Open looks up, gridvale_*_functions; everything else stays
+# inside, so its copies of the plain layers never meet the program's.
+function(gridvale_add_module target file_name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${M_SOURCES})
+  target_link_libraries(${target} PRIVATE ${M_LIBS})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name}
+                        LIBRARY_OUTPUT_DIRECTORY ${GRIDVALE_MODULE_BUILD_DIR})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
+  install(TARGETS ${target} LIBRARY DESTINATION ${GRIDVALE_MODULE_INSTALL_DIR})
+  # Whatever starts a program of the build may need it.
+  set_property(GLOBAL APPEND PROPERTY GRIDVALE_MODULES ${target})
+endfunction()
