@@ -4,9 +4,11 @@
 #
 # In the build tree every module lands in one folder that each program of
 # the build finds on its run-time search path; installed, it lies in
-# LIBDIR/gridvale, which the program finds relative to itself.
+# LIBDIR/gridvale/modules, which the program finds relative to itself. (A
+# folder right under /usr/lib would have the Debian package run ldconfig,
+# which these private modules do not need.)
 set(GRIDVALE_MODULE_BUILD_DIR ${PROJECT_BINARY_DIR}/lib/gridvale)
-set(GRIDVALE_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/gridvale)
+set(GRIDVALE_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/gridvale/modules)
 list(APPEND CMAKE_BUILD_RPATH ${GRIDVALE_MODULE_BUILD_DIR})
 file(RELATIVE_PATH GRIDVALE_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${GRIDVALE_MODULE_INSTALL_DIR})

@@ -23,9 +23,9 @@ struct Opened {
 };
 
 // Opens the module on the program's own run-time search path (its build
-// folder in the build tree, LIBDIR/gridvale beside an installed program)
-// and calls its entry. A module stays open once opened. Safe from any
-// thread; opening the same module again costs a lookup.
+// folder in the build tree, LIBDIR/gridvale/modules beside an installed
+// program) and calls its entry. A module stays open once opened. Safe from
+// any thread; opening the same module again costs a lookup.
 Opened Open(const Module& module);
 
 }  // namespace modules
