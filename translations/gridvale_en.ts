@@ -344,6 +344,18 @@
         <translation>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</translation>
     </message>
     <message>
+        <source>GIS files and coordinate systems are not available: %1</source>
+        <translation>GIS files and coordinate systems are not available: %1</translation>
+    </message>
+    <message>
+        <source>The search for the best designs is not available: %1</source>
+        <translation>The search for the best designs is not available: %1</translation>
+    </message>
+    <message>
+        <source>The 3D view is not available: %1</source>
+        <translation>The 3D view is not available: %1</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>

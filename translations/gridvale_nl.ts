@@ -344,6 +344,18 @@
         <translation>de afbeelding zou %1 x %2 pixels worden, meer dan %3 per zijde; kies een lagere resolutie</translation>
     </message>
     <message>
+        <source>GIS files and coordinate systems are not available: %1</source>
+        <translation>GIS-bestanden en coördinatensystemen zijn niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The search for the best designs is not available: %1</source>
+        <translation>Het zoeken naar de beste ontwerpen is niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The 3D view is not available: %1</source>
+        <translation>De 3D-weergave is niet beschikbaar: %1</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>

@@ -411,6 +411,10 @@ void BlockWindow::BuildMenus() {
         });
         view->addAction(tr("&3D"), QKeySequence(Qt::CTRL | Qt::Key_3), this, [this] {
             if (massingWindow_ == nullptr) {
+                if (const screens::Status opened = MassingWindow::Open(); !opened.ok()) {
+                    ShowStatus(opened);
+                    return;
+                }
                 massingWindow_ = new MassingWindow(
                     screen_, [this](const screens::Status& status) { ShowStatus(status); }, this);
             } else if (!massingWindow_->isVisible()) {
