@@ -12,8 +12,9 @@ namespace ui {
 // About Qt.
 void AddHelpMenu(QMainWindow* window);
 
-// Every shortcut of the window's menus, as (action, keys) in menu order,
-// followed by the keys of the screens themselves.
+// Every shortcut of the window's menus, as (action's name, keys) in menu
+// order, followed by the keys of the screens and of the views they open
+// (the plan view, the 3D view).
 QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window);
 
 // The About box's text: name, version of this build, licence.

@@ -45,7 +45,7 @@ TEST(HelpMenu, ShortcutsListEveryMenuShortcut) {
         QKeySequence keys;
     } expected[] = {
         {"New", QKeySequence::New},
-        {"Open...", QKeySequence::Open},
+        {"Open", QKeySequence::Open},
         {"Save", QKeySequence::Save},
         {"Quit", QKeySequence::Quit},
         {"Undo", QKeySequence::Undo},
