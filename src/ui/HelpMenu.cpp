@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/Translation.h"
 #include "ui/WindowFit.h"
 
 namespace ui {
@@ -46,7 +48,8 @@ void ShowGuide(QMainWindow* window) {
         auto* browser = new QTextBrowser(guide);
         browser->setOpenExternalLinks(true);
         browser->setSearchPaths({QStringLiteral(":/docs")});
-        browser->setSource(QUrl(QStringLiteral("qrc:/docs/user-guide.md")), QTextDocument::MarkdownResource);
+        browser->setSource(QUrl(QLatin1String("qrc") + UserGuidePath(InstalledLanguage())),
+                           QTextDocument::MarkdownResource);
         auto* layout = new QVBoxLayout(guide);
         layout->addWidget(browser);
         guide->resize(900, 700);
@@ -83,6 +86,11 @@ void ShowShortcuts(QMainWindow* window) {
 }
 
 }  // namespace
+
+QString UserGuidePath(const QString& language) {
+    const QString translated = QStringLiteral(":/docs/user-guide.%1.md").arg(language);
+    return QFile::exists(translated) ? translated : QStringLiteral(":/docs/user-guide.md");
+}
 
 QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
     QList<QPair<QString, QString>> out;

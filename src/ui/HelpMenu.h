@@ -17,6 +17,10 @@ void AddHelpMenu(QMainWindow* window);
 // (the plan view, the 3D view).
 QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window);
 
+// The user guide Help shows in language ("en", "nl"), as a resource path;
+// the English one for a language it is not written in.
+QString UserGuidePath(const QString& language);
+
 // The About box's text: name, version of this build, licence.
 QString AboutText();
 
