@@ -316,10 +316,13 @@ void BlockScreen::New() {
 
 Status BlockScreen::OpenDesign(const QString& path) {
     Design design;
-    Status status = ReadDesignFile(path, design);
+    FiguresRead figures = FiguresRead::kAsKept;
+    Status status = ReadDesignFile(path, design, &figures);
     if (!status.ok()) return status;
     ShowDesign(design);
     path_ = path;
+    if (figures == FiguresRead::kRecalculated)
+        messages_.ShowMessage(Message::Of(Code::kFiguresRecalculated, {Verbatim(path)}));
     return status;
 }
 

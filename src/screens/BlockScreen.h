@@ -89,6 +89,8 @@ public:
     // File > New: the screen as at start-up, untitled.
     void New();
     // Reads a design file; on failure nothing changes and the status says why.
+    // A file whose kept figures do not follow from its cells opens
+    // recalculated, with a message that says so.
     Status OpenDesign(const QString& path);
     // File > Save and Save As: keeps the design in path, which becomes the
     // design's file. A design the planner has not named - untitled, or named
