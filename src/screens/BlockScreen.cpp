@@ -314,14 +314,15 @@ void BlockScreen::New() {
     Load();
 }
 
-Status BlockScreen::OpenDesign(const QString& path) {
+Status BlockScreen::OpenDesign(const QString& path, FiguresRead* figures) {
     Design design;
-    FiguresRead figures = FiguresRead::kAsKept;
-    Status status = ReadDesignFile(path, design, &figures);
+    FiguresRead read = FiguresRead::kAsKept;
+    Status status = ReadDesignFile(path, design, &read);
     if (!status.ok()) return status;
     ShowDesign(design);
     path_ = path;
-    if (figures == FiguresRead::kRecalculated)
+    if (figures) *figures = read;
+    if (read == FiguresRead::kRecalculated)
         messages_.ShowMessage(Message::Of(Code::kFiguresRecalculated, {Verbatim(path)}));
     return status;
 }
