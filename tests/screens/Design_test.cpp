@@ -70,7 +70,7 @@ void RandomActions(BlockScreen& screen, std::mt19937& random, int count) {
 }
 
 // A file as an earlier version of the program would have written it:
-// without a digest, and in version 1 without prices.
+// without a digest, and in version 1 without prices or a placement.
 QByteArray AsVersion(const QByteArray& json, int version) {
     QJsonObject root = QJsonDocument::fromJson(json).object();
     EXPECT_EQ(root.value("version").toInt(), screens::kDesignFormatVersion);
