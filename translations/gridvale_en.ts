@@ -4,8 +4,16 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>&quot;%1&quot; at byte %2 is not a JSON number (a digit must stand on both sides of a decimal point, and no number starts with + or a needless 0)</source>
+        <translation>&quot;%1&quot; at byte %2 is not a JSON number (a digit must stand on both sides of a decimal point, and no number starts with + or a needless 0)</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is no figure a norm can hold</source>
         <translation>&quot;%1&quot; is no figure a norm can hold</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG: and a code, nothing more, not &quot;%1&quot;</source>
+        <translation>&quot;placement&quot; must hold &quot;crs&quot; as EPSG: and a code, nothing more, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 %2: the name must end in %3, or --format must name the format</source>
@@ -134,6 +142,10 @@
     <message>
         <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
         <translation>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</translation>
+    </message>
+    <message>
+        <source>The figures kept in %1 do not follow from its cells: the file was changed after it was saved. They are recalculated from its typed cells.</source>
+        <translation>The figures kept in %1 do not follow from its cells: the file was changed after it was saved. They are recalculated from its typed cells.</translation>
     </message>
     <message>
         <source>the %1 &quot;%2&quot; is not a number</source>
@@ -272,8 +284,8 @@
         <translation>is too small; values down to %1 are accepted, and 0</translation>
     </message>
     <message>
-        <source>it is %1 bytes, far larger than any design</source>
-        <translation>it is %1 bytes, far larger than any design</translation>
+        <source>it is %1 bytes, more than the 1 MiB (1048576 bytes) a design may hold</source>
+        <translation>it is %1 bytes, more than the 1 MiB (1048576 bytes) a design may hold</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
@@ -434,6 +446,10 @@
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>&quot;digest&quot; must be a text</source>
+        <translation>&quot;digest&quot; must be a text</translation>
+    </message>
     <message>
         <source>Give at least one input to vary.</source>
         <translation>Give at least one input to vary.</translation>

@@ -4,8 +4,16 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>&quot;%1&quot; at byte %2 is not a JSON number (a digit must stand on both sides of a decimal point, and no number starts with + or a needless 0)</source>
+        <translation>&quot;%1&quot; op byte %2 is geen JSON-getal (aan beide kanten van een decimaalteken moet een cijfer staan, en geen getal begint met + of een overbodige 0)</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is no figure a norm can hold</source>
         <translation>&quot;%1&quot; is geen kengetal waarvoor een norm kan gelden</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG: and a code, nothing more, not &quot;%1&quot;</source>
+        <translation>&quot;placement&quot; moet &quot;crs&quot; als EPSG: en een code bevatten, niets meer, niet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 %2: the name must end in %3, or --format must name the format</source>
@@ -134,6 +142,10 @@
     <message>
         <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
         <translation>'%1': verwacht EPSG:CODE,X,Y of EPSG:CODE,X,Y,ROTATIE</translation>
+    </message>
+    <message>
+        <source>The figures kept in %1 do not follow from its cells: the file was changed after it was saved. They are recalculated from its typed cells.</source>
+        <translation>De kengetallen in %1 volgen niet uit de cellen: het bestand is na het opslaan gewijzigd. Ze zijn opnieuw berekend uit de ingevoerde cellen.</translation>
     </message>
     <message>
         <source>the %1 &quot;%2&quot; is not a number</source>
@@ -272,8 +284,8 @@
         <translation>is te klein; waarden vanaf %1 worden aanvaard, en 0</translation>
     </message>
     <message>
-        <source>it is %1 bytes, far larger than any design</source>
-        <translation>het is %1 bytes, veel groter dan welk ontwerp ook</translation>
+        <source>it is %1 bytes, more than the 1 MiB (1048576 bytes) a design may hold</source>
+        <translation>het is %1 bytes, meer dan de 1 MiB (1048576 bytes) die een ontwerp mag beslaan</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
@@ -434,6 +446,10 @@
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>&quot;digest&quot; must be a text</source>
+        <translation>&quot;digest&quot; moet een tekst zijn</translation>
+    </message>
     <message>
         <source>Give at least one input to vary.</source>
         <translation>Geef ten minste één invoer om te variëren.</translation>

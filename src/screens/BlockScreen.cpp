@@ -314,12 +314,16 @@ void BlockScreen::New() {
     Load();
 }
 
-Status BlockScreen::OpenDesign(const QString& path) {
+Status BlockScreen::OpenDesign(const QString& path, FiguresRead* figures) {
     Design design;
-    Status status = ReadDesignFile(path, design);
+    FiguresRead read = FiguresRead::kAsKept;
+    Status status = ReadDesignFile(path, design, &read);
     if (!status.ok()) return status;
     ShowDesign(design);
     path_ = path;
+    if (figures) *figures = read;
+    if (read == FiguresRead::kRecalculated)
+        messages_.ShowMessage(Message::Of(Code::kFiguresRecalculated, {Verbatim(path)}));
     return status;
 }
 

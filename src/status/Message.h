@@ -53,6 +53,7 @@ enum class Code {
     kInvalidJson,
     kNewerVersion,
     kControlCharacter,
+    kNotJsonNumber,
     kEntryTwice,
     kEntryMissing,
     kEntryUnknown,
@@ -70,6 +71,8 @@ enum class Code {
     kSummaryNotNumberOrNull,
     kPriceNotNumberOrNull,
     kPriceNamed,
+    // A design whose kept figures did not follow from its cells.
+    kFiguresRecalculated,
 
     // A figure's target.
     kTargetBetween,
@@ -147,6 +150,7 @@ enum class Code {
     kCrsUnknown,
     kCrsNotProjected,
     kPlacementNotObject,
+    kCrsNotCode,
 
     kEnd
 };

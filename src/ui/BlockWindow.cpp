@@ -486,12 +486,16 @@ bool BlockWindow::NewDesign() {
 }
 
 bool BlockWindow::OpenDesign(const QString& path) {
-    const screens::Status status = screen_.OpenDesign(path);
+    screens::FiguresRead figures = screens::FiguresRead::kAsKept;
+    const screens::Status status = screen_.OpenDesign(path, &figures);
     if (!status.ok()) {
         ShowMessage(status.error());
         return false;
     }
     undo_.clear();
+    // Recalculated, the window no longer shows what the file holds: closing
+    // asks to save, so the file can get figures that follow from its cells.
+    if (figures == screens::FiguresRead::kRecalculated) undo_.resetClean();
     AddRecent(path);
     ShowStatus(screens::Status::Ok());
     UpdateTitle();

@@ -66,7 +66,9 @@ std::vector<Case> Cases() {
         {Code::kReasonAndUndo,
          {V("Disk quota exceeded"), T("arg of the report may have been added")},
          "Disk quota exceeded; arg of the report may have been added"},
-        {Code::kTooManyBytes, {V("5000000")}, "it is 5000000 bytes, far larger than any design"},
+        {Code::kTooManyBytes,
+         {V("5000000")},
+         "it is 5000000 bytes, more than the 1 MiB (1048576 bytes) a design may hold"},
         {Code::kInvalidJson,
          {V("unterminated object"), V("12")},
          "it is not valid JSON (unterminated object at byte 12)"},
@@ -74,6 +76,10 @@ std::vector<Case> Cases() {
          {V("3"), V("1")},
          "it was written in format version 3, newer than this Gridvale reads (1)"},
         {Code::kControlCharacter, {V("7")}, "a text holds a control character that is not escaped (byte 7)"},
+        {Code::kNotJsonNumber,
+         {V("1."), V("312")},
+         "\"1.\" at byte 312 is not a JSON number (a digit must stand on both sides of a decimal point, and no number "
+         "starts with + or a needless 0)"},
         {Code::kEntryTwice, {V("name")}, "the entry \"name\" appears twice in one object"},
         {Code::kEntryMissing, {T("the design"), V("cells")}, "the design lacks \"cells\""},
         {Code::kEntryUnknown, {V("\"cells\""), V("X")}, "\"cells\" has an unknown entry \"X\""},
@@ -91,6 +97,10 @@ std::vector<Case> Cases() {
         {Code::kSummaryNotNumberOrNull, {V("fsi")}, "summary figure \"fsi\" must be a number or null"},
         {Code::kPriceNotNumberOrNull, {V("paving")}, "price \"paving\" must be a number or null"},
         {Code::kPriceNamed, {V("paving")}, "price \"paving\""},
+        {Code::kFiguresRecalculated,
+         {V("b.gridvale")},
+         "The figures kept in b.gridvale do not follow from its cells: the file was changed after it was saved. They "
+         "are recalculated from its typed cells."},
         {Code::kTargetBetween, {V("0,5"), V("1,5")}, "target 0,5 to 1,5"},
         {Code::kTargetAtLeast, {V("2")}, "target at least 2"},
         {Code::kTargetAtMost, {V("0.25")}, "target at most 0.25"},
@@ -195,6 +205,9 @@ std::vector<Case> Cases() {
         {Code::kPlacementNotObject,
          {},
          "\"placement\" must hold \"crs\" as EPSG:CODE and \"x\", \"y\" and \"rotation\" as numbers"},
+        {Code::kCrsNotCode,
+         {V("EPSG:28992,7")},
+         "\"placement\" must hold \"crs\" as EPSG: and a code, nothing more, not \"EPSG:28992,7\""},
     };
 }
 

@@ -385,6 +385,33 @@ TEST_F(BlockWindowTest, NewAndOpenAskBeforeDroppingChanges) {
     EXPECT_EQ(window.undoStack()->count(), 0);
 }
 
+// A file changed since it was saved opens recalculated, which is not what
+// the file holds: the window counts it as changed until it is saved.
+TEST_F(BlockWindowTest, AChangedFileOpensRecalculatedAndUnsaved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.gridvale");
+    ASSERT_TRUE(window.SaveDesignAs(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    ASSERT_TRUE(saved.contains("\"Won\": 34"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(saved).replace("\"Won\": 34", "\"Won\": 3400"));
+    file.close();
+    ASSERT_TRUE(window.OpenDesign(path));
+    EXPECT_EQ(window.screen().Label("Won"), "34");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].find("do not follow from its cells"), std::string::npos);
+    EXPECT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(window.SaveDesign());
+    EXPECT_FALSE(window.isWindowModified());
+    messages.messages.clear();
+    ASSERT_TRUE(window.OpenDesign(path));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(window.isWindowModified());
+}
+
 }  // namespace
 
 namespace {
