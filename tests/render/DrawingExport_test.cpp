@@ -403,23 +403,40 @@ TEST_F(DrawingExportTest, DxfReadsBackWithoutRepairs) {
         EXPECT_TRUE(back.value("structure").toArray().isEmpty()) << Json(back.value("structure"));
         EXPECT_TRUE(back.value("unmeasured").toArray().isEmpty()) << Json(back.value("unmeasured"));
 
+        // The extents hold every entity, and every text as wide as a font
+        // makes it.
         const QJsonArray extMin = back.value("extmin").toArray(), extMax = back.value("extmax").toArray();
-        const QJsonArray reachMin = back.value("reachMin").toArray(), reachMax = back.value("reachMax").toArray();
-        ASSERT_EQ(reachMin.size(), 2);
-        for (int i = 0; i < 2; ++i) {
-            const double margin = 1e-9 * std::max(1.0, std::abs(reachMax[i].toDouble()));
-            EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + margin) << i << " " << Json(back.value("extmin"));
-            EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - margin) << i << " " << Json(back.value("extmax"));
+        for (const char* reach : {"reach", "textReach"}) {
+            const QJsonArray reachMin = back.value(QStringLiteral("%1Min").arg(reach)).toArray();
+            const QJsonArray reachMax = back.value(QStringLiteral("%1Max").arg(reach)).toArray();
+            ASSERT_EQ(reachMin.size(), 2) << reach;
+            for (int i = 0; i < 2; ++i) {
+                const double margin = 1e-9 * std::max(1.0, std::abs(reachMax[i].toDouble()));
+                EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + margin) << reach << i << Json(extMin);
+                EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - margin) << reach << i << Json(extMax);
+            }
         }
 
         EXPECT_EQ(back.value("insunits").toInt(), c.insunits);
-        // The lines reach as far in the file's units as on the canvas.
+        // The lines reach as far in the file's units as on the canvas, to
+        // the edge of a sheet's frame, where outlines that cross it are cut
+        // into lines.
+        const bool framed = HasSheetMarks(c.info);
+        const QRectF frame = framed ? DrawingFrame(c.canvas) : QRectF();
         double left = std::numeric_limits<double>::infinity(), right = -left;
-        for (const canvas::Shape& s : c.canvas.Shapes())
-            if (s.kind == canvas::Shape::Kind::Line) {
+        for (const canvas::Shape& s : c.canvas.Shapes()) {
+            const QRectF box = QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
+            const bool cut =
+                framed && s.kind == canvas::Shape::Kind::Box && !frame.contains(box) && frame.intersects(box);
+            if (s.kind == canvas::Shape::Kind::Line || cut) {
                 left = std::min({left, s.x1, s.x2});
                 right = std::max({right, s.x1, s.x2});
             }
+        }
+        if (framed) {
+            left = std::max(left, frame.left());
+            right = std::min(right, frame.right());
+        }
         ASSERT_LT(left, right);
         const QJsonArray span = back.value("lineSpan").toArray();
         ASSERT_EQ(span.size(), 2);
@@ -528,13 +545,69 @@ TEST_F(DrawingExportTest, NetworksPdfAndDxfHoldTheirLevelsAndScale) {
             dxfName.replace(QLatin1Char('|'), QLatin1Char('_'));
             EXPECT_TRUE(layers.contains(dxfName)) << c.scale << " layer " << dxfName.toStdString();
         }
-        // Circles are drawn at their true radii in metres, whatever the scale.
-        QJsonArray radii = back.value("circles").toArray();
-        std::vector<double> expected(std::begin(networkplan::kDistanceCircleRadiiM),
-                                     std::end(networkplan::kDistanceCircleRadiiM));
-        std::sort(expected.begin(), expected.end());
-        ASSERT_EQ(radii.size(), static_cast<qsizetype>(expected.size()));
-        for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(radii[i].toDouble(), expected[i], 1e-6) << c.scale;
+        // Circles are drawn at their true radii in metres, whatever the
+        // scale, as the frame shows them: whole where it holds them, the
+        // arcs it shows where they cross its edge, not at all beyond it.
+        const QRectF frame = DrawingFrame(networks.Picture1());
+        const QPointF centre(networks.Picture1().ScaleWidth() / 2, networks.Picture1().ScaleHeight() / 2);
+        std::vector<double> whole, arcs;
+        for (double metres : networkplan::kDistanceCircleRadiiM) {
+            const double r = metres / info.metresPerMm;
+            const QRectF box(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            const double farX = std::max(centre.x() - frame.left(), frame.right() - centre.x());
+            const double farY = std::max(centre.y() - frame.top(), frame.bottom() - centre.y());
+            if (frame.contains(box))
+                whole.push_back(metres);
+            else if (std::hypot(farX, farY) > r)
+                arcs.push_back(metres);
+        }
+        std::sort(whole.begin(), whole.end());
+        ASSERT_FALSE(whole.empty());
+        for (const auto& [key, expected] : {std::pair{"circles", whole}, std::pair{"arcs", arcs}}) {
+            const QJsonArray radii = back.value(key).toArray();
+            std::vector<double> distinct;
+            for (const QJsonValue& r : radii)
+                if (distinct.empty() || std::abs(distinct.back() - r.toDouble()) > 1e-6)
+                    distinct.push_back(r.toDouble());
+            ASSERT_EQ(distinct.size(), expected.size()) << key << " " << Json(radii);
+            for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(distinct[i], expected[i], 1e-6) << c.scale;
+        }
+    }
+}
+
+// A CAD program's zoom to fit shows what a networks DXF holds: its extents
+// are the sheet's, from the frame's edges to the marks below, not the
+// kilometres of the widest distance circle.
+TEST_F(DrawingExportTest, NetworksDxfExtentsAreItsSheets) {
+    if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    for (int label : {0, 4, 6}) {
+        screens::NetworksScreen networks(numbers_);
+        networks.Activate(block_.Model());
+        if (label) networks.ClickLevelLabel(label);
+        const screens::DrawingInfo info = screens::NetworksDrawingInfo(networks);
+        SCOPED_TRACE(info.scaleText.toStdString());
+        ASSERT_TRUE(ExportDrawing(networks.Picture1(), info, Path("n.dxf")).ok());
+        const QJsonObject back = ReadDxf(Path("n.dxf"));
+        const QJsonArray extMin = back.value("extmin").toArray(), extMax = back.value("extmax").toArray();
+        const QJsonArray reachMin = back.value("reachMin").toArray(), reachMax = back.value("reachMax").toArray();
+        ASSERT_EQ(reachMin.size(), 2);
+
+        // The sheet in the file's metres: y up from the canvas's bottom.
+        const Sheet sheet = MakeSheet(networks.Picture1(), info);
+        const double height = networks.Picture1().ScaleHeight();
+        const QPointF corner = sheet.frame.topLeft() - sheet.frameAt;
+        const double m = info.metresPerMm;
+        const QRectF paper(QPointF(corner.x() * m, (height - corner.y() - sheet.size.height()) * m),
+                           QSizeF(sheet.size.width() * m, sheet.size.height() * m));
+        const double slack = 1e-6 * std::max(paper.width(), paper.height());
+        for (int i = 0; i < 2; ++i) {
+            const double lo = i == 0 ? paper.left() : paper.top();
+            const double hi = i == 0 ? paper.right() : paper.bottom();
+            EXPECT_GE(extMin[i].toDouble(), lo - slack) << i << " " << Json(extMin);
+            EXPECT_LE(extMax[i].toDouble(), hi + slack) << i << " " << Json(extMax);
+            EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + slack) << i;
+            EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - slack) << i;
+        }
     }
 }
 
