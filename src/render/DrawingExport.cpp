@@ -36,7 +36,14 @@ screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, 
     if (format == DrawingFormat::Svg) return SaveSheetSvg(sheet, path, PaperPerCanvas(info));
     // A chart at the screen's pixels is the screen's picture.
     if (!options.dpi && !HasSheetMarks(info)) return SavePicture(canvas, path);
-    if (!options.dpi) return SaveSheetPicture(sheet, path, kPixelsPerMm, kPixelsPerMm * 1000);
+    // The screen's pixels, their resolution stated as the scale makes it
+    // true on paper.
+    if (!options.dpi) {
+        const double paperPerCanvas = PaperPerCanvas(info);
+        return SaveSheetPicture(
+            sheet, path, kPixelsPerMm,
+            kPixelsPerMm * 1000 / (std::isfinite(paperPerCanvas) && paperPerCanvas > 0 ? paperPerCanvas : 1));
+    }
     const double pixelsPerMm = PixelsPerCanvasMm(info, *options.dpi);
     if (!std::isfinite(pixelsPerMm) || pixelsPerMm <= 0)
         return ExportFailure(path, status::Message::Text("the drawing has no scale to give a resolution at"));

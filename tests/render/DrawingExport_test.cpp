@@ -661,26 +661,30 @@ TEST_F(DrawingExportTest, PngAtADpiIsItsPaperSizeAndItsBarMeasuresTrue) {
         int dpi;
         double barMetres;
     };
-    for (const Case& c : {Case{false, 300, 50}, Case{true, 300, 100}, Case{false, 150, 50}}) {
+    // Without a resolution (dpi 0) the picture has the screen's pixels and
+    // states the resolution that prints it at its scale.
+    for (const Case& c :
+         {Case{false, 300, 50}, Case{true, 300, 100}, Case{false, 150, 50}, Case{false, 0, 50}, Case{true, 0, 100}}) {
         screens::BlockScreen block(messages_, numbers_);
         block.Load();
         if (c.smaller) block.ClickScale();
         const screens::DrawingInfo info = screens::BlockDrawingInfo(block);
         SCOPED_TRACE(info.scaleText.toStdString() + " " + std::to_string(c.dpi));
         ExportOptions options;
-        options.dpi = c.dpi;
+        if (c.dpi > 0) options.dpi = c.dpi;
         const QString path = Path("plan.png");
         const screens::Status status = ExportDrawing(block.Picture1(), info, path, options);
         ASSERT_TRUE(status.ok()) << status.message();
         const QImage image(path);
         ASSERT_FALSE(image.isNull());
 
-        const double pixelsPerPaperMm = c.dpi / 25.4;
         const double paperPerCanvas = 1000 / info.scaleNumber * info.metresPerMm;
         const Sheet sheet = MakeSheet(block.Picture1(), info);
+        const double pixelsPerPaperMm = c.dpi > 0 ? c.dpi / 25.4 : kPixelsPerMm / paperPerCanvas;
         EXPECT_EQ(image.width(), std::lround(sheet.size.width() * paperPerCanvas * pixelsPerPaperMm));
         EXPECT_EQ(image.height(), std::lround(sheet.size.height() * paperPerCanvas * pixelsPerPaperMm));
-        EXPECT_NEAR(image.dotsPerMeterX(), c.dpi / 0.0254, 1);
+        EXPECT_EQ(image.dotsPerMeterX(), image.dotsPerMeterY());
+        EXPECT_NEAR(image.dotsPerMeterX(), pixelsPerPaperMm * 1000, 1);
 
         // Along the middle of the bar, from its first dark pixel to its last.
         ASSERT_EQ(SheetBarMetres(info, sheet.marks.ScaleWidth()), c.barMetres);
@@ -703,7 +707,9 @@ TEST_F(DrawingExportTest, PngAtADpiIsItsPaperSizeAndItsBarMeasuresTrue) {
             }
         ASSERT_GE(first, 0);
         const double barPaperMm = c.barMetres * 1000 / info.scaleNumber;
-        EXPECT_NEAR(last - first, barPaperMm * pixelsPerPaperMm, 2);
+        // Printed at the resolution it states, the bar is as long as the
+        // scale says.
+        EXPECT_NEAR(last - first, barPaperMm * image.dotsPerMeterX() / 1000, 2);
     }
 }
 
