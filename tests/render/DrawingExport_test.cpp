@@ -727,6 +727,170 @@ TEST_F(DrawingExportTest, PngTooLargeForItsResolutionIsRefused) {
     EXPECT_FALSE(QFileInfo::exists(Path("huge.png")));
 }
 
+// A block far longer and wider than the screen's canvas: 120 x 515 m.
+void MakeLongBlock(screens::BlockScreen& block) {
+    struct Edit {
+        int side;
+        int row;
+        const char* text;
+    };
+    for (const Edit& e : {Edit{block::kLeft, block::kHouseWidth, "2"}, Edit{block::kRight, block::kHouseWidth, "2"},
+                          Edit{block::kLeft, block::kLots, "230"}}) {
+        ASSERT_TRUE(block.SetCellText(e.side, e.row, QString::fromLatin1(e.text)).ok());
+        ASSERT_TRUE(block.LostFocus(e.side, e.row).ok());
+    }
+    ASSERT_GT(block.Model().VA, 500);
+    ASSERT_GT(block.Model().VB, 110);
+}
+
+bool Near(QRgb p, canvas::Colour c) {
+    return std::abs(qRed(p) - c.r) < 8 && std::abs(qGreen(p) - c.g) < 8 && std::abs(qBlue(p) - c.b) < 8;
+}
+
+// Rows of the image holding a pixel of the colour, as runs: (first, length).
+std::vector<std::pair<int, int>> RowsWith(const QImage& image, canvas::Colour colour) {
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int y = 0; y <= image.height(); ++y) {
+        bool found = false;
+        for (int x = 0; y < image.height() && x < image.width() && !found; ++x) found = Near(image.pixel(x, y), colour);
+        if (found && start < 0) start = y;
+        if (!found && start >= 0) {
+            runs.emplace_back(start, y - start);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// The longest run of rows with a green lot: the plan's gardens, end to end.
+std::pair<int, int> GardenRows(const QImage& image) {
+    std::pair<int, int> longest{0, 0};
+    for (const auto& run : RowsWith(image, blockplan::colours::kLotGreen))
+        if (run.second > longest.second) longest = run;
+    return longest;
+}
+
+// What the long block's gardens reach down the plan, in metres: the mesh
+// less the plots above and below, whose gardens lie inside it.
+double GardenReachMetres(const block::BlockModel& model) {
+    return model.VA - model.grid(block::kAbove, block::kPlotDepth) - model.grid(block::kBelow, block::kPlotDepth);
+}
+
+// Every file of a plan larger than the screen's canvas holds the whole
+// plan, and its legend, arrow and bar lie beside the drawing, never on it:
+// checked on each file as its reader sees it.
+TEST_F(DrawingExportTest, LongBlockFilesHoldTheWholePlanBesideTheirLegend) {
+    MakeLongBlock(block_);
+    const block::BlockModel& model = block_.Model();
+    const screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
+    ExportOptions options;
+    options.redraw = [this](canvas::Canvas& canvas) { block_.DrawOn(canvas); };
+    canvas::Canvas fresh(0, 0);
+    const canvas::Canvas& drawn = CanvasToExport(block_.Picture1(), info, DrawingFormat::Svg, options, fresh);
+    const Sheet sheet = MakeSheet(drawn, info);
+    const double paperPerCanvas = PaperPerCanvas(info);
+    const double paperPerMetre = 1000 / info.scaleNumber;
+
+    {
+        SCOPED_TRACE("svg");
+        ASSERT_TRUE(ExportDrawing(block_.Picture1(), info, Path("long.svg"), options).ok());
+        const SvgDrawing svg = ReadSvg(Path("long.svg"));
+        const double marksTop = sheet.marksAt.y() * paperPerCanvas;
+        const QString house = QStringLiteral("#fa6464"), garden = QStringLiteral("#64fa64");
+        double gardenTop = 1e9, gardenBottom = -1e9;
+        for (const auto& [rect, fill] : svg.rects) {
+            if (fill != house && fill != garden) continue;
+            // The legend's samples are the only ones below the drawing.
+            if (rect.top() >= marksTop - 1e-3) {
+                EXPECT_LT(rect.height(), 3) << "a plan's fill under the legend";
+                continue;
+            }
+            EXPECT_LE(rect.bottom(), marksTop - 4 * paperPerCanvas + 0.01) << "a plan's fill reaches the legend";
+            if (fill == garden) {
+                gardenTop = std::min(gardenTop, rect.top());
+                gardenBottom = std::max(gardenBottom, rect.bottom());
+            }
+        }
+        EXPECT_GE(gardenBottom - gardenTop, GardenReachMetres(model) * paperPerMetre * 0.98);
+        EXPECT_GE(svg.sizeMm.height(), model.VA * paperPerMetre);
+    }
+    if (!PythonWithEzdxf().isEmpty()) {
+        SCOPED_TRACE("dxf");
+        ASSERT_TRUE(ExportDrawing(block_.Picture1(), info, Path("long.dxf"), options).ok());
+        const QJsonObject back = ReadDxf(Path("long.dxf"));
+        for (const char* reader : {"audit", "recover"})
+            for (const char* found : {"errors", "fixes"})
+                EXPECT_TRUE(back.value(reader).toObject().value(found).toArray().isEmpty()) << reader << " " << found;
+        const QJsonObject layers = back.value("layers").toObject();
+        // A corner's coordinate of a layer's box; not a number without one.
+        const auto corner = [](const QJsonObject& layer, const char* which, int axis) {
+            const QJsonArray at = layer.value(QLatin1String(which)).toArray();
+            return at.size() == 2 ? at[axis].toDouble() : std::numeric_limits<double>::quiet_NaN();
+        };
+        // The drawing's own layers and the sheet's, each as one box.
+        double ownBottom = 1e18, marksTop = -1e18;
+        for (auto it = layers.begin(); it != layers.end(); ++it) {
+            const QJsonObject layer = it.value().toObject();
+            if (layer.value("count").toInt() == 0) continue;
+            const bool mark = it.key() == QLatin1String(kLegendLayer) || it.key() == QLatin1String(kNorthArrowLayer) ||
+                              it.key() == QLatin1String(kSheetScaleBarLayer);
+            if (mark)
+                marksTop = std::max(marksTop, corner(layer, "max", 1));
+            else
+                ownBottom = std::min(ownBottom, corner(layer, "min", 1));
+        }
+        EXPECT_LT(marksTop, ownBottom) << "the legend lies on the drawing";
+        // The mesh axes run the plan's whole length and width, and the
+        // houses stand along it.
+        const auto span = [&](const char* name, int axis) {
+            const QJsonObject layer = layers.value(QLatin1String(name)).toObject();
+            return corner(layer, "max", axis) - corner(layer, "min", axis);
+        };
+        EXPECT_GT(span(blockplan::layers::kMeshAxes, 0), model.VB);
+        EXPECT_GT(span(blockplan::layers::kMeshAxes, 1), model.VA);
+        EXPECT_GE(span(blockplan::layers::kGardens, 1), GardenReachMetres(model) * 0.98);
+    }
+    {
+        SCOPED_TRACE("png");
+        ASSERT_TRUE(ExportDrawing(block_.Picture1(), info, Path("long.png"), options).ok());
+        const QImage image(Path("long.png"));
+        ASSERT_FALSE(image.isNull());
+        const double pixelsPerMetre = kPixelsPerMm / info.metresPerMm;
+        const auto [top, rows] = GardenRows(image);
+        EXPECT_GE(rows, GardenReachMetres(model) * pixelsPerMetre * 0.98);
+        EXPECT_LT(top + rows, sheet.marksAt.y() * kPixelsPerMm) << "the gardens reach the legend";
+    }
+    if (HaveTool("pdftoppm")) {
+        SCOPED_TRACE("pdf");
+        // 1 : 1000 on A4 cannot hold it: refused, nothing written, the
+        // scale and paper that can named.
+        const screens::Status refused = ExportDrawing(block_.Picture1(), info, Path("long.pdf"), options);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.message().find("at 1 : 2500 it fits on A3 portrait"), std::string::npos) << refused.message();
+        EXPECT_FALSE(QFileInfo::exists(Path("long.pdf")));
+        // At the scale and paper named, it is whole above its title block.
+        block_.ClickScale();
+        const screens::DrawingInfo smaller = screens::BlockDrawingInfo(block_);
+        options.paper = Paper::A3;
+        const screens::Status written = ExportDrawing(block_.Picture1(), smaller, Path("long.pdf"), options);
+        ASSERT_TRUE(written.ok()) << written.message();
+        const QImage page = RenderPdf(Path("long.pdf"));
+        ASSERT_FALSE(page.isNull());
+        const auto [top, rows] = GardenRows(page);
+        EXPECT_GE(rows, GardenReachMetres(model) * 1000 / smaller.scaleNumber * kPixelsPerPaperMm * 0.98);
+        // The title block's frame: the first row dark most of the way across.
+        int blockTop = -1;
+        for (int y = top; y < page.height() && blockTop < 0; ++y) {
+            int dark = 0;
+            for (int x = 0; x < page.width(); ++x) dark += Dark(page.pixel(x, y)) ? 1 : 0;
+            if (dark > page.width() * 0.8) blockTop = y;
+        }
+        ASSERT_GT(blockTop, 0);
+        EXPECT_LT(top + rows, blockTop) << "the gardens reach the title block";
+    }
+}
+
 // The PDF's marks are text and lines of their own: the legend's names,
 // the arrow's N and the bar's length can be read back.
 TEST_F(DrawingExportTest, PdfTitleBlockCarriesTheLegendArrowAndBar) {
