@@ -174,7 +174,9 @@ void AddChordsIn(canvas::Canvas& out, const canvas::Shape& s, const QRectF& fram
     const double step = s.r > kChordErrorMm ? 2 * std::acos(1 - kChordErrorMm / s.r) : std::numbers::pi / 8;
     const auto at = [&s](double angle) { return QPointF(s.x1 + s.r * std::cos(angle), s.y1 + s.r * std::sin(angle)); };
     for (const auto& [from, to] : CircleArcsIn(s.x1, s.y1, s.r, frame)) {
-        const int chords = std::clamp(static_cast<int>(std::ceil((to - from) / step)), 1, kMostChords);
+        // A radius so large that the step rounds to nothing asks for the most.
+        const double wanted = std::ceil((to - from) / step);
+        const int chords = wanted >= 1 ? static_cast<int>(std::min(wanted, static_cast<double>(kMostChords))) : 1;
         for (int k = 0; k < chords; ++k)
             AddLineIn(out, s, at(from + (to - from) * k / chords), at(from + (to - from) * (k + 1) / chords), frame);
     }

@@ -350,7 +350,22 @@ TEST(DrawingInFrame, KeepsWhatTheFrameShowsAndNothingElse) {
                     break;
             }
         }
+        // A circle so wide that its curve is straight across the frame, and
+        // a chord's angle rounds to nothing; its centre is known to 0.03 mm.
+        const double flat = frame.center().y();
+        if (trial == 0) drawing.Circle(frame.center().x(), flat + 2e14, 2e14);
         const canvas::Canvas kept = DrawingInFrame(drawing, frame);
+        if (trial == 0) {
+            double from = 1e300, to = -1e300;
+            for (const canvas::Shape& s : kept.Shapes())
+                if (s.kind == canvas::Shape::Kind::Line && std::abs(s.y1 - flat) < 0.011 &&
+                    std::abs(s.y2 - flat) < 0.011) {
+                    from = std::min({from, s.x1, s.x2});
+                    to = std::max({to, s.x1, s.x2});
+                }
+            EXPECT_NEAR(from, frame.left(), 1e-6);
+            EXPECT_NEAR(to, frame.right(), 1e-6);
+        }
         const QRectF near = frame.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
         for (const canvas::Shape& s : kept.Shapes()) {
             const QRectF extent = s.kind == canvas::Shape::Kind::Text ? QRectF(QPointF(s.x1, s.y1), TextSizeMm(s.text))
