@@ -368,6 +368,38 @@
         <translation>The 3D view is not available: %1</translation>
     </message>
     <message>
+        <source>the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7</source>
+        <translation>the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7</translation>
+    </message>
+    <message>
+        <source>it fits on %1</source>
+        <translation>it fits on %1</translation>
+    </message>
+    <message>
+        <source>at %1 it fits on %2</source>
+        <translation>at %1 it fits on %2</translation>
+    </message>
+    <message>
+        <source>it fits on no paper at any scale this drawing offers</source>
+        <translation>it fits on no paper at any scale this drawing offers</translation>
+    </message>
+    <message>
+        <source>A4 portrait</source>
+        <translation>A4 portrait</translation>
+    </message>
+    <message>
+        <source>A4 landscape</source>
+        <translation>A4 landscape</translation>
+    </message>
+    <message>
+        <source>A3 portrait</source>
+        <translation>A3 portrait</translation>
+    </message>
+    <message>
+        <source>A3 landscape</source>
+        <translation>A3 landscape</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -2040,6 +2072,14 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>PNG resolution</source>
         <translation>PNG resolution</translation>
+    </message>
+    <message>
+        <source>%1
+
+Export on that paper instead?</source>
+        <translation>%1
+
+Export on that paper instead?</translation>
     </message>
     <message>
         <source> dpi</source>

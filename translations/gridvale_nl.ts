@@ -368,6 +368,38 @@
         <translation>De 3D-weergave is niet beschikbaar: %1</translation>
     </message>
     <message>
+        <source>the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7</source>
+        <translation>het plan neemt %1 x %2 mm papier in op %3, en %4 laat er %5 x %6 mm voor over; %7</translation>
+    </message>
+    <message>
+        <source>it fits on %1</source>
+        <translation>het past op %1</translation>
+    </message>
+    <message>
+        <source>at %1 it fits on %2</source>
+        <translation>op %1 past het op %2</translation>
+    </message>
+    <message>
+        <source>it fits on no paper at any scale this drawing offers</source>
+        <translation>het past op geen papier op geen van de schalen van deze tekening</translation>
+    </message>
+    <message>
+        <source>A4 portrait</source>
+        <translation>A4 staand</translation>
+    </message>
+    <message>
+        <source>A4 landscape</source>
+        <translation>A4 liggend</translation>
+    </message>
+    <message>
+        <source>A3 portrait</source>
+        <translation>A3 staand</translation>
+    </message>
+    <message>
+        <source>A3 landscape</source>
+        <translation>A3 liggend</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -2040,6 +2072,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>PNG resolution</source>
         <translation>PNG-resolutie</translation>
+    </message>
+    <message>
+        <source>%1
+
+Export on that paper instead?</source>
+        <translation>%1
+
+In plaats daarvan op dat papier exporteren?</translation>
     </message>
     <message>
         <source> dpi</source>

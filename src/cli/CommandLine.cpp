@@ -276,6 +276,12 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
             options.paper = action.value.toUpper() == QLatin1String("A3") ? render::Paper::A3 : render::Paper::A4;
         if (action.option == QLatin1String("--landscape")) options.landscape = true;
     }
+    // A sheet its paper cannot hold is a wrong command line, refused before
+    // any drawing is written.
+    for (const Action& action : actions)
+        if (action.option == QLatin1String("--plan") && !(exportGis && IsGisName(action.value)))
+            if (const screens::Status fits = render::CheckSheetFits(canvas, info, action.value, options); !fits.ok())
+                return Refuse(err, fits);
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--plan") && exportGis && IsGisName(action.value)) {
             const screens::Status status = exportGis(action.value);

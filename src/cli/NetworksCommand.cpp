@@ -208,7 +208,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         if (const int status = ApplyNetworksAction(screen, block, action, numbering, streams)) return status;
     }
     if (const int status = WritePictureOutputs(
-            screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out, err,
+            screen.Picture1(), screens::NetworksDrawingInfo(screen, block.DesignName()), actions, out, err,
             [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
             [&screen, &block](const QString& path) {
                 // Placed where the design opened places its block.

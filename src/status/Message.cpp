@@ -174,6 +174,11 @@ constexpr std::array kTemplates = {
     Template{Code::kSearchNotAvailable,
              QT_TRANSLATE_NOOP("Messages", "The search for the best designs is not available: %1")},
     Template{Code::kThreeDViewNotAvailable, QT_TRANSLATE_NOOP("Messages", "The 3D view is not available: %1")},
+    Template{
+        Code::kSheetDoesNotFit,
+        QT_TRANSLATE_NOOP("Messages", "the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7")},
+    Template{Code::kSheetFitsOnPaper, QT_TRANSLATE_NOOP("Messages", "it fits on %1")},
+    Template{Code::kSheetFitsAtScale, QT_TRANSLATE_NOOP("Messages", "at %1 it fits on %2")},
     Template{Code::kPlacementExpected,
              QT_TRANSLATE_NOOP("Messages", "'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION")},
     Template{Code::kPlacementNotNumber, QT_TRANSLATE_NOOP("Messages", "the %1 \"%2\" is not a number")},

@@ -142,6 +142,10 @@ enum class Code {
     kGisNotAvailable,
     kSearchNotAvailable,
     kThreeDViewNotAvailable,
+    // A sheet on its paper.
+    kSheetDoesNotFit,
+    kSheetFitsOnPaper,
+    kSheetFitsAtScale,
 
     // Placing the plan on its site.
     kPlacementExpected,

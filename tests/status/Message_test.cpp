@@ -195,6 +195,13 @@ std::vector<Case> Cases() {
         {Code::kThreeDViewNotAvailable,
          {V("libgridvale_view3d.so: cannot open shared object file")},
          "The 3D view is not available: libgridvale_view3d.so: cannot open shared object file"},
+        {Code::kSheetDoesNotFit,
+         {V("154"), V("550"), V("1 : 1000"), T("A4 portrait"), V("190"), V("206"),
+          Of(Code::kSheetFitsAtScale, {V("1 : 2500"), T("A3 portrait")})},
+         "the plan takes 154 x 550 mm of paper at 1 : 1000, and A4 portrait leaves 190 x 206 mm for it; at 1 : 2500 "
+         "it fits on A3 portrait"},
+        {Code::kSheetFitsOnPaper, {T("A3 landscape")}, "it fits on A3 landscape"},
+        {Code::kSheetFitsAtScale, {V("1 : 2500"), T("A4 portrait")}, "at 1 : 2500 it fits on A4 portrait"},
         {Code::kPlacementExpected, {V("28992,1,2")}, "'28992,1,2': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION"},
         {Code::kPlacementNotNumber, {T("x"), V("abc")}, "the x \"abc\" is not a number"},
         {Code::kPlacementBeyond, {T("rotation"), V("360")}, "the rotation must lie between -360 and 360"},
