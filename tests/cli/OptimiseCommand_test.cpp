@@ -181,6 +181,42 @@ TEST(OptimiseCommand, ParetoFrontIsUnbeatenAndDrawn) {
     EXPECT_TRUE(chart.readAll().contains("best designs"));
 }
 
+// The readable front reads back as the numbers --json gives, however many
+// digits they take: its columns never run together.
+TEST(OptimiseCommand, ParetoTableReadsBackAsNumbers) {
+    const QStringList ranges = {"--vary", "W5=4:8:0.2", "--vary", "N5=4:8:0.2",
+                                "--vary", "W3=1:6:1",   "--vary", "N3=1:4:1"};
+    const QStringList goals = {"groengemiddeld", "prverharding", "fsi"};
+    const QStringList args =
+        QStringList{"optimise", "--pareto", "max:groengemiddeld,min:prverharding,max:fsi", "--budget", "1500"} +
+        kNorms + ranges;
+    const Outcome table = Gridvale(args);
+    ASSERT_EQ(table.status, 0) << table.err.toStdString();
+    const QJsonArray designs = Gridvale(args + QStringList{"--json"}).json()["designs"].toArray();
+    ASSERT_GE(designs.size(), 2);
+    const QStringList lines = table.out.split('\n');
+    ASSERT_TRUE(lines[0].startsWith("Front of ")) << table.out.toStdString();
+    const QStringList header{"W5", "N5", "W3", "N3"};
+    EXPECT_EQ(lines[1].split(' ', Qt::SkipEmptyParts), header + goals);
+    bool longNumbers = false;
+    for (qsizetype i = 0; i < designs.size(); ++i) {
+        const QStringList fields = lines[i + 2].split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(fields.size(), header.size() + goals.size()) << lines[i + 2].toStdString();
+        const QJsonObject design = designs[i].toObject();
+        for (qsizetype d = 0; d < header.size(); ++d)
+            EXPECT_EQ(fields[d], design["inputs"].toObject()[header[d]].toString());
+        for (qsizetype g = 0; g < goals.size(); ++g) {
+            const QString& field = fields[header.size() + g];
+            bool ok = false;
+            EXPECT_EQ(field.toDouble(&ok), design["values"].toObject()[goals[g]].toDouble()) << field.toStdString();
+            EXPECT_TRUE(ok) << field.toStdString();
+            longNumbers = longNumbers || field.size() >= 17;
+        }
+    }
+    // The case that ran together: numbers wider than a column of 18.
+    EXPECT_TRUE(longNumbers);
+}
+
 TEST(OptimiseCommand, SaysWhenNoDesignMeetsTheNorms) {
     QTemporaryDir dir;
     const QString file = dir.filePath("none.gridvale");
