@@ -216,6 +216,8 @@ constexpr char kTail[] =
     "       full; the message names the file and the reason\n"
     "  2    a wrong command line: an unknown command or option, a missing or bad value, a text a cell\n"
     "       refuses, a locked cell, an option given twice or options that conflict\n"
+    "  3    optimise found no design that meets the norms, so it wrote no design, table or chart file (its\n"
+    "       JSON says \"found\": false)\n"
     "  130  stopped by Ctrl+C: a sweep's rows written so far are complete; an optimisation reports and keeps\n"
     "       the best design found so far\n";
 

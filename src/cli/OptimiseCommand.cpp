@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::uint64_t kDefaultBudget = 10000;
 constexpr std::uint64_t kMostBudget = 1000000000;
+// The exit status when no design met the norms, and so no output was written.
+constexpr int kNothingFound = 3;
 
 std::optional<std::uint64_t> ReadWhole(const QString& text) {
     bool ok = false;
@@ -297,7 +299,8 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
                 << '\n';
             out.flush();
         }
-        return finalStatus;
+        // A script learns from the status alone that nothing was written.
+        return result.stop == optimise::StopReason::kInterrupted ? finalStatus : kNothingFound;
     }
 
     // The best design typed into the screen as the user would, so what is

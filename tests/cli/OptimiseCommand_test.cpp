@@ -217,15 +217,28 @@ TEST(OptimiseCommand, ParetoTableReadsBackAsNumbers) {
     EXPECT_TRUE(longNumbers);
 }
 
+// No design meets the norms: nothing is written, and the status says so
+// whatever was asked for.
 TEST(OptimiseCommand, SaysWhenNoDesignMeetsTheNorms) {
     QTemporaryDir dir;
-    const QString file = dir.filePath("none.gridvale");
-    const Outcome run = Gridvale(
-        {"optimise", "--norm", "gsi=:0.01", "--vary", "W5=4:8:0.1", "--maximise", "fsi", "--save-design", file});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.err.contains("no design met the norms")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("0 of them met the norms")) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(file));
+    const QString design = dir.filePath("none.gridvale"), csv = dir.filePath("none.csv"),
+                  chart = dir.filePath("none.svg");
+    const QStringList outputs[] = {
+        {"--save-design", design}, {"--out", csv}, {"--chart", chart}, {"--out", "-"}, {"--json"}, {},
+    };
+    for (const QStringList& output : outputs) {
+        SCOPED_TRACE(output.join(' ').toStdString());
+        const Outcome run = Gridvale(
+            QStringList{"optimise", "--norm", "gsi=:0.01", "--vary", "W5=4:8:0.1", "--maximise", "fsi"} + output);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_TRUE(run.err.contains("no design met the norms; nothing was written")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("0 of them met the norms")) << run.err.toStdString();
+        if (output.contains("--json"))
+            EXPECT_EQ(run.json()["found"], false) << run.out.toStdString();
+        else
+            EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 struct Refusal {
