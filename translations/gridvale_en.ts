@@ -419,6 +419,10 @@
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</translation>
     </message>
+    <message>
+        <source>--out %1: the name must end in %2, or name a device such as /dev/null</source>
+        <translation>--out %1: the name must end in %2, or name a device such as /dev/null</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -148,7 +148,7 @@ const Line kLines[] = {
      "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest; one range a cell\n"},
     {kSweepHelp | kWhole,
      "  --out FILE.csv|-           where the rows go; a name ending in .zst (FILE.csv.zst) is written\n"
-     "                             compressed with zstd\n"},
+     "                             compressed with zstd; a name of another ending is refused\n"},
     {kSweepHelp | kWhole,
      "  --columns KEY,KEY,...      write only these columns, in the order given, named as in the header\n"},
     {kSweepHelp | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
@@ -177,7 +177,8 @@ const Line kLines[] = {
     {kOptimiseHelp | kWhole, "  --target FIG=VALUE         seek the value nearest VALUE\n"},
     {kOptimiseHelp | kWhole,
      "  --pareto max:FIG,min:FIG   the front of designs no other beats on every figure (two or three)\n"},
-    {kOptimiseHelp | kWhole, "  --budget N                 evaluate at most N designs (1 to 1000000000, default 10000)\n"},
+    {kOptimiseHelp | kWhole,
+     "  --budget N                 evaluate at most N designs (1 to 1000000000, default 10000)\n"},
     {kOptimiseHelp | kWhole,
      "  --seed S                   the search's seed; a seed and a thread count give one result (default 1)\n"},
     {kOptimiseHelp | kWhole, "  --threads N                search on N threads (default 1)\n"},
@@ -200,7 +201,8 @@ const Line kLines[] = {
      "side; a design's column is named by the shortest end of its path that tells it from the others:\n"},
     {kCompareHelp | kWhole, "  --price KEY=VALUE      set a price of the land balance in every design, over its own\n"},
     {kCompareHelp | kWhole, "  --json                 the comparison as one JSON object\n"},
-    {kCompareHelp | kWhole, "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
+    {kCompareHelp | kWhole,
+     "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
     {kCompareHelp | kWhole, "Without --json or --csv a readable table is printed.\n"},
     {kCompareHelp | kWhole, "\n"},
 };

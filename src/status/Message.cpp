@@ -157,6 +157,8 @@ constexpr std::array kTemplates = {
              QT_TRANSLATE_NOOP("Messages",
                                "--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or "
                                "--chart FILE.png or leave --dpi out")},
+    Template{Code::kOutNameMustEnd,
+             QT_TRANSLATE_NOOP("Messages", "--out %1: the name must end in %2, or name a device such as /dev/null")},
     Template{Code::kPictureTooLarge,
              QT_TRANSLATE_NOOP("Messages",
                                "the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution")},

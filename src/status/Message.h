@@ -131,6 +131,7 @@ enum class Code {
     kCloudWithoutChart,
     kDpiOutOfRange,
     kDpiWithoutPicture,
+    kOutNameMustEnd,
 
     // A picture at a resolution.
     kPictureTooLarge,

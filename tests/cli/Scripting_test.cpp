@@ -194,6 +194,15 @@ TEST_F(Scripting, EachCommandLineHoldsToTheRules) {
         {{"block", "--open", ""}, 2, Out::Nothing, "--open '': the file name is empty"},
         {{"block", "--shapes", ""}, 2, Out::Nothing, "--shapes '': the file name is empty"},
         {{"sweep", "--vary", "W5=4:6:1", "--out", ""}, 2, Out::Nothing, "--out '': the file name is empty"},
+        {{"sweep", "--vary", "W5=4:6:1", "--out", "s.csv.gz"},
+         2,
+         Out::Nothing,
+         "--out s.csv.gz: the name must end in .csv or .zst (CSV compressed with zstd), or name a device"},
+        {{"sweep", "--vary", "W5=4:6:1", "--out", "s"}, 2, Out::Nothing, "--out s: the name must end in .csv or .zst"},
+        {{"optimise", "--vary", "W5=4:6:1", "--maximise", "fsi", "--out", "o.csv.zst"},
+         2,
+         Out::Nothing,
+         "--out o.csv.zst: the name must end in .csv, or name a device"},
         {{"compare", "a.gridvale", ""}, 2, Out::Nothing, "the file name is empty"},
 
         // 1: a file that could not be read or written, named with the reason.
@@ -244,8 +253,8 @@ TEST_F(Scripting, EachCommandLineHoldsToTheRules) {
         EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString();
     }
     // Nothing the refused and failed commands meant to write was left.
-    for (const char* name :
-         {"p.png", "p.pdf", "p.dxf", "p.svg", "p.bmp", "c.png", "c.pdf", "a.csv", "b.csv", "s.gridvale", "-"})
+    for (const char* name : {"p.png", "p.pdf", "p.dxf", "p.svg", "p.bmp", "c.png", "c.pdf", "a.csv", "b.csv",
+                             "s.gridvale", "s.csv.gz", "s", "o.csv.zst", "-"})
         EXPECT_FALSE(QFile::exists(name)) << name;
     EXPECT_TRUE(QFileInfo("plan").isFile());
 }

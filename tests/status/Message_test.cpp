@@ -172,6 +172,9 @@ std::vector<Case> Cases() {
          {V("300")},
          "--dpi 300 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png "
          "or leave --dpi out"},
+        {Code::kOutNameMustEnd,
+         {V("s.csv.gz"), V(".csv")},
+         "--out s.csv.gz: the name must end in .csv, or name a device such as /dev/null"},
         {Code::kPictureTooLarge,
          {V("94488"), V("94488"), V("20000")},
          "the picture would be 94488 x 94488 pixels, more than 20000 a side; choose a lower resolution"},
