@@ -423,6 +423,10 @@
         <source>--out %1: the name must end in %2, or name a device such as /dev/null</source>
         <translation>--out %1: the name must end in %2, or name a device such as /dev/null</translation>
     </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

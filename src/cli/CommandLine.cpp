@@ -14,6 +14,7 @@
 
 #include "block/BlockValues.h"
 #include "cli/CommandLineParts.h"
+#include "cli/StandardOutput.h"
 #include "gis/GisFile.h"
 #include "massing/Massing.h"
 #include "render/DrawingExport.h"
@@ -363,7 +364,9 @@ int Print(QTextStream& out, const QString& text) {
 
 }  // namespace
 
-int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+namespace {
+
+int RunCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.isEmpty()) return Refuse(err, QStringLiteral("no command given; try 'gridvale --help'"));
     const QString command = args.first();
     const QStringList rest = args.mid(1);
@@ -384,6 +387,12 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (command == QLatin1String("compare")) return RunCompareCommand(rest, out, err);
     if (command == QLatin1String("optimise")) return RunOptimiseCommand(rest, out, err);
     return Refuse(err, QStringLiteral("unknown command '%1'; try 'gridvale --help'").arg(command));
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return FinishStandardOutput(out, err, RunCommand(args, out, err));
 }
 
 }  // namespace cli

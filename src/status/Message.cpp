@@ -159,6 +159,8 @@ constexpr std::array kTemplates = {
                                "--chart FILE.png or leave --dpi out")},
     Template{Code::kOutNameMustEnd,
              QT_TRANSLATE_NOOP("Messages", "--out %1: the name must end in %2, or name a device such as /dev/null")},
+    Template{Code::kStandardOutputNotWritten,
+             QT_TRANSLATE_NOOP("Messages", "standard output could not be written: %1")},
     Template{Code::kPictureTooLarge,
              QT_TRANSLATE_NOOP("Messages",
                                "the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution")},

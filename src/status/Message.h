@@ -132,6 +132,7 @@ enum class Code {
     kDpiOutOfRange,
     kDpiWithoutPicture,
     kOutNameMustEnd,
+    kStandardOutputNotWritten,
 
     // A picture at a resolution.
     kPictureTooLarge,
