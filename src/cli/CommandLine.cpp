@@ -308,24 +308,45 @@ int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& action
     return 0;
 }
 
+bool IsWritingAction(const QString& option) {
+    return option == QLatin1String("--save") || option == QLatin1String("--report");
+}
+
+int RunBlockActions(BlockSession& session, const QList<Action>& actions, const Streams& streams, bool rehearsal) {
+    for (const Action& action : actions) {
+        if (IsOutput(action.option) || (rehearsal && IsWritingAction(action.option))) continue;
+        if (const int status = ApplyBlockAction(session.screen, action, session.numbering, streams)) return status;
+    }
+    return 0;
+}
+
+namespace {
+
+// The actions run first on a screen of their own, leaving out those that
+// write, and the chart's tables are read: a mistake anywhere, or a file
+// that cannot be read, is found before anything is written.
+int RehearseBlockActions(const QList<Action>& actions, const Streams& streams) {
+    BlockSession rehearsal;
+    if (const int status = RunBlockActions(rehearsal, actions, streams, true)) return status;
+    chart::DensityChartData clouds;
+    return ReadChartClouds(actions, clouds, streams.err);
+}
+
+}  // namespace
+
 int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const Syntax& syntax = *SyntaxOf(QStringLiteral("block"));
     QList<Action> actions;
     if (const status::Status parsed = ParseActions(args, syntax, actions); !parsed.ok()) return Refuse(err, parsed);
     if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
+    if (const int status = RehearseBlockActions(actions, streams)) return status;
 
     BlockSession session;
     screens::BlockScreen& screen = session.screen;
-    screens::SaveNumbering& numbering = session.numbering;
-    bool json = false;
-    for (const Action& action : actions) {
-        if (action.option == QLatin1String("--json")) json = true;
-        if (IsOutput(action.option)) continue;
-        if (const int status = ApplyBlockAction(screen, action, numbering, streams)) return status;
-    }
-    // Tables for the chart are read before anything is written, so a bad
-    // one leaves no outputs behind.
+    if (const int status = RunBlockActions(session, actions, streams, false)) return status;
+    const bool json = std::any_of(actions.begin(), actions.end(),
+                                  [](const Action& action) { return action.option == QLatin1String("--json"); });
     chart::DensityChartData chartData = screens::DesignChartData(screen);
     if (const int status = ReadChartClouds(actions, chartData, err)) return status;
     if (const int status = WritePictureOutputs(

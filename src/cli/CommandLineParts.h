@@ -92,6 +92,13 @@ bool IsOutput(const QString& option);
 // (0 to go on).
 int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens::SaveNumbering& numbering,
                      const Streams& streams);
+// --save and --report, which write files (or standard output).
+bool IsWritingAction(const QString& option);
+// Applies the block actions in order; returns the exit status they end with
+// (0 when all ran). A rehearsal leaves out the actions that write, so that
+// a mistake in any action is found, on a session of its own, before
+// anything is written.
+int RunBlockActions(BlockSession& session, const QList<Action>& actions, const Streams& streams, bool rehearsal);
 // Prints the message boxes the screens raised, one after the other, to
 // standard error.
 void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& err);

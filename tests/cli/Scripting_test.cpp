@@ -259,6 +259,67 @@ TEST_F(Scripting, EachCommandLineHoldsToTheRules) {
     EXPECT_TRUE(QFileInfo("plan").isFile());
 }
 
+// A mistake in any action is found before any action runs: an action that
+// writes (--save, --report) before it has written nothing, and nor has any
+// output.
+TEST_F(Scripting, ALateMistakeWritesNothing) {
+    struct Late {
+        QStringList args;
+        int status;
+        const char* says;
+    };
+    const QStringList sweep{"sweep", "--vary", "W5=4:6:1", "--out", "s.csv", "--chart", "c.png"};
+    const QStringList optimise{"optimise",   "--vary", "W5=4:6:1", "--maximise", "fsi",  "--save-design",
+                               "o.gridvale", "--out",  "o.csv",    "--chart",    "o.png"};
+    const Late cases[] = {
+        {{"block", "--save", "--edit", "W99=1"}, 2, "--edit W99=1: expected CELL=TEXT"},
+        {{"block", "--save", "--edit", "W5=abc"}, 2, "\"abc\" is not a number"},
+        {{"block", "--save", "--edit", "W5=1e12"}, 2, "is too large"},
+        {{"block", "--save", "--dblclick", "W99"}, 2, "--dblclick W99: expected CELL or CELL=TEXT"},
+        {{"block", "--save", "--plan", "p.pdf", "--leave", "X3"}, 2, "--leave X3: expected CELL"},
+        {{"block", "--save", "--norm", "bogus=1:2"}, 2, "bogus is no summary or density figure"},
+        {{"block", "--save", "--norm", "fsi=2:1"}, 2, "the minimum is larger than the maximum"},
+        {{"block", "--report", "r.xls", "--edit", "W8=1"}, 2, "W(8) is locked"},
+        {{"block", "--report", "-", "--edit", "W8=1"}, 2, "W(8) is locked"},
+        {{"block", "--save", "--save-design", "s.gridvale", "--shapes", "s.json", "--edit", "N30=1"}, 2, "locked"},
+        {{"block", "--save", "--open", "missing.gridvale"}, 1, "missing.gridvale could not be opened"},
+        {{"block", "--save", "--open", "bad.gridvale"}, 1, "bad.gridvale could not be opened"},
+        {{"block", "--save", "--chart", "c.png", "--cloud", "missing.csv"}, 1, "missing.csv"},
+        {{"block", "--save", "--chart", "c.png", "--cloud", "d1"}, 1, "d1"},
+        {{"networks", "--save", "--set", "W1=5"}, 2, "W(1) shows the block's mesh"},
+        {{"networks", "--save", "--set", "W2=abc"}, 2, "\"abc\" is not a number"},
+        {{"networks", "--save", "--set", "Z1=5"}, 2, "Z(1) is locked"},
+        {{"networks", "--save", "--check", "9"}, 2, "'9' is no level"},
+        {{"networks", "--save", "--press", "1:o1"}, 2, "level 1 has no \"o\" buttons"},
+        {{"networks", "--save", "--press", "2:x"}, 2, "expected N:B"},
+        {{"networks", "--save", "--plan", "n.png", "--label", "20"}, 2, "'20' is no level"},
+        {{"networks", "--save", "--edit", "W3=3"}, 2, "block actions come before the networks actions"},
+        {{"networks", "--open", "a.gridvale", "--save", "--set", "W2=x"}, 2, "\"x\" is not a number"},
+        {sweep + QStringList{"--edit", "W99=1"}, 2, "--edit W99=1"},
+        {sweep + QStringList{"--norm", "bogus=1:2"}, 2, "bogus is no summary"},
+        {sweep + QStringList{"--open", "missing.gridvale"}, 1, "missing.gridvale could not be opened"},
+        {optimise + QStringList{"--edit", "W8=1"}, 2, "W(8) is locked"},
+        {optimise + QStringList{"--open", "bad.gridvale"}, 1, "bad.gridvale could not be opened"},
+        {{"compare", "a.gridvale", "missing.gridvale"}, 1, "missing.gridvale could not be opened"},
+    };
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const Late& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QtMessages qt;
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("gridvale: ") && run.err.contains(QLatin1String(c.says)))
+            << run.err.toStdString();
+        EXPECT_EQ(run.out, "");
+        // What a case wrote is named, and taken away for the next.
+        QStringList written;
+        for (const QString& name : QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (!before.contains(name)) written << name;
+        EXPECT_EQ(written, QStringList{});
+        for (const QString& name : written) QFile::remove(name);
+    }
+}
+
 // The table's columns stay apart however wide their texts grow: each row
 // reads back as the cells --json gives.
 TEST(ScriptingTables, ColumnsStayApartAtAnyWidth) {
