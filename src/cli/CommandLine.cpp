@@ -345,8 +345,7 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     BlockSession session;
     screens::BlockScreen& screen = session.screen;
     if (const int status = RunBlockActions(session, actions, streams, false)) return status;
-    const bool json = std::any_of(actions.begin(), actions.end(),
-                                  [](const Action& action) { return action.option == QLatin1String("--json"); });
+    const bool json = HasOption(actions, "--json");
     chart::DensityChartData chartData = screens::DesignChartData(screen);
     if (const int status = ReadChartClouds(actions, chartData, err)) return status;
     if (const int status = WritePictureOutputs(

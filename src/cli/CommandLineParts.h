@@ -56,6 +56,8 @@ struct BlockSession {
     screens::SaveNumbering numbering;
 };
 
+// Whether the option is among the actions.
+bool HasOption(const QList<Action>& actions, const char* option);
 // Whether --json, or an output to '-', writes data to standard output; the
 // readable table and the messages then keep out of it.
 bool WritesDataToStandardOutput(const QList<Action>& actions);

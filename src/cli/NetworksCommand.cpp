@@ -225,8 +225,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (const int status = RunNetworksActions(session, actions, streams, false)) return status;
     screens::BlockScreen& block = session.block.screen;
     screens::NetworksScreen& screen = session.screen;
-    const bool json = std::any_of(actions.begin(), actions.end(),
-                                  [](const Action& action) { return action.option == QLatin1String("--json"); });
+    const bool json = HasOption(actions, "--json");
     if (const int status = WritePictureOutputs(
             screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out, err,
             [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },

@@ -254,10 +254,8 @@ Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
                                   CheckDrawings(actions, &syntax == &kBlock || &syntax == &kNetworks),
                                   CheckPlacements(actions), CheckOutName(syntax, actions)})
         if (!checked.ok()) return checked;
-    const auto has = [&](const char* option) {
-        return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });
-    };
-    if (has("--cloud") && !has("--chart")) return Status::Error(Code::kCloudWithoutChart, {});
+    if (HasOption(actions, "--cloud") && !HasOption(actions, "--chart"))
+        return Status::Error(Code::kCloudWithoutChart, {});
     return Status::Ok();
 }
 
@@ -267,6 +265,10 @@ Status ParsePriceOption(const QString& value, balance::PriceSetting* setting) {
     if (!parsed.ok()) return Status::Error(Code::kPriceOptionRefused, {parsed.error()});
     if (setting) *setting = read;
     return Status::Ok();
+}
+
+bool HasOption(const QList<Action>& actions, const char* option) {
+    return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });
 }
 
 bool WritesDataToStandardOutput(const QList<Action>& actions) {
