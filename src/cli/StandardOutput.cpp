@@ -28,7 +28,7 @@ void HoldOnNull() {
 StandardOutput::StandardOutput() {
     previousPipeHandler_ = std::signal(SIGPIPE, SIG_IGN);
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
-        error_ = EBADF;
+        closedAtStart_ = true;
         HoldOnNull();
     }
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -40,6 +40,11 @@ StandardOutput::~StandardOutput() {
 
 qint64 StandardOutput::writeData(const char* data, qint64 size) {
     if (error_ != 0 || closed_) return -1;
+    // Only a command that writes there fails for its being closed.
+    if (closedAtStart_) {
+        error_ = EBADF;
+        return -1;
+    }
     qint64 done = 0;
     while (done < size) {
         const ssize_t n = ::write(STDOUT_FILENO, data + done, static_cast<size_t>(size - done));

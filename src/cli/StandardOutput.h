@@ -34,6 +34,7 @@ protected:
 
 private:
     int error_ = 0;
+    bool closedAtStart_ = false;
     bool closed_ = false;
     void (*previousPipeHandler_)(int) = nullptr;
 };

@@ -96,6 +96,8 @@ TEST_F(StandardOutput, AClosedOneIsAFailure) {
         EXPECT_TRUE(run.err.contains("gridvale: standard output could not be written: it is closed\n"))
             << run.err.toStdString();
     }
+    // A command that writes nothing there does not fail for it.
+    EXPECT_EQ(Start({"sweep", "--vary", "W5=4:8:1", "--out", "v.csv"}, {}, R"("$0" "$@" >&-)").status, 0);
     // No file opened while it is closed takes its place and the text meant for it.
     const Ended run =
         Start({"block", "--edit", "W3=4", "--save-design", "c.gridvale", "--shapes", "shapes.json", "--json"}, {},
