@@ -427,6 +427,10 @@
         <source>standard output could not be written: %1</source>
         <translation>standard output could not be written: %1</translation>
     </message>
+    <message>
+        <source>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</source>
+        <translation>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -320,6 +320,17 @@ int RunBlockActions(BlockSession& session, const QList<Action>& actions, const S
     return 0;
 }
 
+int CheckGisPlacement(const QList<Action>& actions, const screens::BlockScreen& screen, const QString& remedy,
+                      QTextStream& err) {
+    if (screen.Placement()) return 0;
+    for (const Action& action : actions)
+        if (action.option == QLatin1String("--plan") &&
+            gis::GisFormatOfName(action.value.toStdString()) == gis::GisFormat::GeoJson)
+            return Refuse(err, status::Status::Error(status::Code::kGeoJsonWithoutPlacement,
+                                                     {screens::Verbatim(action.value), screens::Verbatim(remedy)}));
+    return 0;
+}
+
 namespace {
 
 // The actions run first on a screen of their own, leaving out those that
@@ -328,6 +339,10 @@ namespace {
 int RehearseBlockActions(const QList<Action>& actions, const Streams& streams) {
     BlockSession rehearsal;
     if (const int status = RunBlockActions(rehearsal, actions, streams, true)) return status;
+    if (const int status =
+            CheckGisPlacement(actions, rehearsal.screen,
+                              QStringLiteral("add --place EPSG:CODE,X,Y or open a design that has one"), streams.err))
+        return status;
     chart::DensityChartData clouds;
     return ReadChartClouds(actions, clouds, streams.err);
 }

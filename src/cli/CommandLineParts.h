@@ -101,6 +101,11 @@ bool IsWritingAction(const QString& option);
 // a mistake in any action is found, on a session of its own, before
 // anything is written.
 int RunBlockActions(BlockSession& session, const QList<Action>& actions, const Streams& streams, bool rehearsal);
+// Refuses (2) a GeoJSON --plan when the block, after all actions, has no
+// placement on its site: GeoJSON holds longitudes and latitudes. remedy
+// says how the command gives it one.
+int CheckGisPlacement(const QList<Action>& actions, const screens::BlockScreen& screen, const QString& remedy,
+                      QTextStream& err);
 // Prints the message boxes the screens raised, one after the other, to
 // standard error.
 void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& err);

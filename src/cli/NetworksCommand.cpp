@@ -219,6 +219,9 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     {
         NetworksSession rehearsal;
         if (const int status = RunNetworksActions(rehearsal, actions, streams, true)) return status;
+        if (const int status = CheckGisPlacement(actions, rehearsal.block.screen,
+                                                 QStringLiteral("open a design that has one with --open"), err))
+            return status;
     }
 
     NetworksSession session;

@@ -133,6 +133,7 @@ enum class Code {
     kDpiWithoutPicture,
     kOutNameMustEnd,
     kStandardOutputNotWritten,
+    kGeoJsonWithoutPlacement,
 
     // A picture at a resolution.
     kPictureTooLarge,

@@ -178,6 +178,10 @@ std::vector<Case> Cases() {
         {Code::kStandardOutputNotWritten,
          {V("No space left on device")},
          "standard output could not be written: No space left on device"},
+        {Code::kGeoJsonWithoutPlacement,
+         {V("p.geojson"), V("add --place")},
+         "--plan p.geojson: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; add "
+         "--place"},
         {Code::kPictureTooLarge,
          {V("94488"), V("94488"), V("20000")},
          "the picture would be 94488 x 94488 pixels, more than 20000 a side; choose a lower resolution"},
