@@ -19,6 +19,7 @@
 #include "QtApp.h"
 #include "RunGridvale.h"
 #include "TestFiles.h"
+#include "block/BlockValues.h"
 
 namespace {
 
@@ -444,6 +445,49 @@ TEST_F(Scripting, CompareNamesItsColumnsAndShowsTheNorms) {
     // Without norms the section says so.
     ASSERT_EQ(Gridvale({"block", "--edit", "W3=4", "--save-design", "e/plain.gridvale"}).status, 0);
     EXPECT_TRUE(Gridvale({"compare", "d1/x.gridvale", "e/plain.gridvale"}).out.contains("Norms:\n  (none)\n"));
+}
+
+// The compare table's columns stay apart however large the figures grow:
+// each figure's row reads back as the numbers its CSV gives.
+TEST_F(Scripting, CompareTableReadsBackAsTheCsv) {
+    ASSERT_EQ(Gridvale({"block", "--open", GRIDVALE_SOURCE_DIR "/docs/example-prices.gridvale", "--edit", "W2=1000000",
+                        "--edit", "W6=100000", "--save-design", "big.gridvale"})
+                  .status,
+              0);
+    const QStringList files{"a.gridvale", "big.gridvale"};
+    QMap<QString, QStringList> csv;
+    for (const QString& line : Gridvale(QStringList{"compare"} + files + QStringList{"--csv"}).out.split("\r\n")) {
+        const std::vector<std::string> fields = CsvFields(line.toStdString());
+        if (fields.size() != 4) continue;
+        for (size_t f = 1; f < 4; ++f) csv[QString::fromStdString(fields[0])] << QString::fromStdString(fields[f]);
+    }
+    const QStringList table = Gridvale(QStringList{"compare"} + files).out.split('\n');
+    const QLocale locale;
+    int checked = 0, wide = 0;
+    for (const QString& line : table.mid(table.indexOf("Figures:") + 1)) {
+        const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+        if (fields.isEmpty()) continue;
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        ASSERT_TRUE(csv.contains(fields[0])) << line.toStdString();
+        for (qsizetype f = 1; f < 4; ++f) {
+            // A figure without a value is empty in the CSV and "-" in the table.
+            const QString& written = csv[fields[0]][f - 1];
+            if (written.isEmpty()) {
+                EXPECT_EQ(fields[f], "-") << line.toStdString();
+                continue;
+            }
+            bool ok = false;
+            const double shown = locale.toDouble(QString(fields[f]).remove('+'), &ok);
+            const double value = written.toDouble();
+            EXPECT_TRUE(ok) << line.toStdString();
+            EXPECT_NEAR(shown, value, 0.005 + 1e-12 * std::fabs(value)) << line.toStdString();
+            wide += fields[f].size() >= 14;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<int>(block::BlockValueKeys().size()));
+    // The figures that ran into their neighbours: wider than the narrowest column.
+    EXPECT_GT(wide, 0);
 }
 
 // Ctrl+C during a long sweep ends it with 130 and whole rows. The program
