@@ -454,7 +454,8 @@ TEST_F(Scripting, CompareTableReadsBackAsTheCsv) {
                         "--edit", "W6=100000", "--save-design", "big.gridvale"})
                   .status,
               0);
-    const QStringList files{"a.gridvale", "big.gridvale"};
+    // Neither holds a norm, whose text would widen the columns.
+    const QStringList files{"d1/x.gridvale", "big.gridvale"};
     QMap<QString, QStringList> csv;
     for (const QString& line : Gridvale(QStringList{"compare"} + files + QStringList{"--csv"}).out.split("\r\n")) {
         const std::vector<std::string> fields = CsvFields(line.toStdString());
