@@ -184,7 +184,9 @@ const Line kLines[] = {
     {kOptimiseHelp | kWhole, "  --threads N                search on N threads (default 1)\n"},
     {kOptimiseHelp | kWhole,
      "  --save-design FILE         keep the best design in FILE (.gridvale), as File > Save does\n"},
-    {kOptimiseHelp | kWhole, "  --out FILE.csv|-           the best design, or the front, as rows like the sweep's\n"},
+    {kOptimiseHelp | kWhole,
+     "  --out FILE.csv|-           the best design, or the front, as rows like the sweep's; a name of\n"
+     "                             another ending is refused\n"},
     {kOptimiseHelp | kWhole,
      "  --chart FILE               the density chart with the design and the front (any drawing format)\n"},
     {kOptimiseHelp | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
