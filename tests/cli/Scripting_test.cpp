@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "CsvFields.h"
 #include "QtApp.h"
 #include "RunGridvale.h"
 #include "TestFiles.h"
+#include "block/BlockRows.h"
 #include "block/BlockValues.h"
 
 namespace {
@@ -323,6 +325,66 @@ TEST_F(Scripting, ALateMistakeWritesNothing) {
         EXPECT_EQ(written, QStringList{});
         for (const QString& name : written) QFile::remove(name);
     }
+}
+
+// Random command lines of actions that write (--save, --report) among others:
+// with a mistake put anywhere in them nothing at all is written, and
+// without it the same line runs and writes.
+TEST(ScriptingRehearsal, AMistakeAnywhereWritesNothing) {
+    const QStringList mistakes[] = {
+        {"--edit", "W99=1"}, {"--edit", "W8=1"},       {"--edit", "N5=abc"},      {"--dblclick", "Z31"},
+        {"--leave", "Q1"},   {"--norm", "nosuch=1:2"}, {"--norm", "gsi=0.5:0.1"}, {"--open", "missing.gridvale"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        std::vector<QStringList> actions{{"--save"}};
+        const int count = 2 + pick(6);
+        for (int i = 0; i < count; ++i) {
+            int side = 0, row = 0;
+            do {
+                side = 1 + pick(4);
+                row = 1 + pick(30);
+            } while (!block::IsInputCell(side, row));
+            const QString cell = QChar::fromLatin1("WONZ"[side - 1]) + QString::number(row);
+            switch (pick(6)) {
+                case 0: actions.push_back({"--save"}); break;
+                case 1: actions.push_back({"--report", "r.xls"}); break;
+                case 2: actions.push_back({"--dblclick", cell}); break;
+                case 3: actions.push_back({"--scale"}); break;
+                default: actions.push_back({"--edit", cell + "=" + QString::number(1 + pick(400) / 10.0)});
+            }
+        }
+        if (pick(2) == 0) actions.push_back({"--plan", "p.png"});
+        const QStringList mistake = mistakes[pick(std::size(mistakes))];
+        const std::size_t at = 1 + static_cast<std::size_t>(pick(static_cast<int>(actions.size())));
+        QStringList right{"block"}, wrong{"block"};
+        for (std::size_t i = 0; i <= actions.size(); ++i) {
+            if (i == at) wrong << mistake;
+            if (i < actions.size()) {
+                right << actions[i];
+                wrong << actions[i];
+            }
+        }
+        SCOPED_TRACE(wrong.join(' ').toStdString());
+        const QString folder = dir.filePath(QString::number(seed));
+        ASSERT_TRUE(QDir().mkpath(folder + "/wrong") && QDir().mkpath(folder + "/right"));
+        QtMessages qt;
+        QDir::setCurrent(folder + "/wrong");
+        const Outcome refused = Gridvale(wrong);
+        EXPECT_EQ(refused.status, mistake.first() == "--open" ? 1 : 2) << refused.err.toStdString();
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        QDir::setCurrent(folder + "/right");
+        const Outcome ran = Gridvale(right);
+        EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+        EXPECT_TRUE(QFile::exists("01island.BMP") && QFile::exists("Allotments.xls"));
+        EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString();
+    }
+    QDir::setCurrent(previous);
 }
 
 // The table's columns stay apart however wide their texts grow: each row
