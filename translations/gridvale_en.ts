@@ -475,6 +475,18 @@
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</translation>
     </message>
+    <message>
+        <source>--out %1: the name must end in %2, or name a device such as /dev/null</source>
+        <translation>--out %1: the name must end in %2, or name a device such as /dev/null</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</source>
+        <translation>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

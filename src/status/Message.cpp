@@ -166,6 +166,14 @@ constexpr std::array kTemplates = {
              QT_TRANSLATE_NOOP("Messages",
                                "--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or "
                                "--chart FILE.png or leave --dpi out")},
+    Template{Code::kOutNameMustEnd,
+             QT_TRANSLATE_NOOP("Messages", "--out %1: the name must end in %2, or name a device such as /dev/null")},
+    Template{Code::kStandardOutputNotWritten,
+             QT_TRANSLATE_NOOP("Messages", "standard output could not be written: %1")},
+    Template{Code::kGeoJsonWithoutPlacement,
+             QT_TRANSLATE_NOOP("Messages",
+                               "--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on "
+                               "its site; %2")},
     Template{Code::kPictureTooLarge,
              QT_TRANSLATE_NOOP("Messages",
                                "the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution")},

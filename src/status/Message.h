@@ -134,6 +134,9 @@ enum class Code {
     kCloudWithoutChart,
     kDpiOutOfRange,
     kDpiWithoutPicture,
+    kOutNameMustEnd,
+    kStandardOutputNotWritten,
+    kGeoJsonWithoutPlacement,
 
     // A picture at a resolution.
     kPictureTooLarge,

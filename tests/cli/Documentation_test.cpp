@@ -143,7 +143,7 @@ TEST(Documentation, ExitStatusIsTheSameRuleEverywhere) {
         return found;
     };
     const QMap<QString, QString> help = statuses(cli::UsageText());
-    EXPECT_EQ(help.keys(), (QStringList{"0", "1", "130", "2"}));
+    EXPECT_EQ(help.keys(), (QStringList{"0", "1", "130", "2", "3"}));
     for (const QString& command : cli::CommandNames()) EXPECT_EQ(statuses(*cli::CommandHelp(command)), help);
 
     const QString man = ManualPage();

@@ -182,6 +182,16 @@ std::vector<Case> Cases() {
          {V("300")},
          "--dpi 300 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or --chart FILE.png "
          "or leave --dpi out"},
+        {Code::kOutNameMustEnd,
+         {V("s.csv.gz"), V(".csv")},
+         "--out s.csv.gz: the name must end in .csv, or name a device such as /dev/null"},
+        {Code::kStandardOutputNotWritten,
+         {V("No space left on device")},
+         "standard output could not be written: No space left on device"},
+        {Code::kGeoJsonWithoutPlacement,
+         {V("p.geojson"), V("add --place")},
+         "--plan p.geojson: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; add "
+         "--place"},
         {Code::kPictureTooLarge,
          {V("94488"), V("94488"), V("20000")},
          "the picture would be 94488 x 94488 pixels, more than 20000 a side; choose a lower resolution"},
