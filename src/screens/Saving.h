@@ -55,8 +55,9 @@ struct BlockReportTexts {
     std::array<QString, 31> Z;
 };
 
-// Writes a picture of the canvas as a bitmap file; the render layer's.
-using BitmapWriter = std::function<Status(const canvas::Canvas& canvas, const QString& path)>;
+// Puts a picture of the canvas as a bitmap file's bytes into bytes; the
+// render layer's. A failure's message is the reason alone.
+using BitmapWriter = std::function<Status(const canvas::Canvas& canvas, QByteArray& bytes)>;
 
 // A text as one byte per character. Characters that some locales use in
 // numbers become their ASCII counterparts (dashes and minus signs '-',
@@ -90,6 +91,9 @@ struct SaveOutcome {
 
 // The block screen's Save: takes the next number in the directory, writes
 // number + "island" + ".BMP", then appends the report to "Allotments.xls".
+// The bitmap is created whole under a name no file has: where another save
+// (of this process or another) took the number meanwhile, it takes the
+// next free one, and the report and the message name the number it got.
 // When the bitmap cannot be written the report is not appended, so the file
 // never lists a save whose picture is missing, and the number is not used
 // up. directory empty means the current directory.
@@ -97,7 +101,8 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
                       const QString& directory, const BitmapWriter& writeBitmap);
 
 // The networks screen's Save: takes the next number in the directory and
-// writes number + "Gridvale" + ".BMP"; a failed write uses up no number.
+// writes number + "Gridvale" + ".BMP" as SaveBlock writes its bitmap; a
+// failed write uses up no number.
 SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory,
                          const BitmapWriter& writeBitmap);
 

@@ -265,8 +265,8 @@ private:
     std::optional<std::string> Save(bool blockScreen) {
         log_.push_back(blockScreen ? "block save" : "networks save");
         const QStringList before = QDir(folder_).entryList(QDir::Files);
-        const screens::SaveOutcome outcome = blockScreen ? block_.Save(numbering_, folder_, render::SavePicture)
-                                                         : networks_.Save(numbering_, folder_, render::SavePicture);
+        const screens::SaveOutcome outcome = blockScreen ? block_.Save(numbering_, folder_, render::EncodeBitmap)
+                                                         : networks_.Save(numbering_, folder_, render::EncodeBitmap);
         if (!outcome.ok) return "the save failed: " + outcome.Text().toStdString();
         for (const QString& name : outcome.filesWritten) {
             if (!QFileInfo(QDir(folder_).filePath(name)).size()) return name.toStdString() + " is missing or empty";

@@ -137,7 +137,7 @@ TEST_F(NetworksScreenTest, SaveWritesTheNumberedBitmap) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     screens::SaveNumbering numbering;
-    const screens::SaveOutcome outcome = screen.Save(numbering, dir.path(), render::SavePicture);
+    const screens::SaveOutcome outcome = screen.Save(numbering, dir.path(), render::EncodeBitmap);
     EXPECT_TRUE(outcome.ok) << outcome.Text().toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(outcome.number + "Gridvale.BMP")));
 }
