@@ -228,7 +228,8 @@ private:
     std::optional<std::string> TypeIntoBlock(int side, int row, const QString& text, bool doubleClick) {
         const std::string before = checks::BlockState(block_);
         const std::size_t messages = messages_.messages.size();
-        block_.SetCellText(side, row, text);
+        // A locked cell refuses the typing; the leave below is what is checked.
+        (void)block_.SetCellText(side, row, text);
         const screens::Status status = doubleClick ? block_.DblClick(side, row) : block_.LostFocus(side, row);
         if (status.ok()) {
             if (!std::isfinite(block_.Model().grid(side, row))) return "an accepted text stored a value not finite";

@@ -466,7 +466,7 @@ TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
     screens::BlockScreen screen(messages, numbers);
     screen.Load();
     const screens::Design current = screen.CurrentDesign();
-    screen.SetCellText(kLeft, 5, "6");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 5, "6").ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 5).ok());
     ASSERT_TRUE(screen.SaveDesignAs(dir.filePath("wide.gridvale")).ok());
 
@@ -503,7 +503,7 @@ struct ComparedDesigns {
         screen.Load();
         current = screen.CurrentDesign();
         current.name = QStringLiteral("east3");
-        screen.SetCellText(kLeft, 5, "6");
+        EXPECT_TRUE(screen.SetCellText(kLeft, 5, "6").ok());
         EXPECT_TRUE(screen.LostFocus(kLeft, 5).ok());
         EXPECT_TRUE(screen.SaveDesignAs(dir.filePath("wide.gridvale")).ok());
         wide = screen.CurrentDesign();
@@ -605,7 +605,7 @@ TEST_F(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
     EXPECT_DOUBLE_EQ(gsiBefore, block::DensityFiguresOf(screen.Model()).gsi);
 
     // Three storeys on the left: the same ground, more floor space.
-    screen.SetCellText(kLeft, 3, QStringLiteral("3"));
+    EXPECT_TRUE(screen.SetCellText(kLeft, 3, QStringLiteral("3")).ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 3).ok());
     chart.DesignChanged();
     EXPECT_DOUBLE_EQ(chart.Data().design->fsi, block::DensityFiguresOf(screen.Model()).fsi);
@@ -684,7 +684,7 @@ TEST_F(ChartWindowTest, StaysSmallAtHugeFiguresAndSaysWhatItLeavesOff) {
     EXPECT_TRUE(chart.Note()->isHidden());
 
     // The largest number of storeys a cell takes, redrawn as it is typed.
-    screen.SetCellText(kLeft, 3, QStringLiteral("1000000000"));
+    EXPECT_TRUE(screen.SetCellText(kLeft, 3, QStringLiteral("1000000000")).ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 3).ok());
     chart.DesignChanged();
     EXPECT_GT(chart.Data().design->fsi, 1e7);
