@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -84,6 +87,15 @@ std::vector<QByteArrayList> Blocks(const QByteArray& report) {
     return blocks;
 }
 
+constexpr QDir::Filters kEveryFile = QDir::Files | QDir::Hidden | QDir::System;
+
+// Every file of a folder, hidden ones too, by name.
+std::map<QString, QByteArray> Contents(const QDir& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : folder.entryList(kEveryFile)) files[name] = ReadAll(folder.filePath(name));
+    return files;
+}
+
 // Eight runs of several saves each in one folder at once, each of its own
 // design: every save gets a bitmap of its own, numbered 01 to 09 and on
 // without a gap, and every report block names the bitmap of its own design.
@@ -136,7 +148,7 @@ TEST(ProgramFiles, SavesOfSeveralRunsAtOnceEachGetTheirOwnBitmap) {
     for (int n = 1; n <= kRuns * kSaves; ++n) expected << QStringLiteral("%1island.BMP").arg(n, 2, 10, QChar('0'));
     expected << "Allotments.xls";
     expected.sort();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+    EXPECT_EQ(QDir(dir.path()).entryList(kEveryFile, QDir::Name), expected);
 
     const std::vector<QByteArrayList> blocks = Blocks(ReadAll(dir.filePath("Allotments.xls")));
     EXPECT_EQ(blocks.size(), size_t{kRuns * kSaves});
@@ -149,6 +161,65 @@ TEST(ProgramFiles, SavesOfSeveralRunsAtOnceEachGetTheirOwnBitmap) {
         ASSERT_NE(run, announcedBy.end()) << bitmap.toStdString() << " announced by no run";
         EXPECT_EQ(block.mid(1), reports[run->second]) << bitmap.toStdString();
         EXPECT_EQ(ReadAll(dir.filePath(QString::fromLatin1(bitmap))), pictures[run->second]) << bitmap.toStdString();
+    }
+}
+
+// The program under a file size limit (ulimit -f) that cuts each kind of
+// file short: the write fails as on a full disk, the program says which file
+// and why and exits 1, and the folder holds what it held, byte for byte,
+// with no temporary file left. Each case runs once without the limit for
+// the earlier files; the limit is half the size of the file it writes, or
+// for a report half a report past the earlier one, so the write begins and
+// fails part way.
+TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
+    struct Case {
+        QStringList args;
+        const char* named;  // the file the failure names
+        const char* sized;  // the earlier file whose size sets the limit
+        bool appends = false;
+    };
+    const QStringList sweep{"sweep", "--vary", "W5=4:8:0.01", "--out"};
+    const std::vector<Case> cases = {
+        {{"block", "--plan", "p.bmp"}, "p.bmp", "p.bmp"},
+        {{"block", "--plan", "p.png"}, "p.png", "p.png"},
+        {{"block", "--plan", "p.svg"}, "p.svg", "p.svg"},
+        {{"block", "--plan", "p.pdf"}, "p.pdf", "p.pdf"},
+        {{"block", "--plan", "p.dxf"}, "p.dxf", "p.dxf"},
+        {{"block", "--chart", "c.dxf"}, "c.dxf", "c.dxf"},
+        {{"networks", "--plan", "n.pdf"}, "n.pdf", "n.pdf"},
+        {{"networks", "--plan", "n.dxf"}, "n.dxf", "n.dxf"},
+        {{"block", "--shapes", "s.json"}, "s.json", "s.json"},
+        {{"block", "--save-design", "d.gridvale"}, "d.gridvale", "d.gridvale"},
+        {{"block", "--plan", "m.glb"}, "m.glb", "m.glb"},
+        {{"block", "--plan", "m.city.json"}, "m.city.json", "m.city.json"},
+        {{"block", "--save"}, "02island.BMP", "01island.BMP"},
+        {{"networks", "--save"}, "02Gridvale.BMP", "01Gridvale.BMP"},
+        {{"block", "--report", "r.xls"}, "r.xls", "r.xls", true},
+        {{"block", "--edit", "W5=6", "--save"}, "Allotments.xls", "Allotments.xls", true},
+        {sweep + QStringList{"v.csv"}, "v.csv", "v.csv"},
+        {sweep + QStringList{"v.csv.zst"}, "v.csv.zst", "v.csv.zst"},
+        {{"optimise", "--vary", "W5=4:8:0.5", "--maximise", "totalHouses", "--budget", "20", "--out", "o.csv"},
+         "o.csv",
+         "o.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const ProgramRun first = RunProgram(dir.path(), c.args);
+        ASSERT_EQ(first.status, 0) << first.err.toStdString();
+        const QDir folder(dir.path());
+        const std::map<QString, QByteArray> before = Contents(folder);
+        const qint64 size = QFileInfo(folder.filePath(c.sized)).size();
+        ASSERT_GT(size, 100);
+        const rlim_t limit = static_cast<rlim_t>(c.appends ? size + size / 2 : size / 2);
+
+        const ProgramRun limited = RunProgram(dir.path(), c.args, limit);
+        EXPECT_EQ(limited.status, 1) << limited.err.toStdString();
+        EXPECT_TRUE(limited.err.contains(c.named)) << limited.err.toStdString();
+        EXPECT_TRUE(limited.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << limited.err.toStdString();
+        const std::map<QString, QByteArray> after = Contents(folder);
+        EXPECT_TRUE(after == before) << "the folder holds " << folder.entryList(kEveryFile).join(' ').toStdString();
     }
 }
 
