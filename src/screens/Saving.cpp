@@ -173,6 +173,7 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     }
     std::uint64_t oldSize = 0;
     files::Error error = fs.Size(native, oldSize);
+    const bool measured = error == 0;
     // The whole report goes to the system in one write.
     if (error == 0) error = file->Append(std::string_view(report.constData(), report.size()));
     if (error == 0) error = file->Flush();
@@ -181,10 +182,11 @@ Status AppendReport(const QString& path, const QByteArray& report) {
         error = file->Close();
         if (error == 0) return Status::Ok();
     }
+    // Unmeasured, nothing was written; a file this call made goes again.
     const char* undo = nullptr;
     if (target == OutputTarget::Missing && oldSize == 0) {
         if (fs.Remove(native) != 0) undo = "the new file could not be removed";
-    } else if (fs.Truncate(native, oldSize) != 0) {
+    } else if (measured && fs.Truncate(native, oldSize) != 0) {
         undo = "part of the report may have been added";
     }
     file.reset();

@@ -9,13 +9,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "FaultyFileSystem.h"
 #include "QtApp.h"
+#include "RunGridvale.h"
 #include "TestFiles.h"
 
 namespace {
@@ -164,22 +167,22 @@ TEST(ProgramFiles, SavesOfSeveralRunsAtOnceEachGetTheirOwnBitmap) {
     }
 }
 
-// The program under a file size limit (ulimit -f) that cuts each kind of
-// file short: the write fails as on a full disk, the program says which file
-// and why and exits 1, and the folder holds what it held, byte for byte,
-// with no temporary file left. Each case runs once without the limit for
-// the earlier files; the limit is half the size of the file it writes, or
-// for a report half a report past the earlier one, so the write begins and
-// fails part way.
-TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
-    struct Case {
-        QStringList args;
-        const char* named;  // the file the failure names
-        const char* sized;  // the earlier file whose size sets the limit
-        bool appends = false;
-    };
+// A command that writes one kind of file the program writes, run twice in
+// a folder: the first run leaves the earlier files, the second fails.
+struct FileCase {
+    QStringList args;
+    const char* named;  // the file the second run's failure names
+    const char* sized;  // the earlier file whose size sets a file size limit
+    bool appends = false;
+};
+
+// Every kind of file the program writes but the GIS layers: the drawings and
+// charts in each format, the shapes, a design, the massing, both screens'
+// saves, the report alone and after a save, the sweep's and the optimiser's
+// tables.
+std::vector<FileCase> FileCases() {
     const QStringList sweep{"sweep", "--vary", "W5=4:8:0.01", "--out"};
-    const std::vector<Case> cases = {
+    return {
         {{"block", "--plan", "p.bmp"}, "p.bmp", "p.bmp"},
         {{"block", "--plan", "p.png"}, "p.png", "p.png"},
         {{"block", "--plan", "p.svg"}, "p.svg", "p.svg"},
@@ -202,7 +205,17 @@ TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
          "o.csv",
          "o.csv"},
     };
-    for (const Case& c : cases) {
+}
+
+// The program under a file size limit (ulimit -f) that cuts each kind of
+// file short: the write fails as on a full disk, the program says which file
+// and why and exits 1, and the folder holds what it held, byte for byte,
+// with no temporary file left. Each case runs once without the limit for
+// the earlier files; the limit is half the size of the file it writes, or
+// for a report half a report past the earlier one, so the write begins and
+// fails part way.
+TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
+    for (const FileCase& c : FileCases()) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
@@ -221,6 +234,84 @@ TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
         const std::map<QString, QByteArray> after = Contents(folder);
         EXPECT_TRUE(after == before) << "the folder holds " << folder.entryList(kEveryFile).join(' ').toStdString();
     }
+}
+
+// Every kind of file through every call its writer makes of the file
+// system, failing in turn (the first, second, middle and last call of each
+// kind): the command exits 1 naming the file and the system's reason, and
+// the folder holds what it held, byte for byte, with no temporary file
+// left. A save whose report fails after its bitmap took its name keeps that
+// bitmap, whole, and says so.
+TEST(ProgramFiles, EveryKindOfFileSurvivesEachFailingCall) {
+    using Call = FaultyFileSystem::Call;
+    struct Fault {
+        Call call;
+        files::Error error;
+    };
+    constexpr std::array<Fault, 8> kFaults = {{
+        {Call::kOpen, EACCES},
+        {Call::kAppend, ENOSPC},
+        {Call::kFlush, ENOSPC},
+        {Call::kSync, EIO},
+        {Call::kClose, EIO},
+        {Call::kRename, EXDEV},
+        {Call::kLink, EMLINK},
+        {Call::kSize, EIO},
+    }};
+    const QString home = QDir::currentPath();
+    for (const FileCase& c : FileCases()) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QTemporaryDir first;
+        ASSERT_TRUE(first.isValid());
+        ASSERT_TRUE(QDir::setCurrent(first.path()));
+        ASSERT_EQ(Gridvale(c.args).status, 0);
+        const std::map<QString, QByteArray> before = Contents(QDir(first.path()));
+        // The calls a second run makes, and what it writes.
+        FaultyFileSystem counting;
+        {
+            const files::UseFileSystem use(counting);
+            const Outcome run = Gridvale(c.args);
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        }
+        const std::map<QString, QByteArray> written = Contents(QDir(first.path()));
+
+        for (const Fault& fault : kFaults) {
+            const int calls = counting.Count(fault.call);
+            for (const int nth : std::set<int>{1, 2, (calls + 1) / 2, calls}) {
+                if (nth < 1 || nth > calls) continue;
+                SCOPED_TRACE(std::string(FaultyFileSystem::kNames[static_cast<int>(fault.call)]) + " " +
+                             std::to_string(nth) + " of " + std::to_string(calls));
+                QTemporaryDir dir;
+                ASSERT_TRUE(dir.isValid());
+                for (const auto& [name, bytes] : before) WriteAll(QDir(dir.path()).filePath(name), bytes);
+                ASSERT_TRUE(QDir::setCurrent(dir.path()));
+                FaultyFileSystem faulty;
+                faulty.FailAt(fault.call, nth, fault.error);
+                Outcome run;
+                {
+                    const files::UseFileSystem use(faulty);
+                    run = Gridvale(c.args);
+                }
+                EXPECT_TRUE(faulty.Failed());
+                EXPECT_EQ(run.status, 1) << run.err.toStdString();
+                EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
+                EXPECT_TRUE(run.err.contains(QString::fromLocal8Bit(std::strerror(fault.error))))
+                    << run.err.toStdString();
+                std::map<QString, QByteArray> after = Contents(QDir(dir.path()));
+                if (after != before && after.size() == before.size() + 1) {
+                    // Only a bitmap the second run wrote whole, and said so.
+                    for (const auto& [name, bytes] : written) {
+                        if (before.count(name) || !name.endsWith(".BMP") || after[name] != bytes) continue;
+                        EXPECT_TRUE(run.err.contains(name + " saved")) << run.err.toStdString();
+                        after.erase(name);
+                    }
+                }
+                EXPECT_TRUE(after == before)
+                    << "the folder holds " << QDir(dir.path()).entryList(kEveryFile).join(' ').toStdString();
+            }
+        }
+    }
+    QDir::setCurrent(home);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <limits>
 #include <vector>
 
+#include "FaultyFileSystem.h"
 #include "QtApp.h"
 #include "TestFiles.h"
 #include "render/PictureExport.h"
@@ -492,6 +493,46 @@ TEST_F(SavingTest, FailedSaveUsesUpNoNumber) {
     }
     EXPECT_EQ(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap).number, "02");
     EXPECT_EQ(numbering_.saveCounter, 2);
+}
+
+// Another run saving into the same folder: it takes each name just before
+// this run's bitmap does.
+class RivalSaves : public FaultyFileSystem {
+public:
+    files::Error Link(const std::string& from, const std::string& to) override {
+        if (rivals_-- > 0) WriteAll(QFile::decodeName(to.c_str()), "rival");
+        return FaultyFileSystem::Link(from, to);
+    }
+    int rivals_ = 0;
+};
+
+// A number another run took between the look into the folder and the
+// bitmap taking its name is passed over: the bitmap, the report and the
+// message all take the next free one, on both screens, and the rival's
+// picture stays.
+TEST_F(SavingTest, NumberTakenMeanwhileIsPassedOver) {
+    RivalSaves rival;
+    const files::UseFileSystem use(rival);
+    rival.rivals_ = 2;
+    const SaveOutcome block = SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
+    ASSERT_TRUE(block.ok) << block.Text().toStdString();
+    EXPECT_EQ(block.number, "03");
+    EXPECT_EQ(block.filesWritten, (QStringList{"03island.BMP", "Allotments.xls"}));
+    EXPECT_TRUE(block.Text().startsWith("03island.BMP and cumulative Allotments.xls saved in"))
+        << block.Text().toStdString();
+    EXPECT_EQ(Lines(ReadAll(Path("Allotments.xls")))[0], "03island");
+    EXPECT_EQ(ReadAll(Path("01island.BMP")), "rival");
+    EXPECT_EQ(ReadAll(Path("02island.BMP")), "rival");
+    EXPECT_TRUE(ReadAll(Path("03island.BMP")).startsWith("BM"));
+
+    rival.rivals_ = 1;
+    const SaveOutcome networks = SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap);
+    ASSERT_TRUE(networks.ok) << networks.Text().toStdString();
+    EXPECT_EQ(networks.number, "05");
+    EXPECT_TRUE(networks.Text().startsWith("05Gridvale.BMP saved in")) << networks.Text().toStdString();
+    EXPECT_EQ(ReadAll(Path("04Gridvale.BMP")), "rival");
+    EXPECT_EQ(numbering_.saveCounter, 5);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
 }
 
 }  // namespace
