@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,23 @@ public:
         if (const files::Error error = Next(Call::kSize)) return error;
         return system_.Size(path, size);
     }
+
+    struct Fault {
+        Call call;
+        files::Error error;
+    };
+    // Each call a writer makes that can fail, with an error the system
+    // gives there.
+    static constexpr std::array<Fault, 8> kFaults = {{
+        {Call::kOpen, EACCES},
+        {Call::kAppend, ENOSPC},
+        {Call::kFlush, ENOSPC},
+        {Call::kSync, EIO},
+        {Call::kClose, EIO},
+        {Call::kRename, EXDEV},
+        {Call::kLink, EMLINK},
+        {Call::kSize, EIO},
+    }};
 
 private:
     class File : public files::WritableFile {

@@ -154,13 +154,15 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     // /dev/null is written straight.
     screens::AtomicFile file(outPath);
     QString failure;
+    const auto notWritten = [&](const QString& reason) {
+        err << "gridvale: " << (toStandardOutput ? QStringLiteral("-") : outPath) << " could not be written: " << reason
+            << '\n';
+        err.flush();
+        return 1;
+    };
     if (!toStandardOutput) {
-        if (const screens::Status opened = file.Open(); !opened.ok()) {
-            err << "gridvale: " << outPath << " could not be written: " << QString::fromStdString(opened.message())
-                << '\n';
-            err.flush();
-            return 1;
-        }
+        if (const screens::Status opened = file.Open(); !opened.ok())
+            return notWritten(QString::fromStdString(opened.message()));
     }
     auto sink = [&](std::string_view text) {
         if (text.empty()) return true;
@@ -185,22 +187,14 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     out.flush();
     if (result.sinkFailed) {
-        const QString reason = toStandardOutput ? QStringLiteral("standard output failed") : failure;
         file.Cancel();
-        err << "gridvale: " << (toStandardOutput ? QStringLiteral("-") : outPath) << " could not be written: " << reason
-            << '\n';
-        err.flush();
-        return 1;
+        return notWritten(toStandardOutput ? QStringLiteral("standard output failed") : failure);
     }
     // An interrupted sweep keeps its whole rows: they are the start of the
     // full output.
     if (!toStandardOutput) {
-        if (const screens::Status committed = file.Commit(); !committed.ok()) {
-            err << "gridvale: " << outPath << " could not be written: " << QString::fromStdString(committed.message())
-                << '\n';
-            err.flush();
-            return 1;
-        }
+        if (const screens::Status committed = file.Commit(); !committed.ok())
+            return notWritten(QString::fromStdString(committed.message()));
     }
     err << "gridvale: " << result.evaluated << " of " << count << " variants evaluated, " << result.written
         << " rows written, " << result.refused << " refused" << (result.interrupted ? "; interrupted" : "") << '\n';

@@ -92,13 +92,6 @@ std::vector<QByteArrayList> Blocks(const QByteArray& report) {
 
 constexpr QDir::Filters kEveryFile = QDir::Files | QDir::Hidden | QDir::System;
 
-// Every file of a folder, hidden ones too, by name.
-std::map<QString, QByteArray> Contents(const QDir& folder) {
-    std::map<QString, QByteArray> files;
-    for (const QString& name : folder.entryList(kEveryFile)) files[name] = ReadAll(folder.filePath(name));
-    return files;
-}
-
 // Eight runs of several saves each in one folder at once, each of its own
 // design: every save gets a bitmap of its own, numbered 01 to 09 and on
 // without a gap, and every report block names the bitmap of its own design.
@@ -222,7 +215,7 @@ TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
         const ProgramRun first = RunProgram(dir.path(), c.args);
         ASSERT_EQ(first.status, 0) << first.err.toStdString();
         const QDir folder(dir.path());
-        const std::map<QString, QByteArray> before = Contents(folder);
+        const std::map<QString, QByteArray> before = FolderContents(folder.path());
         const qint64 size = QFileInfo(folder.filePath(c.sized)).size();
         ASSERT_GT(size, 100);
         const rlim_t limit = static_cast<rlim_t>(c.appends ? size + size / 2 : size / 2);
@@ -231,7 +224,7 @@ TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
         EXPECT_EQ(limited.status, 1) << limited.err.toStdString();
         EXPECT_TRUE(limited.err.contains(c.named)) << limited.err.toStdString();
         EXPECT_TRUE(limited.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << limited.err.toStdString();
-        const std::map<QString, QByteArray> after = Contents(folder);
+        const std::map<QString, QByteArray> after = FolderContents(folder.path());
         EXPECT_TRUE(after == before) << "the folder holds " << folder.entryList(kEveryFile).join(' ').toStdString();
     }
 }
@@ -243,21 +236,6 @@ TEST(ProgramFiles, FileSizeLimitFailsEachKindOfFileAsAFullDiskDoes) {
 // left. A save whose report fails after its bitmap took its name keeps that
 // bitmap, whole, and says so.
 TEST(ProgramFiles, EveryKindOfFileSurvivesEachFailingCall) {
-    using Call = FaultyFileSystem::Call;
-    struct Fault {
-        Call call;
-        files::Error error;
-    };
-    constexpr std::array<Fault, 8> kFaults = {{
-        {Call::kOpen, EACCES},
-        {Call::kAppend, ENOSPC},
-        {Call::kFlush, ENOSPC},
-        {Call::kSync, EIO},
-        {Call::kClose, EIO},
-        {Call::kRename, EXDEV},
-        {Call::kLink, EMLINK},
-        {Call::kSize, EIO},
-    }};
     const QString home = QDir::currentPath();
     for (const FileCase& c : FileCases()) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -265,7 +243,7 @@ TEST(ProgramFiles, EveryKindOfFileSurvivesEachFailingCall) {
         ASSERT_TRUE(first.isValid());
         ASSERT_TRUE(QDir::setCurrent(first.path()));
         ASSERT_EQ(Gridvale(c.args).status, 0);
-        const std::map<QString, QByteArray> before = Contents(QDir(first.path()));
+        const std::map<QString, QByteArray> before = FolderContents(first.path());
         // The calls a second run makes, and what it writes.
         FaultyFileSystem counting;
         {
@@ -273,9 +251,9 @@ TEST(ProgramFiles, EveryKindOfFileSurvivesEachFailingCall) {
             const Outcome run = Gridvale(c.args);
             ASSERT_EQ(run.status, 0) << run.err.toStdString();
         }
-        const std::map<QString, QByteArray> written = Contents(QDir(first.path()));
+        const std::map<QString, QByteArray> written = FolderContents(first.path());
 
-        for (const Fault& fault : kFaults) {
+        for (const FaultyFileSystem::Fault& fault : FaultyFileSystem::kFaults) {
             const int calls = counting.Count(fault.call);
             for (const int nth : std::set<int>{1, 2, (calls + 1) / 2, calls}) {
                 if (nth < 1 || nth > calls) continue;
@@ -297,7 +275,7 @@ TEST(ProgramFiles, EveryKindOfFileSurvivesEachFailingCall) {
                 EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
                 EXPECT_TRUE(run.err.contains(QString::fromLocal8Bit(std::strerror(fault.error))))
                     << run.err.toStdString();
-                std::map<QString, QByteArray> after = Contents(QDir(dir.path()));
+                std::map<QString, QByteArray> after = FolderContents(dir.path());
                 if (after != before && after.size() == before.size() + 1) {
                     // Only a bitmap the second run wrote whole, and said so.
                     for (const auto& [name, bytes] : written) {

@@ -18,29 +18,6 @@ namespace {
 
 using Call = FaultyFileSystem::Call;
 
-// Every file of a folder, hidden ones too, by name.
-std::map<QString, QByteArray> Contents(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files[name] = ReadAll(dir.filePath(name));
-    return files;
-}
-
-struct Fault {
-    Call call;
-    files::Error error;
-};
-// Each call the writer makes, failing with an error the system gives there.
-constexpr std::array<Fault, 6> kFaults = {{
-    {Call::kOpen, EACCES},
-    {Call::kAppend, ENOSPC},
-    {Call::kFlush, ENOSPC},
-    {Call::kSync, EIO},
-    {Call::kClose, EIO},
-    {Call::kRename, EXDEV},
-}};
-
 // Whichever call fails, a file new or replaced, the failure is the system's
 // reason, the earlier file stays as it was and no temporary file is left;
 // a file bigger than the writer's pieces fails part way in.
@@ -48,7 +25,9 @@ TEST(AtomicFileTest, AnyFailingCallLeavesTheFolderAsItWas) {
     const QByteArray big(300000, 'x');
     for (const QByteArray& bytes : {QByteArray("new text\n"), big}) {
         for (const bool earlier : {false, true}) {
-            for (const Fault& fault : kFaults) {
+            for (const FaultyFileSystem::Fault& fault : FaultyFileSystem::kFaults) {
+                // A plain write makes no link and reads no size.
+                if (fault.call == Call::kLink || fault.call == Call::kSize) continue;
                 SCOPED_TRACE(std::string(FaultyFileSystem::kNames[static_cast<int>(fault.call)]) +
                              (earlier ? " over an earlier file" : " as a new file") + ", " +
                              std::to_string(bytes.size()) + " bytes");
@@ -56,7 +35,7 @@ TEST(AtomicFileTest, AnyFailingCallLeavesTheFolderAsItWas) {
                 ASSERT_TRUE(dir.isValid());
                 const QString path = dir.filePath("out.txt");
                 if (earlier) WriteAll(path, "earlier\n");
-                const std::map<QString, QByteArray> before = Contents(dir.path());
+                const std::map<QString, QByteArray> before = FolderContents(dir.path());
 
                 FaultyFileSystem faulty;
                 faulty.FailAt(fault.call, 1, fault.error);
@@ -68,13 +47,13 @@ TEST(AtomicFileTest, AnyFailingCallLeavesTheFolderAsItWas) {
                 ASSERT_TRUE(faulty.Failed());
                 EXPECT_FALSE(written.ok());
                 EXPECT_EQ(written.message(), std::strerror(fault.error));
-                EXPECT_TRUE(Contents(dir.path()) == before)
+                EXPECT_TRUE(FolderContents(dir.path()) == before)
                     << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 
                 // The same write without the fault goes through.
                 ASSERT_TRUE(WriteWholeFile(path, bytes).ok());
                 EXPECT_EQ(ReadAll(path), bytes);
-                EXPECT_EQ(Contents(dir.path()).size(), 1u);
+                EXPECT_EQ(FolderContents(dir.path()).size(), 1u);
             }
         }
     }
