@@ -115,7 +115,13 @@ std::atomic<FileSystem*> current{nullptr};
 }  // namespace
 
 std::string Reason(Error error) {
-    return std::strerror(error);
+    // strerror's buffer may be another thread's too.
+    char buffer[256] = {};
+#if defined(__GLIBC__) && defined(_GNU_SOURCE)
+    return strerror_r(error, buffer, sizeof buffer);
+#else
+    return strerror_r(error, buffer, sizeof buffer) == 0 ? buffer : "unknown error";
+#endif
 }
 
 FileSystem& SystemFileSystem() {
