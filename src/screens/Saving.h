@@ -74,8 +74,10 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& texts
 // Appends the report to the file at path, creating it when missing, in one
 // write. On failure the file is left as it was (a partial write is cut
 // back, a file this call created is removed) and the message names the file
-// and the reason. A device such as /dev/null is written straight; a pipe or
-// other kind of file is refused.
+// and the reason. Other runs' appends to the file wait while this one is
+// made, so each report stays whole and a cut-back never cuts another's. A
+// device such as /dev/null is written straight; a pipe or other kind of file
+// is refused.
 Status AppendReport(const QString& path, const QByteArray& report);
 
 // What a Save button did: the save's number, the files written (names as
