@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,4 +143,21 @@ private:
     Call failing_ = Call::kCount;
     int failAt_ = 0;
     files::Error error_ = 0;
+};
+
+// Another run saving into the same folder: it takes each of the next
+// `rivals` names a file is about to be linked to, just before it is.
+class RivalSaves : public FaultyFileSystem {
+public:
+    files::Error Link(const std::string& from, const std::string& to) override {
+        if (rivals > 0) {
+            --rivals;
+            if (std::FILE* file = std::fopen(to.c_str(), "wx")) {
+                std::fputs("rival", file);
+                std::fclose(file);
+            }
+        }
+        return FaultyFileSystem::Link(from, to);
+    }
+    int rivals = 0;
 };

@@ -495,17 +495,6 @@ TEST_F(SavingTest, FailedSaveUsesUpNoNumber) {
     EXPECT_EQ(numbering_.saveCounter, 2);
 }
 
-// Another run saving into the same folder: it takes each name just before
-// this run's bitmap does.
-class RivalSaves : public FaultyFileSystem {
-public:
-    files::Error Link(const std::string& from, const std::string& to) override {
-        if (rivals_-- > 0) WriteAll(QFile::decodeName(to.c_str()), "rival");
-        return FaultyFileSystem::Link(from, to);
-    }
-    int rivals_ = 0;
-};
-
 // A number another run took between the look into the folder and the
 // bitmap taking its name is passed over: the bitmap, the report and the
 // message all take the next free one, on both screens, and the rival's
@@ -513,7 +502,7 @@ public:
 TEST_F(SavingTest, NumberTakenMeanwhileIsPassedOver) {
     RivalSaves rival;
     const files::UseFileSystem use(rival);
-    rival.rivals_ = 2;
+    rival.rivals = 2;
     const SaveOutcome block = SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
     ASSERT_TRUE(block.ok) << block.Text().toStdString();
     EXPECT_EQ(block.number, "03");
@@ -525,7 +514,7 @@ TEST_F(SavingTest, NumberTakenMeanwhileIsPassedOver) {
     EXPECT_EQ(ReadAll(Path("02island.BMP")), "rival");
     EXPECT_TRUE(ReadAll(Path("03island.BMP")).startsWith("BM"));
 
-    rival.rivals_ = 1;
+    rival.rivals = 1;
     const SaveOutcome networks = SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap);
     ASSERT_TRUE(networks.ok) << networks.Text().toStdString();
     EXPECT_EQ(networks.number, "05");

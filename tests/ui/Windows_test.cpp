@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "FaultyFileSystem.h"
 #include "QtApp.h"
 #include "TestFiles.h"
 #include "block/BlockValues.h"
@@ -413,6 +414,34 @@ TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
                                                 ". \nFor complete form:Press Alt + PrtSc, open Word, press Ctrl + v.");
     for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP", "Allotments.xls"})
         EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+}
+
+// A number another run took just before the window's save is passed over:
+// the message names the number the bitmap got, as on the command line.
+TEST(SaveButtons, NumberTakenMeanwhileIsPassedOver) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ui::ScreenSwitcher switcher(dir.path());
+    switcher.Start();
+    screens::RecordingMessageSink blockMessages, networksMessages;
+    switcher.blockWindow()->setMessageSink(&blockMessages);
+    RivalSaves rival;
+    const files::UseFileSystem use(rival);
+    rival.rivals = 1;
+    switcher.blockWindow()->command1(1)->click();
+    switcher.blockWindow()->command1(0)->click();
+    switcher.networksWindow()->setMessageSink(&networksMessages);
+    rival.rivals = 1;
+    switcher.networksWindow()->command7(1)->click();
+
+    ASSERT_EQ(blockMessages.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(blockMessages.messages[0]).startsWith("02island.BMP and cumulative"))
+        << blockMessages.messages[0];
+    ASSERT_EQ(networksMessages.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(networksMessages.messages[0]).startsWith("04Gridvale.BMP saved"))
+        << networksMessages.messages[0];
+    EXPECT_TRUE(ReadAll(dir.filePath("Allotments.xls")).startsWith("02island\r\n"));
+    for (const char* name : {"01island.BMP", "03Gridvale.BMP"}) EXPECT_EQ(ReadAll(dir.filePath(name)), "rival") << name;
 }
 
 }  // namespace
