@@ -97,10 +97,15 @@ Status AtomicFile::Open() {
         case OutputTarget::Missing:
         case OutputTarget::PlainFile: break;
     }
-    const QFileInfo target(path_);
+    // A symbolic link stays one: the file it points to is replaced.
+    const QFileInfo named(path_);
+    const QFileInfo target(!named.isSymLink() ? path_
+                           : named.exists()   ? named.canonicalFilePath()
+                                              : named.symLinkTarget());
     QString temporary;
     if (const files::Error error = OpenFresh(target.path(), target.fileName(), temporary, file_)) return Fail(error);
     temporary_ = Native(temporary);
+    target_ = Native(target.filePath());
     return Status::Ok();
 }
 
@@ -126,9 +131,9 @@ Status AtomicFile::Commit() {
 #ifdef Q_OS_UNIX
     // A file replaced keeps its permissions, as a file edited in place does.
     struct stat status {};
-    if (::stat(Native(path_).c_str(), &status) == 0) (void)::chmod(temporary_.c_str(), status.st_mode & 07777);
+    if (::stat(target_.c_str(), &status) == 0) (void)::chmod(temporary_.c_str(), status.st_mode & 07777);
 #endif
-    if (const files::Error error = files::Current().Rename(temporary_, Native(path_))) return Fail(error);
+    if (const files::Error error = files::Current().Rename(temporary_, target_)) return Fail(error);
     temporary_.clear();
     return Status::Ok();
 }

@@ -28,7 +28,8 @@ bool WriteAllOf(QFileDevice& file, const QByteArray& bytes);
 
 // A file put in place whole or not at all, written in pieces: the pieces go
 // to a hidden temporary file beside it, which takes the file's place on
-// Commit only, keeping the permissions of a file it replaces. A device is
+// Commit only, keeping the permissions of a file it replaces; a symbolic
+// link stays one, the file it points to replaced. A device is
 // written straight; a folder or any other kind is refused, since opening a
 // pipe waits for a reader. Every call goes through files::Current(), so a
 // test can make any of them fail. A failure's message is the reason alone,
@@ -68,6 +69,7 @@ private:
 
     QString path_;
     std::string temporary_;  // empty for a device, or once gone
+    std::string target_;     // the file Commit replaces: path_ or where its link points
     std::unique_ptr<files::WritableFile> file_;
     bool failed_ = false;
     Message reason_;

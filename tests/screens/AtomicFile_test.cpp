@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -77,6 +78,24 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions) {
     umask(mask);
     ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+// A name that is a symbolic link stays one: the file it points to, in
+// another folder, is replaced, and no temporary file is left in either.
+TEST(AtomicFileTest, SymbolicLinkStaysALink) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+    const QString real = dir.filePath("elsewhere/real.txt");
+    WriteAll(real, "earlier");
+    const QString link = dir.filePath("link.txt");
+    ASSERT_TRUE(QFile::link("elsewhere/real.txt", link));
+    ASSERT_TRUE(WriteWholeFile(link, "later").ok());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(real), "later");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"elsewhere", "link.txt"}));
+    EXPECT_EQ(QDir(dir.filePath("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList{"real.txt"});
 }
 
 // A file committed as new never replaces one: taken names are passed over,
