@@ -80,14 +80,12 @@ public:
         if (fd < 0) return errno;
         file = std::make_unique<SystemFile>(fd);
         if (mode == OpenMode::kAppend) {
-            int locked;
-            do locked = ::flock(fd, LOCK_EX);
-            while (locked != 0 && errno == EINTR);
-            // A file system without locks still takes the append.
-            if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
-                const Error error = errno;
-                file.reset();
-                return error;
+            // Another program (a spreadsheet holding the report open) may
+            // keep a lock for ever: after a while the append goes on
+            // without one, as on a file system without locks, whole still.
+            for (int tries = 0; tries < 500; ++tries) {
+                if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+                ::usleep(10000);
             }
         }
         return 0;

@@ -33,8 +33,9 @@ public:
 enum class OpenMode {
     kCreateNew,  // a new file; EEXIST when the name is taken
     // Appended to, created when missing, and held for this writer alone
-    // until closed (an advisory lock, which other appenders wait for), so
-    // that a failed append can be cut back without cutting another's.
+    // until closed (an advisory lock, which other appenders wait for up to
+    // five seconds), so that a failed append can be cut back without
+    // cutting another's.
     kAppend,
     kExisting,  // written in place from its start, never created: a device
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -393,6 +394,23 @@ TEST(AppendReportTest, PipeIsRefused) {
 
 // A device such as /dev/null takes the report as it comes, with no attempt
 // to find its end or cut it back, and so without warnings from Qt.
+// A report another program keeps locked (a spreadsheet that has it open)
+// is appended to all the same, after a wait, and whole.
+TEST(AppendReportTest, ReportLockedByAnotherProgramIsStillAppended) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Allotments.xls");
+    WriteAll(path, "earlier\r\n");
+    const int holder = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const QByteArray report = BuildBlockReport("01", SampleTexts());
+    const Status status = AppendReport(path, report);
+    close(holder);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_EQ(ReadAll(path), "earlier\r\n" + report);
+}
+
 TEST(AppendReportTest, DeviceIsWrittenStraight) {
     QtMessages qt;
     const Status status = AppendReport("/dev/null", BuildBlockReport("01", SampleTexts()));
