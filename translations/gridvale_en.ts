@@ -344,6 +344,18 @@
         <translation>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</translation>
     </message>
     <message>
+        <source>GIS files and coordinate systems are not available: %1</source>
+        <translation>GIS files and coordinate systems are not available: %1</translation>
+    </message>
+    <message>
+        <source>The search for the best designs is not available: %1</source>
+        <translation>The search for the best designs is not available: %1</translation>
+    </message>
+    <message>
+        <source>The 3D view is not available: %1</source>
+        <translation>The 3D view is not available: %1</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1850,24 +1862,24 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>3D…</source>
-        <translation>3D…</translation>
+        <source>&amp;3D…</source>
+        <translation>&amp;3D…</translation>
     </message>
     <message>
         <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
         <translation>Binary glTF (*.glb);;CityJSON (*.city.json)</translation>
     </message>
     <message>
-        <source>&amp;Place on Site...</source>
-        <translation>&amp;Place on Site...</translation>
+        <source>Place on &amp;Site...</source>
+        <translation>Place on &amp;Site...</translation>
     </message>
     <message>
         <source>Place on Site</source>
         <translation>Place on Site</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -1994,10 +2006,6 @@ An unlikely value: %2. It is taken all the same.</translation>
 <context>
     <name>ui::ExportButton</name>
     <message>
-        <source>%1…</source>
-        <translation>%1…</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -2040,6 +2048,22 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Portrait</source>
         <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;PDF…</source>
+        <translation>&amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;SVG…</source>
+        <translation>&amp;SVG…</translation>
+    </message>
+    <message>
+        <source>P&amp;NG…</source>
+        <translation>P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;DXF…</source>
+        <translation>&amp;DXF…</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2117,6 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>Fit the plan view</translation>
     </message>
     <message>
-        <source>Close the plan view or the density chart</source>
-        <translation>Close the plan view or the density chart</translation>
-    </message>
-    <message>
         <source>Esc, Ctrl+W</source>
         <translation>Esc, Ctrl+W</translation>
     </message>
@@ -2127,6 +2147,58 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Zoom the plan view in or out</source>
         <translation>Zoom the plan view in or out</translation>
+    </message>
+    <message>
+        <source>3D view: Plan</source>
+        <translation>3D view: Plan</translation>
+    </message>
+    <message>
+        <source>3D view: From the South</source>
+        <translation>3D view: From the South</translation>
+    </message>
+    <message>
+        <source>3D view: From the North</source>
+        <translation>3D view: From the North</translation>
+    </message>
+    <message>
+        <source>3D view: From the East</source>
+        <translation>3D view: From the East</translation>
+    </message>
+    <message>
+        <source>3D view: From the West</source>
+        <translation>3D view: From the West</translation>
+    </message>
+    <message>
+        <source>3D view: Bird&apos;s Eye</source>
+        <translation>3D view: Bird&apos;s Eye</translation>
+    </message>
+    <message>
+        <source>3D view: orbit</source>
+        <translation>3D view: orbit</translation>
+    </message>
+    <message>
+        <source>3D view: pan</source>
+        <translation>3D view: pan</translation>
+    </message>
+    <message>
+        <source>3D view: zoom</source>
+        <translation>3D view: zoom</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag</source>
+        <translation>Ctrl+drag</translation>
+    </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Mouse wheel</translation>
+    </message>
+    <message>
+        <source>Close the plan view, the density chart or the 3D view</source>
+        <translation>Close the plan view, the density chart or the 3D view</translation>
     </message>
 </context>
 <context>
@@ -2232,8 +2304,8 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2442,14 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>The windows change language when Gridvale starts again.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

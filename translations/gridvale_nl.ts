@@ -344,6 +344,18 @@
         <translation>de afbeelding zou %1 x %2 pixels worden, meer dan %3 per zijde; kies een lagere resolutie</translation>
     </message>
     <message>
+        <source>GIS files and coordinate systems are not available: %1</source>
+        <translation>GIS-bestanden en coördinatensystemen zijn niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The search for the best designs is not available: %1</source>
+        <translation>Het zoeken naar de beste ontwerpen is niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The 3D view is not available: %1</source>
+        <translation>De 3D-weergave is niet beschikbaar: %1</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1735,7 +1747,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1850,24 +1862,24 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>3D…</source>
-        <translation>3D…</translation>
+        <source>&amp;3D…</source>
+        <translation>&amp;3D…</translation>
     </message>
     <message>
         <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
         <translation>Binair glTF (*.glb);;CityJSON (*.city.json)</translation>
     </message>
     <message>
-        <source>&amp;Place on Site...</source>
-        <translation>&amp;Plaatsen op locatie...</translation>
+        <source>Place on &amp;Site...</source>
+        <translation>Plaatsen op &amp;locatie...</translation>
     </message>
     <message>
         <source>Place on Site</source>
         <translation>Plaatsen op locatie</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -1994,10 +2006,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
 <context>
     <name>ui::ExportButton</name>
     <message>
-        <source>%1…</source>
-        <translation>%1…</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
@@ -2040,6 +2048,22 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Portrait</source>
         <translation>Staand</translation>
+    </message>
+    <message>
+        <source>&amp;PDF…</source>
+        <translation>&amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;SVG…</source>
+        <translation>&amp;SVG…</translation>
+    </message>
+    <message>
+        <source>P&amp;NG…</source>
+        <translation>P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;DXF…</source>
+        <translation>&amp;DXF…</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2117,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>Het plan passend maken</translation>
     </message>
     <message>
-        <source>Close the plan view or the density chart</source>
-        <translation>Het plan of het dichtheidsdiagram sluiten</translation>
-    </message>
-    <message>
         <source>Esc, Ctrl+W</source>
         <translation>Esc, Ctrl+W</translation>
     </message>
@@ -2127,6 +2147,58 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Zoom the plan view in or out</source>
         <translation>In- of uitzoomen op het plan</translation>
+    </message>
+    <message>
+        <source>3D view: Plan</source>
+        <translation>3D-weergave: Plattegrond</translation>
+    </message>
+    <message>
+        <source>3D view: From the South</source>
+        <translation>3D-weergave: Vanuit het zuiden</translation>
+    </message>
+    <message>
+        <source>3D view: From the North</source>
+        <translation>3D-weergave: Vanuit het noorden</translation>
+    </message>
+    <message>
+        <source>3D view: From the East</source>
+        <translation>3D-weergave: Vanuit het oosten</translation>
+    </message>
+    <message>
+        <source>3D view: From the West</source>
+        <translation>3D-weergave: Vanuit het westen</translation>
+    </message>
+    <message>
+        <source>3D view: Bird&apos;s Eye</source>
+        <translation>3D-weergave: Vogelvlucht</translation>
+    </message>
+    <message>
+        <source>3D view: orbit</source>
+        <translation>3D-weergave: draaien</translation>
+    </message>
+    <message>
+        <source>3D view: pan</source>
+        <translation>3D-weergave: verschuiven</translation>
+    </message>
+    <message>
+        <source>3D view: zoom</source>
+        <translation>3D-weergave: zoomen</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>Slepen</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag</source>
+        <translation>Ctrl+slepen</translation>
+    </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Muiswiel</translation>
+    </message>
+    <message>
+        <source>Close the plan view, the density chart or the 3D view</source>
+        <translation>Het plan, het dichtheidsdiagram of de 3D-weergave sluiten</translation>
     </message>
 </context>
 <context>
@@ -2232,8 +2304,8 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2442,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>De vensters krijgen de nieuwe taal wanneer Gridvale opnieuw start.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw doen</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "cli/CommandLineParts.h"
 #include "cli/LongRun.h"
 #include "optimise/Search.h"
+#include "optimise/SearchModule.h"
 #include "screens/AtomicFile.h"
 #include "screens/ChartData.h"
 
@@ -222,6 +223,13 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return Refuse(err, QStringLiteral("--save-design keeps one design; --pareto finds a front of them, written by "
                                           "--out"));
 
+    // Before any action writes a file: a search that cannot run leaves none.
+    if (const screens::Status opened = optimise::plugin::Open(); !opened.ok()) {
+        err << "gridvale: " << QString::fromStdString(opened.message()) << '\n';
+        err.flush();
+        return 1;
+    }
+
     // The base block: the block actions in order, as on the screen.
     BlockSession session;
     screens::BlockScreen& screen = session.screen;
@@ -251,8 +259,8 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
         ProgressBar bar(ProgressBar::Tail::kEvaluations);
         InterruptGuard guard;
         const optimise::Progress progress = [&bar](std::uint64_t done, std::uint64_t all) { bar.Update(done, all); };
-        result = pareto ? optimise::FindFront(problem, options, progress, guard.Raised())
-                        : optimise::FindBest(problem, options, progress, guard.Raised());
+        result = pareto ? optimise::plugin::FindFront(problem, options, progress, guard.Raised())
+                        : optimise::plugin::FindBest(problem, options, progress, guard.Raised());
     }
     const int finalStatus = result.stop == optimise::StopReason::kInterrupted ? 130 : 0;
 

@@ -6,7 +6,7 @@
 #include "block/Norms.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineParts.h"
-#include "gis/Crs.h"
+#include "gis/GisModule.h"
 #include "render/DrawingExport.h"
 #include "screens/Status.h"
 #include "site/Placement.h"
@@ -120,7 +120,7 @@ Status CheckPlacements(const QList<Action>& actions) {
         const auto parsed = site::ParsePlacement(action.value.toStdString());
         std::optional<status::Message> problem;
         if (const auto* message = std::get_if<status::Message>(&parsed)) problem = *message;
-        if (!problem) problem = gis::CrsProblem(std::get<site::Placement>(parsed).epsg);
+        if (!problem) problem = gis::plugin::CrsProblem(std::get<site::Placement>(parsed).epsg);
         if (problem)
             return Status::Error(Code::kReasonAndUndo,
                                  {Verbatim(QStringLiteral("--place %1").arg(action.value)), *problem});

@@ -13,7 +13,7 @@
 
 #include "block/BlockValues.h"
 #include "block/SummaryFigures.h"
-#include "gis/Crs.h"
+#include "gis/GisModule.h"
 #include "screens/AtomicFile.h"
 #include "screens/NumberText.h"
 
@@ -136,7 +136,7 @@ Status ReadPlacement(const QJsonValue& value, std::optional<site::Placement>& pl
     p.y = object.value("y").toDouble();
     p.rotation = object.value("rotation").toDouble();
     if (std::optional<Message> problem = site::PlacementProblem(p)) return Status::Error(*problem);
-    if (std::optional<Message> problem = gis::CrsProblem(p.epsg)) return Status::Error(*problem);
+    if (std::optional<Message> problem = gis::plugin::CrsProblem(p.epsg)) return Status::Error(*problem);
     placement = p;
     return Status::Ok();
 }

@@ -135,6 +135,11 @@ enum class Code {
     // A picture at a resolution.
     kPictureTooLarge,
 
+    // A part of the program opened on first use that could not be opened.
+    kGisNotAvailable,
+    kSearchNotAvailable,
+    kThreeDViewNotAvailable,
+
     // Placing the plan on its site.
     kPlacementExpected,
     kPlacementNotNumber,

@@ -95,9 +95,12 @@ ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWi
     setText(tr("Export"));
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
-    for (const char* ending : {"pdf", "svg", "png", "dxf"}) {
+    // Each with a key letter of its own, beside the entries a window adds.
+    const std::pair<const char*, QString> entries[] = {
+        {"pdf", tr("&PDF\u2026")}, {"svg", tr("&SVG\u2026")}, {"png", tr("P&NG\u2026")}, {"dxf", tr("&DXF\u2026")}};
+    for (const auto& [ending, text] : entries) {
         const QString name = QString::fromLatin1(ending);
-        QAction* action = menu->addAction(tr("%1\u2026").arg(name.toUpper()));
+        QAction* action = menu->addAction(text);
         action->setObjectName(QStringLiteral("export-") + name);
         connect(action, &QAction::triggered, this, [this, name] { Export(name); });
     }
@@ -151,7 +154,9 @@ QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, 
     QAction* action = menu()->addAction(text);
     action->setObjectName(QStringLiteral("export-") + ending);
     connect(action, &QAction::triggered, this,
-            [this, text, ending, filter, write] { ExportFile(text, ending, filter, write); });
+            [this, caption = QString(text).remove(QLatin1Char('&')), ending, filter, write] {
+                ExportFile(caption, ending, filter, write);
+            });
     return action;
 }
 

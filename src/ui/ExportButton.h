@@ -59,7 +59,8 @@ public:
 
     // One more entry for files the drawing alone does not make: the file
     // dialog with filter, offering the ending, then write; a name with none
-    // of the filter's endings takes ending.
+    // of the filter's endings takes ending. text marks its key letter with
+    // "&", which the dialog's caption leaves out.
     using FileWriter = std::function<screens::Status(const QString&)>;
     QAction* AddFileEntry(const QString& text, const QString& ending, const QString& filter, FileWriter write);
     // Runs such an entry, as its click does.

@@ -176,7 +176,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportButton->SetDesign([this] { return design_ ? design_() : ExportButton::Design{}; });
     exportButton->AddFileEntry(
-        tr("GIS\u2026"), QStringLiteral("gpkg"), tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
+        tr("&GIS\u2026"), QStringLiteral("gpkg"), tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
         [this](const QString& path) { return screen_.ExportGis(path, placement_ ? placement_() : std::nullopt); });
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,

@@ -166,7 +166,8 @@ TEST(Documentation, GuidesNameOnlyOptionsThatExist) {
     // The build tools' own, which the README's setup names.
     QSet<QString> known{"--help", "--version", "--build", "--install", "--prefix", "--chroot"};
     for (const QString& command : cli::CommandNames()) known += Set(cli::CommandOptions(command));
-    for (const char* guide : {"README.md", "docs/user-guide.md", "docs/density.md", "docs/optimise.md"}) {
+    for (const char* guide :
+         {"README.md", "docs/user-guide.md", "docs/user-guide.nl.md", "docs/density.md", "docs/optimise.md"}) {
         const QSet<QString> named = OptionsIn(Read(guide));
         EXPECT_FALSE(named.isEmpty()) << guide;
         for (const QString& option : named)

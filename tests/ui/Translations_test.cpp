@@ -179,8 +179,9 @@ public:
 };
 
 // Every text a person reads in the window, with where it stands; the
-// paths of Open Recent are the user's own.
+// paths of Open Recent ("&1 /home/...") are the user's own.
 QList<QPair<QString, QString>> VisibleTexts(QWidget* window) {
+    static const QRegularExpression recentPath(QStringLiteral("^(&\\d+ )?/"));
     QList<QPair<QString, QString>> texts{{QStringLiteral("title"), window->windowTitle()}};
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const QString where = QString::fromLatin1(widget->metaObject()->className());
@@ -190,7 +191,7 @@ QList<QPair<QString, QString>> VisibleTexts(QWidget* window) {
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
             texts.append({QStringLiteral("menu"), menu->title()});
             for (QAction* action : menu->actions())
-                if (!action->isSeparator() && !action->text().startsWith('/'))
+                if (!action->isSeparator() && !recentPath.match(action->text()).hasMatch())
                     texts.append({"action in " + menu->title(), action->text()});
         }
     }

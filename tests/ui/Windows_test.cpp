@@ -1201,7 +1201,7 @@ namespace {
 TEST_F(BlockWindowTest, PlaceOnSiteIsOneUndoableStepAndRefusesBadTexts) {
     QAction* place = nullptr;
     for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == QLatin1String("&Place on Site...")) place = action;
+        if (action->text() == QLatin1String("Place on &Site...")) place = action;
     ASSERT_NE(place, nullptr);
     const int steps = window.undoStack()->count();
     bool refusedStayed = false, closed = false;
