@@ -390,13 +390,21 @@ TEST_F(BlockWindowTest, NewAndOpenAskBeforeDroppingChanges) {
 
 namespace {
 
-TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
+// Both screens' windows saving into a folder of their own, their message
+// boxes recorded.
+class SaveButtons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        switcher.Start();
+        switcher.blockWindow()->setMessageSink(&blockMessages);
+    }
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ui::ScreenSwitcher switcher(dir.path());
-    switcher.Start();
+    ui::ScreenSwitcher switcher{dir.path()};
     screens::RecordingMessageSink blockMessages, networksMessages;
-    switcher.blockWindow()->setMessageSink(&blockMessages);
+};
+
+TEST_F(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
     switcher.blockWindow()->command1(1)->click();
     switcher.blockWindow()->command1(0)->click();
     switcher.networksWindow()->setMessageSink(&networksMessages);
@@ -418,13 +426,7 @@ TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
 
 // A number another run took just before the window's save is passed over:
 // the message names the number the bitmap got, as on the command line.
-TEST(SaveButtons, NumberTakenMeanwhileIsPassedOver) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ui::ScreenSwitcher switcher(dir.path());
-    switcher.Start();
-    screens::RecordingMessageSink blockMessages, networksMessages;
-    switcher.blockWindow()->setMessageSink(&blockMessages);
+TEST_F(SaveButtons, NumberTakenMeanwhileIsPassedOver) {
     RivalSaves rival;
     const files::UseFileSystem use(rival);
     rival.rivals = 1;
