@@ -6,16 +6,18 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Checked.h"
 #include "render/PictureExport.h"
 #include "screens/BlockScreen.h"
 
 namespace {
 
-// Types a value into every side's cell of a row and leaves the cell.
+// Types a value into every side's cell of a row that takes typing and
+// leaves each cell.
 void SetEverySide(screens::BlockScreen& screen, int row, const QString& text) {
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
-        screen.SetCellText(side, row, text);
-        screen.LostFocus(side, row);
+        if (block::IsInputCell(side, row)) Checked(screen.SetCellText(side, row, text));
+        Checked(screen.LostFocus(side, row));
     }
 }
 
@@ -23,9 +25,10 @@ void RunCycles(benchmark::State& state, screens::BlockScreen& screen) {
     bool wide = false;
     for (auto _ : state) {
         // Alternate two values so every pass really recalculates.
-        screen.SetCellText(block::kLeft, block::kHouseWidth, wide ? QStringLiteral("5") : QStringLiteral("5.5"));
+        Checked(
+            screen.SetCellText(block::kLeft, block::kHouseWidth, wide ? QStringLiteral("5") : QStringLiteral("5.5")));
         wide = !wide;
-        screen.LostFocus(block::kLeft, block::kHouseWidth);  // store, recalculate, refresh 120 cells, draw
+        Checked(screen.LostFocus(block::kLeft, block::kHouseWidth));  // store, recalculate, refresh 120 cells, draw
         QImage image = render::RenderImage(screen.Picture1());
         benchmark::DoNotOptimize(image.bits());
     }
@@ -63,9 +66,11 @@ void BM_BlockEditCycleHairWidth(benchmark::State& state) {
     SetEverySide(screen, block::kHouseWidth, QStringLiteral("0.01"));
     bool deep = false;
     for (auto _ : state) {
-        screen.SetCellText(block::kLeft, block::kHouseDepth, deep ? QStringLiteral("10") : QStringLiteral("10.5"));
+        // The house depth is calculated: the front garden moves it.
+        Checked(
+            screen.SetCellText(block::kLeft, block::kFrontGarden, deep ? QStringLiteral("1") : QStringLiteral("1.5")));
         deep = !deep;
-        screen.LostFocus(block::kLeft, block::kHouseDepth);
+        Checked(screen.LostFocus(block::kLeft, block::kFrontGarden));
         QImage image = render::RenderImage(screen.Picture1());
         benchmark::DoNotOptimize(image.bits());
     }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "Checked.h"
 #include "networkplan/NetworkPlan.h"
 #include "render/PictureExport.h"
 #include "screens/NetworksScreen.h"
@@ -54,8 +55,8 @@ void BM_NetworksTinyFactors(benchmark::State& state) {
     screen.Activate(DefaultBlock());
     screen.ClickCheck(2, true);
     for (networks::CellColumn column : {networks::CellColumn::W, networks::CellColumn::O}) {
-        screen.SetCellText(column, 2, QStringLiteral("0.001"));
-        screen.TakeOver(column, 2);
+        Checked(screen.SetCellText(column, 2, QStringLiteral("0.001")));
+        Checked(screen.TakeOver(column, 2));
     }
     DrawAndPaint(state, screen);
 }
@@ -100,8 +101,8 @@ void BM_NetworksJustAboveMerging(benchmark::State& state) {
             for (const auto& cell : cells) {
                 const double factor = screen.Model().Grid().Value(cell.factorColumn, n);
                 if (!(cell.mesh > 0) || !(factor > 0)) continue;
-                screen.SetCellText(cell.column, n, QString::number(factor * target / cell.mesh, 'g', 12));
-                screen.TakeOver(cell.column, n);
+                Checked(screen.SetCellText(cell.column, n, QString::number(factor * target / cell.mesh, 'g', 12)));
+                Checked(screen.TakeOver(cell.column, n));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "Checked.h"
 #include "block/BlockRows.h"
 #include "optimise/Search.h"
 
@@ -44,7 +45,7 @@ optimise::Problem ProblemOf(const Scenario& s, const std::vector<std::string>& e
     std::vector<optimise::Dimension> dims;
     for (const char* text : s.ranges) {
         optimise::Dimension d;
-        optimise::ParseDimension(text, d, block::IsInputCell);
+        Checked(optimise::ParseDimension(text, d, block::IsInputCell));
         dims.push_back(d);
     }
     block::Norms norms;
@@ -52,7 +53,7 @@ optimise::Problem ProblemOf(const Scenario& s, const std::vector<std::string>& e
     texts.insert(texts.end(), extraNorms.begin(), extraNorms.end());
     for (const std::string& text : texts) {
         block::Norm norm;
-        block::ParseNorm(text, norm);
+        Checked(block::ParseNorm(text, norm));
         norms.Set(norm.key, norm.target);
     }
     std::vector<optimise::Goal> goals = {s.goal};

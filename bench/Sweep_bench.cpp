@@ -4,6 +4,7 @@
 // sink) and writing the same rows' numbers alone.
 #include <benchmark/benchmark.h>
 
+#include "Checked.h"
 #include "block/BlockValues.h"
 #include "screens/BlockScreen.h"
 #include "sweep/SweepRun.h"
@@ -16,8 +17,8 @@ sweep::VariantEvaluator Evaluator() {
     block::BlockModel base;
     base.LoadBlockDefaults();
     std::vector<sweep::VaryRange> ranges(2);
-    sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], screens::BlockScreen::IsInputCell);
-    sweep::ParseVaryRange("W2=40:539:1", ranges[1], screens::BlockScreen::IsInputCell);
+    Checked(sweep::ParseVaryRange("W5=4:8:0.01", ranges[0], screens::BlockScreen::IsInputCell));
+    Checked(sweep::ParseVaryRange("W2=40:539:1", ranges[1], screens::BlockScreen::IsInputCell));
     return sweep::VariantEvaluator(base, std::move(ranges), {}, {});
 }
 

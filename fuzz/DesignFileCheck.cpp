@@ -55,9 +55,12 @@ std::optional<std::string> CheckDesignFile(const std::uint8_t* data, std::size_t
     if (!fault) {
         // Figures are kept as saved; the next edit recalculates from the
         // opened cells, whatever they hold.
-        screen.block.SetCellText(block::kLeft, block::kStoreys, QStringLiteral("2"));
-        (void)screen.block.LostFocus(block::kLeft, block::kStoreys);
-        fault = BlockScreenFault(screen.block);
+        if (!screen.block.SetCellText(block::kLeft, block::kStoreys, QStringLiteral("2")).ok()) {
+            fault = "refuses typing into its storeys cell";
+        } else {
+            (void)screen.block.LostFocus(block::kLeft, block::kStoreys);
+            fault = BlockScreenFault(screen.block);
+        }
     }
     screen.block.ShowDesign(screen.start);
     if (fault) return "an accepted design " + *fault;

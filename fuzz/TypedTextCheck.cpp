@@ -100,7 +100,8 @@ std::optional<std::string> BlockFault(Screens& s, const BlockCell& cell, bool do
     s.block.Restore(s.start);
     s.messages.messages.clear();
     const std::string before = BlockState(s.block);
-    s.block.SetCellText(cell.side, cell.row, text);
+    // A locked cell refuses the typing; the leave below is what is checked.
+    (void)s.block.SetCellText(cell.side, cell.row, text);
     const screens::Status status =
         doubleClick ? s.block.DblClick(cell.side, cell.row) : s.block.LostFocus(cell.side, cell.row);
     const std::string name = screens::BlockScreen::CellName(cell.side, cell.row).toStdString();

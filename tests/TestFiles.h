@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 // File helpers shared by the export tests.
@@ -22,6 +24,15 @@ inline QByteArray ReadAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+// Every file of a folder, hidden ones too, by name.
+inline std::map<QString, QByteArray> FolderContents(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files[name] = ReadAll(dir.filePath(name));
+    return files;
 }
 
 inline void WriteAll(const QString& path, const QByteArray& bytes) {

@@ -233,7 +233,7 @@ int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens
         return 0;
     }
     if (option == QLatin1String("--save")) {
-        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), streams);
+        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::EncodeBitmap), streams);
     }
     if (option == QLatin1String("--report")) {
         // The report carries the number of the last save, or of the next one

@@ -166,7 +166,8 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
         // A price given here is every design's, over its own.
         for (const Action& price : prices) {
             balance::PriceSetting setting;
-            ParsePriceOption(price.value, &setting);
+            if (const status::Status parsed = ParsePriceOption(price.value, &setting); !parsed.ok())
+                return Refuse(err, parsed);
             designs[d].prices.*setting.row->value = setting.value;
         }
     }

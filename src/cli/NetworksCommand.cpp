@@ -167,7 +167,7 @@ int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScr
     } else if (option == QLatin1String("--canvas")) {
         screen.ClickCanvas();
     } else if (option == QLatin1String("--save")) {
-        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::SavePicture), streams);
+        return ReportSave(screen.Save(numbering, QDir::currentPath(), render::EncodeBitmap), streams);
     }
     return 0;
 }

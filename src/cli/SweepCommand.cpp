@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <thread>
 
 #include "cli/CommandLineParts.h"
@@ -153,25 +152,18 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!toStandardOutput && outPath.endsWith(QLatin1String(".zst"), Qt::CaseInsensitive))
         options.encoding = sweep::Encoding::Zstd;
     // A plain file is replaced whole when the sweep ends; a device such as
-    // /dev/null is written straight. Unbuffered, so a full disk fails the
-    // write that meets it, with its reason, instead of a later commit.
-    const screens::OutputTarget target =
-        toStandardOutput ? screens::OutputTarget::Missing : screens::OutputTargetAt(outPath);
-    QSaveFile saveFile(outPath);
-    QFile deviceFile(outPath);
-    QFileDevice& file = target == screens::OutputTarget::Device ? static_cast<QFileDevice&>(deviceFile)
-                                                                : static_cast<QFileDevice&>(saveFile);
+    // /dev/null is written straight.
+    screens::AtomicFile file(outPath);
+    QString failure;
+    const auto notWritten = [&](const QString& reason) {
+        err << "gridvale: " << (toStandardOutput ? QStringLiteral("-") : outPath) << " could not be written: " << reason
+            << '\n';
+        err.flush();
+        return 1;
+    };
     if (!toStandardOutput) {
-        const bool refused = target == screens::OutputTarget::Folder || target == screens::OutputTarget::Other;
-        if (refused || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            err << "gridvale: " << outPath << " could not be written: "
-                << (target == screens::OutputTarget::Folder  ? QStringLiteral("a folder of that name is in the way")
-                    : target == screens::OutputTarget::Other ? QStringLiteral("it is not a plain file")
-                                                             : file.errorString())
-                << '\n';
-            err.flush();
-            return 1;
-        }
+        if (const screens::Status opened = file.Open(); !opened.ok())
+            return notWritten(QString::fromStdString(opened.message()));
     }
     auto sink = [&](std::string_view text) {
         if (text.empty()) return true;
@@ -182,7 +174,10 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             out.flush();
             return out.status() == QTextStream::Ok;
         }
-        return screens::WriteAllOf(file, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
+        const screens::Status appended =
+            file.Append(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
+        if (!appended.ok()) failure = QString::fromStdString(appended.message());
+        return appended.ok();
     };
 
     sweep::SweepResult result;
@@ -200,17 +195,14 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const bool readerGone = toStandardOutput && result.sinkFailed && ReaderWentAway(out);
     if (result.sinkFailed && toStandardOutput && !readerGone) return FailStandardOutput(out, err);
     if (result.sinkFailed && !toStandardOutput) {
-        if (target != screens::OutputTarget::Device) saveFile.cancelWriting();
-        err << "gridvale: " << outPath << " could not be written: " << file.errorString() << '\n';
-        err.flush();
-        return 1;
+        file.Cancel();
+        return notWritten(failure);
     }
     // An interrupted sweep keeps its whole rows: they are the start of the
     // full output.
-    if (!toStandardOutput && target != screens::OutputTarget::Device && !saveFile.commit()) {
-        err << "gridvale: " << outPath << " could not be written: " << saveFile.errorString() << '\n';
-        err.flush();
-        return 1;
+    if (!toStandardOutput) {
+        if (const screens::Status committed = file.Commit(); !committed.ok())
+            return notWritten(QString::fromStdString(committed.message()));
     }
     err << "gridvale: " << result.evaluated << " of " << count << " variants evaluated, " << result.written
         << " rows written, " << result.refused << " refused" << (result.interrupted ? "; interrupted" : "")

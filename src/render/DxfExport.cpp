@@ -1,5 +1,9 @@
 #include <dl_codes.h>
 #include <dl_writer_ascii.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -771,6 +775,46 @@ status::Message WhyCutShort(const QString& path) {
     return status::Message::Text("the file could not be written whole");
 }
 
+// A file dxflib can write by name that is not where the drawing goes: one in
+// memory where the system has them, else one in the temporary folder.
+class ScratchFile {
+public:
+    ScratchFile() {
+#ifdef __linux__
+        fd_ = memfd_create("gridvale-dxf", MFD_CLOEXEC);
+        if (fd_ >= 0) {
+            const QString name = QStringLiteral("/proc/self/fd/%1").arg(fd_);
+            // Reached by its name only where /proc is there.
+            if (::access(QFile::encodeName(name).constData(), W_OK) == 0) {
+                name_ = name;
+                return;
+            }
+            ::close(fd_);
+            fd_ = -1;
+        }
+#endif
+        if (temporary_.open()) name_ = temporary_.fileName();
+    }
+    ~ScratchFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    // Empty when no such file could be made.
+    const QString& name() const {
+        return name_;
+    }
+    QString error() const {
+        return temporary_.errorString();
+    }
+
+private:
+    int fd_ = -1;
+    QTemporaryFile temporary_;
+    QString name_;
+};
+
 }  // namespace
 
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path) {
@@ -782,17 +826,12 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
                                                                      : "the drawing has no scale to draw it at"));
     if (const screens::Status target = CheckTarget(path); !target.ok()) return target;
 
-    // dxflib writes to a name of its own: a fresh name beside the target,
-    // renamed over it when complete.
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) return ExportFailure(path, screens::Verbatim(temporary.errorString()));
-    temporary.close();
-    const QString temporaryName = temporary.fileName();
-
+    // dxflib writes to a name of its own, away from the target; the whole
+    // file then goes to the target as every other file does.
+    const ScratchFile scratch;
+    if (scratch.name().isEmpty()) return ExportFailure(path, screens::Verbatim(scratch.error()));
     {
-        DL_WriterA dw(QFile::encodeName(temporaryName).constData(), DL_Codes::AC1015);
+        DL_WriterA dw(QFile::encodeName(scratch.name()).constData(), DL_Codes::AC1015);
         if (dw.openFailed()) return ExportFailure(path, status::Message::Text("the file could not be opened"));
         const Sheet sheet = MakeSheet(canvas, info);
         const canvas::Canvas all = HasSheetMarks(info) ? SheetShapes(sheet) : canvas::Canvas(0, 0);
@@ -801,14 +840,13 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
         DxfFile(dw, drawing, info.ground ? kMetres : kMillimetres).Write();
         dw.close();
     }
-
-    if (!EndsComplete(temporaryName)) return ExportFailure(path, WhyCutShort(temporaryName));
-    const QFileDevice::Permissions readable =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(temporaryName, target.exists() ? QFile::permissions(path) : readable);
-    if (std::rename(QFile::encodeName(temporaryName).constData(), QFile::encodeName(path).constData()) != 0)
-        return ExportFailure(path, screens::Verbatim(QString::fromLocal8Bit(std::strerror(errno))));
-    temporary.setAutoRemove(false);
+    if (!EndsComplete(scratch.name())) return ExportFailure(path, WhyCutShort(scratch.name()));
+    QFile written(scratch.name());
+    if (!written.open(QIODevice::ReadOnly)) return ExportFailure(path, screens::Verbatim(written.errorString()));
+    const QByteArray bytes = written.readAll();
+    if (written.error() != QFileDevice::NoError) return ExportFailure(path, screens::Verbatim(written.errorString()));
+    if (const screens::Status put = screens::WriteWholeFile(path, bytes); !put.ok())
+        return ExportFailure(path, put.error());
     return screens::Status::Ok();
 }
 

@@ -65,6 +65,22 @@ void WriteSvg(const Sheet& sheet, double paperPerCanvas, QIODevice& device) {
     painter.end();
 }
 
+// The canvas's picture as a bitmap (or PNG) file's bytes; the failure is
+// the reason alone.
+screens::Status EncodePicture(const canvas::Canvas& canvas, bool bitmap, QByteArray& bytes) {
+    // Drawn in memory first: the image writers do not all report a failed
+    // write to the file, and only the file write can fail for want of room.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QImage image = RenderImage(canvas);
+    if (image.isNull()) return screens::Status::Error(status::Message::Text("not enough memory for the picture"));
+    // A 32-bit image without alpha goes out as a 24-bit bitmap.
+    QImageWriter writer(&buffer, bitmap ? "bmp" : "png");
+    if (!writer.write(image)) return screens::Status::Error(screens::Verbatim(writer.errorString()));
+    buffer.close();
+    return screens::Status::Ok();
+}
+
 screens::Status Write(const QString& path, const QByteArray& bytes) {
     const screens::Status written = screens::WriteWholeFile(path, bytes);
     return written.ok() ? written : ExportFailure(path, written.error());
@@ -143,19 +159,14 @@ screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path) {
     }
     if (format == PictureFormat::Svg) return SaveSvg(canvas, path);
     if (screens::Status target = CheckTarget(path); !target.ok()) return target;
-
-    // Drawn in memory first: the image writers do not all report a failed
-    // write to the file, and only the file write can fail for want of room.
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const QImage image = RenderImage(canvas);
-    if (image.isNull()) return ExportFailure(path, status::Message::Text("not enough memory for the picture"));
-    // A 32-bit image without alpha goes out as a 24-bit bitmap.
-    QImageWriter writer(&buffer, format == PictureFormat::Bmp ? "bmp" : "png");
-    if (!writer.write(image)) return ExportFailure(path, screens::Verbatim(writer.errorString()));
-    buffer.close();
+    if (const screens::Status encoded = EncodePicture(canvas, format == PictureFormat::Bmp, bytes); !encoded.ok())
+        return ExportFailure(path, encoded.error());
     return Write(path, bytes);
+}
+
+screens::Status EncodeBitmap(const canvas::Canvas& canvas, QByteArray& bytes) {
+    return EncodePicture(canvas, true, bytes);
 }
 
 screens::Status SaveSvg(const canvas::Canvas& canvas, const QString& path, double paperPerCanvas) {

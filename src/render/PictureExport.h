@@ -28,6 +28,11 @@ inline constexpr double kVectorDotsPerMm = 300 / 25.4;
 // any file of that name as it was. An error names the file and the reason.
 screens::Status SavePicture(const canvas::Canvas& canvas, const QString& path);
 
+// The canvas's picture as a 24-bit Windows bitmap, as SavePicture writes a
+// ".bmp", into bytes; a failure's message is the reason alone. The Save
+// buttons' bitmap encoder.
+screens::Status EncodeBitmap(const canvas::Canvas& canvas, QByteArray& bytes);
+
 // Writes the canvas as an SVG drawing, each canvas millimetre
 // paperPerCanvas millimetres of paper: its width and height in millimetres
 // (to 1/100 mm), its view box in dots at kVectorDotsPerMm, its shapes as

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "files/FileSystem.h"
 #include "screens/AtomicFile.h"
 
 namespace screens {
@@ -68,9 +69,9 @@ QString PathIn(const QString& directory, const QString& name) {
     return QDir::cleanPath(QDir(directory).filePath(name));
 }
 
-// The system's reason, which Qt sometimes leaves empty.
-Message Reason(const QString& text) {
-    return text.isEmpty() ? Message::Text("unknown error") : Verbatim(text);
+// The system's words for error.
+Message Reason(files::Error error) {
+    return Verbatim(QString::fromStdString(files::Reason(error)));
 }
 
 Status AppendFailure(const QString& path, Message reason) {
@@ -158,42 +159,42 @@ Status AppendReport(const QString& path, const QByteArray& report) {
         case OutputTarget::Other: return AppendFailure(path, Message::Text("it is not a plain file"));
         case OutputTarget::Device: {
             // No end to find and nothing to cut back: /dev/null takes it all.
-            QFile device(path);
-            if (device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAllOf(device, report)) {
-                return Status::Ok();
-            }
-            return AppendFailure(path, Reason(device.errorString()));
+            const Status written = WriteWholeFile(path, report);
+            return written.ok() ? written : AppendFailure(path, written.error());
         }
         case OutputTarget::Missing:
         case OutputTarget::PlainFile: break;
     }
-    const bool existed = target == OutputTarget::PlainFile;
+    files::FileSystem& fs = files::Current();
+    const std::string native = QFile::encodeName(path).toStdString();
 
-    QFile file(path);
-    // Unbuffered, so the whole report goes to the system in one write and
-    // a failure shows at once.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        return AppendFailure(path, Reason(file.errorString()));
+    // Held alone until closed: the size read now is where this report
+    // begins, whatever other saves append meanwhile.
+    std::unique_ptr<files::WritableFile> file;
+    if (const files::Error error = fs.Open(native, files::OpenMode::kAppend, file)) {
+        return AppendFailure(path, Reason(error));
     }
-    const bool regular = !file.isSequential() && QFileInfo(path).isFile();
-    const qint64 oldSize = regular ? file.size() : 0;
-
-    if (WriteAllOf(file, report)) {
-        file.close();
-        if (file.error() == QFileDevice::NoError) return Status::Ok();
+    std::uint64_t oldSize = 0;
+    files::Error error = fs.Size(native, oldSize);
+    const bool measured = error == 0;
+    // The whole report goes to the system in one write.
+    if (error == 0) error = file->Append(std::string_view(report.constData(), report.size()));
+    if (error == 0) error = file->Flush();
+    if (error == 0) error = file->Sync();
+    if (error == 0) {
+        error = file->Close();
+        if (error == 0) return Status::Ok();
     }
-    const Message reason = Reason(file.errorString());
+    // Unmeasured, nothing was written; a file this call made goes again.
     const char* undo = nullptr;
-    if (regular) {
-        if (!existed) {
-            file.close();
-            if (!QFile::remove(path)) undo = "the new file could not be removed";
-        } else if (!file.resize(oldSize)) {
-            undo = "part of the report may have been added";
-        }
+    if (target == OutputTarget::Missing && oldSize == 0) {
+        if (fs.Remove(native) != 0) undo = "the new file could not be removed";
+    } else if (measured && fs.Truncate(native, oldSize) != 0) {
+        undo = "part of the report may have been added";
     }
-    if (undo == nullptr) return AppendFailure(path, reason);
-    return AppendFailure(path, Message::Of(Code::kReasonAndUndo, {reason, Message::Text(undo)}));
+    file.reset();
+    if (undo == nullptr) return AppendFailure(path, Reason(error));
+    return AppendFailure(path, Message::Of(Code::kReasonAndUndo, {Reason(error), Message::Text(undo)}));
 }
 
 namespace {
@@ -213,25 +214,47 @@ Message SavedIn(Code here, Code elsewhere, const QString& name, const QString& d
 
 }  // namespace
 
+namespace {
+
+// Writes the canvas's bitmap as the next number in directory + kind +
+// ".BMP", or the number after where that is taken; outcome.number is the
+// number it got (or was to get). A failure names the file and the reason.
+Status SaveBitmap(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory, const QString& kind,
+                  const BitmapWriter& writeBitmap, SaveOutcome& outcome) {
+    SaveNumbering next = numbering.In(directory);
+    outcome.number = next.Next();
+    const auto pathOf = [&](const QString& number) { return PathIn(directory, number + kind + ".BMP"); };
+    AtomicFile file(pathOf(outcome.number));
+    const auto failure = [&](const Status& status) {
+        return Status::Error(Code::kNotWritten, {Verbatim(QDir::toNativeSeparators(file.path())), status.error()});
+    };
+    QByteArray bytes;
+    if (Status encoded = writeBitmap(canvas, bytes); !encoded.ok()) return failure(encoded);
+    if (Status opened = file.Open(); !opened.ok()) return failure(opened);
+    if (Status appended = file.Append(bytes); !appended.ok()) return failure(appended);
+    const Status placed = file.CommitAsNew([&] {
+        outcome.number = next.Next();
+        return pathOf(outcome.number);
+    });
+    if (!placed.ok()) return failure(placed);
+    numbering = next;
+    outcome.filesWritten << outcome.number + kind + ".BMP";
+    return placed;
+}
+
+}  // namespace
+
 SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, const BlockReportTexts& texts,
                       const QString& directory, const BitmapWriter& writeBitmap) {
     SaveOutcome outcome;
-    SaveNumbering next = numbering.In(directory);
-    outcome.number = next.Next();
-    const QString bitmapName = outcome.number + "island" + ".BMP";
     const QString reportName = QString::fromLatin1(kReportFileName);
-    const QString bitmapPath = PathIn(directory, bitmapName);
-    const QString reportPath = PathIn(directory, reportName);
-
-    const Status picture = writeBitmap(canvas, bitmapPath);
+    const Status picture = SaveBitmap(canvas, numbering, directory, QStringLiteral("island"), writeBitmap, outcome);
     if (!picture.ok()) {
         outcome.message = Message::Lines({picture.error(), Message::Of(Code::kNothingAdded, {Verbatim(reportName)})});
         return outcome;
     }
-    numbering = next;
-    outcome.filesWritten << bitmapName;
-
-    const Status report = AppendReport(reportPath, BuildBlockReport(outcome.number, texts));
+    const QString bitmapName = outcome.filesWritten.constLast();
+    const Status report = AppendReport(PathIn(directory, reportName), BuildBlockReport(outcome.number, texts));
     if (!report.ok()) {
         outcome.message = Message::Lines(
             {SavedIn(Code::kBitmapSavedHere, Code::kBitmapSavedIn, bitmapName, directory), report.error()});
@@ -248,17 +271,11 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
 SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory,
                          const BitmapWriter& writeBitmap) {
     SaveOutcome outcome;
-    SaveNumbering next = numbering.In(directory);
-    outcome.number = next.Next();
-    const QString bitmapName = outcome.number + "Gridvale" + ".BMP";
-
-    const Status picture = writeBitmap(canvas, PathIn(directory, bitmapName));
+    const Status picture = SaveBitmap(canvas, numbering, directory, QStringLiteral("Gridvale"), writeBitmap, outcome);
     if (!picture.ok()) {
         outcome.message = picture.error();
         return outcome;
     }
-    numbering = next;
-    outcome.filesWritten << bitmapName;
     outcome.ok = true;
     outcome.message =
         Message::Lines({SavedIn(Code::kNetworksSavedHere, Code::kNetworksSavedIn, outcome.number, directory),

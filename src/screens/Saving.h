@@ -55,8 +55,9 @@ struct BlockReportTexts {
     std::array<QString, 31> Z;
 };
 
-// Writes a picture of the canvas as a bitmap file; the render layer's.
-using BitmapWriter = std::function<Status(const canvas::Canvas& canvas, const QString& path)>;
+// Puts a picture of the canvas as a bitmap file's bytes into bytes; the
+// render layer's. A failure's message is the reason alone.
+using BitmapWriter = std::function<Status(const canvas::Canvas& canvas, QByteArray& bytes)>;
 
 // A text as one byte per character. Characters that some locales use in
 // numbers become their ASCII counterparts (dashes and minus signs '-',
@@ -74,8 +75,10 @@ QByteArray BuildBlockReport(const QString& number, const BlockReportTexts& texts
 // Appends the report to the file at path, creating it when missing, in one
 // write. On failure the file is left as it was (a partial write is cut
 // back, a file this call created is removed) and the message names the file
-// and the reason. A device such as /dev/null is written straight; a pipe or
-// other kind of file is refused.
+// and the reason. Other runs' appends to the file wait while this one is
+// made, so each report stays whole and a cut-back never cuts another's. A
+// device such as /dev/null is written straight; a pipe or other kind of file
+// is refused.
 Status AppendReport(const QString& path, const QByteArray& report);
 
 // What a Save button did: the save's number, the files written (names as
@@ -91,6 +94,9 @@ struct SaveOutcome {
 
 // The block screen's Save: takes the next number in the directory, writes
 // number + "island" + ".BMP", then appends the report to "Allotments.xls".
+// The bitmap is created whole under a name no file has: where another save
+// (of this process or another) took the number meanwhile, it takes the
+// next free one, and the report and the message name the number it got.
 // When the bitmap cannot be written the report is not appended, so the file
 // never lists a save whose picture is missing, and the number is not used
 // up. directory empty means the current directory.
@@ -98,7 +104,8 @@ SaveOutcome SaveBlock(const canvas::Canvas& canvas, SaveNumbering& numbering, co
                       const QString& directory, const BitmapWriter& writeBitmap);
 
 // The networks screen's Save: takes the next number in the directory and
-// writes number + "Gridvale" + ".BMP"; a failed write uses up no number.
+// writes number + "Gridvale" + ".BMP" as SaveBlock writes its bitmap; a
+// failed write uses up no number.
 SaveOutcome SaveNetworks(const canvas::Canvas& canvas, SaveNumbering& numbering, const QString& directory,
                          const BitmapWriter& writeBitmap);
 

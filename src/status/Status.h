@@ -11,7 +11,7 @@ namespace status {
 // The outcome of an operation that can fail for reasons outside the
 // program (a file, a text the user typed). Nothing throws across the
 // event loop; a failure carries its message, which callers show.
-class Status {
+class [[nodiscard]] Status {
 public:
     static Status Ok() { return Status(); }
     static Status Error(Message message) { return Status(std::move(message)); }

@@ -100,8 +100,10 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
                 cell->SetKind(input ? CellEdit::Kind::Input : CellEdit::Kind::Calculated);
             }
             cell->SetDescription(CellDescription(side, row));
-            connect(cell, &QLineEdit::textEdited, this,
-                    [this, side, row](const QString& text) { screen_.SetCellText(side, row, text); });
+            // A cell that takes no typing shows its own text again.
+            connect(cell, &QLineEdit::textEdited, this, [this, cell, side, row](const QString& text) {
+                if (!screen_.SetCellText(side, row, text).ok()) cell->setText(screen_.CellText(side, row));
+            });
             connect(cell, &CellEdit::left, this, &BlockWindow::OnLeft);
             connect(cell, &CellEdit::doubleClicked, this, &BlockWindow::OnDoubleClicked);
             connect(cell, &QLineEdit::returnPressed, this, [this, side, row] { OnReturn(side, row); });

@@ -141,8 +141,11 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
             cell->SetKind(input ? CellEdit::Kind::Input : CellEdit::Kind::Calculated);
             cell->setVisible(active);
             cell->setEnabled(active);
-            connect(cell, &QLineEdit::textEdited, this,
-                    [this, c, n](const QString& text) { screen_.SetCellText(static_cast<CellColumn>(c), n, text); });
+            // A cell that takes no typing shows its own text again.
+            connect(cell, &QLineEdit::textEdited, this, [this, cell, c, n](const QString& text) {
+                const CellColumn column = static_cast<CellColumn>(c);
+                if (!screen_.SetCellText(column, n, text).ok()) cell->setText(screen_.CellText(column, n));
+            });
             connect(cell, &CellEdit::left, this, &NetworksWindow::TakeOver);
             connect(cell, &CellEdit::doubleClicked, this, &NetworksWindow::TakeOver);
             connect(cell, &QLineEdit::returnPressed, this, [this, c, n] { TakeOver(c, n); });

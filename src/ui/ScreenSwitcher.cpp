@@ -68,12 +68,12 @@ void ScreenSwitcher::OnFocusWindowChanged(QWindow* window) {
 }
 
 void ScreenSwitcher::SaveBlock() {
-    const screens::SaveOutcome outcome = block_->screen().Save(numbering_, directory_, render::SavePicture);
+    const screens::SaveOutcome outcome = block_->screen().Save(numbering_, directory_, render::EncodeBitmap);
     block_->ShowMessage(outcome.message);
 }
 
 void ScreenSwitcher::SaveNetworks() {
-    const screens::SaveOutcome outcome = networks_->screen().Save(numbering_, directory_, render::SavePicture);
+    const screens::SaveOutcome outcome = networks_->screen().Save(numbering_, directory_, render::EncodeBitmap);
     networks_->ShowMessage(outcome.message);
 }
 

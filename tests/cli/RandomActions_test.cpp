@@ -228,7 +228,8 @@ private:
     std::optional<std::string> TypeIntoBlock(int side, int row, const QString& text, bool doubleClick) {
         const std::string before = checks::BlockState(block_);
         const std::size_t messages = messages_.messages.size();
-        block_.SetCellText(side, row, text);
+        // A locked cell refuses the typing; the leave below is what is checked.
+        (void)block_.SetCellText(side, row, text);
         const screens::Status status = doubleClick ? block_.DblClick(side, row) : block_.LostFocus(side, row);
         if (status.ok()) {
             if (!std::isfinite(block_.Model().grid(side, row))) return "an accepted text stored a value not finite";
@@ -265,8 +266,8 @@ private:
     std::optional<std::string> Save(bool blockScreen) {
         log_.push_back(blockScreen ? "block save" : "networks save");
         const QStringList before = QDir(folder_).entryList(QDir::Files);
-        const screens::SaveOutcome outcome = blockScreen ? block_.Save(numbering_, folder_, render::SavePicture)
-                                                         : networks_.Save(numbering_, folder_, render::SavePicture);
+        const screens::SaveOutcome outcome = blockScreen ? block_.Save(numbering_, folder_, render::EncodeBitmap)
+                                                         : networks_.Save(numbering_, folder_, render::EncodeBitmap);
         if (!outcome.ok) return "the save failed: " + outcome.Text().toStdString();
         for (const QString& name : outcome.filesWritten) {
             if (!QFileInfo(QDir(folder_).filePath(name)).size()) return name.toStdString() + " is missing or empty";

@@ -184,9 +184,10 @@ TEST_F(PaintIdenticalTest, BlockPlansDefaultDenseAndAtTheOtherScale) {
     const size_t defaultShapes = screen.Picture1().Shapes().size();
 
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
-        screen.SetCellText(side, block::kLots, QStringLiteral("200"));
+        EXPECT_EQ(screen.SetCellText(side, block::kLots, QStringLiteral("200")).ok(),
+                  block::IsInputCell(side, block::kLots));
         ASSERT_TRUE(screen.LostFocus(side, block::kLots).ok());
-        screen.SetCellText(side, block::kStoreys, QStringLiteral("4"));
+        EXPECT_TRUE(screen.SetCellText(side, block::kStoreys, QStringLiteral("4")).ok());
         ASSERT_TRUE(screen.LostFocus(side, block::kStoreys).ok());
     }
     // Dense indeed: most of its lines lie beyond the canvas.

@@ -77,14 +77,14 @@ TEST_F(BlockScreenTest, StartUpShowsTheDefaults) {
 TEST_F(DutchBlockScreenTest, NumbersAreReadAndShownWithADecimalComma) {
     EXPECT_EQ(screen.CellText(kLeft, 1), "100,00");
     EXPECT_EQ(screen.Label("dichtheid"), "56,66");
-    screen.SetCellText(kLeft, 18, "4,8");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 18, "4,8").ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 18).ok());
     EXPECT_EQ(screen.Model().grid(kLeft, 18), 4.8);
     EXPECT_EQ(screen.CellText(kLeft, 18), "4,80");
 }
 
 TEST_F(DutchBlockScreenTest, ADecimalPointIsNotTakenForAThousandsMark) {
-    screen.SetCellText(kLeft, 18, "2.5");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 18, "2.5").ok());
     const screens::Status status = screen.LostFocus(kLeft, 18);
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(screen.Model().grid(kLeft, 18), 2.5);  // the default, unchanged
@@ -97,7 +97,7 @@ TEST_F(BlockScreenTest, RefusedTextsChangeNothing) {
     for (const char* text : texts) {
         const int draws = screen.DrawCount();
         const double surface = screen.Model().grid(kAbove, 1);
-        screen.SetCellText(kAbove, 1, QString::fromLatin1(text));
+        EXPECT_TRUE(screen.SetCellText(kAbove, 1, QString::fromLatin1(text)).ok());
         const screens::Status status = screen.LostFocus(kAbove, 1);
         EXPECT_FALSE(status.ok()) << text;
         EXPECT_NE(status.message().find("N(1)"), std::string::npos) << status.message();
@@ -110,7 +110,7 @@ TEST_F(BlockScreenTest, RefusedTextsChangeNothing) {
 
 TEST_F(BlockScreenTest, HeaderCellsDoNothing) {
     const int draws = screen.DrawCount();
-    screen.SetCellText(kLeft, 0, "left");
+    EXPECT_FALSE(screen.SetCellText(kLeft, 0, "left").ok());
     EXPECT_TRUE(screen.LostFocus(kLeft, 0).ok());
     EXPECT_TRUE(screen.DblClick(kLeft, 0).ok());
     EXPECT_EQ(screen.DrawCount(), draws);
@@ -141,14 +141,14 @@ TEST_F(BlockScreenTest, LockedCellsRefuseTyping) {
 }
 
 TEST_F(BlockScreenTest, TypedFrontGardenIsClampedOnLeaving) {
-    screen.SetCellText(kLeft, 15, "12");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 15, "12").ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 15).ok());
     EXPECT_EQ(screen.CellText(kLeft, 15), "10.00");
     EXPECT_EQ(screen.CellText(kLeft, 14), "0.00");
 }
 
 TEST_F(BlockScreenTest, ZeroLotSurfaceOnDoubleClickShowsTheMessage) {
-    screen.SetCellText(kLeft, 1, "0");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 1, "0").ok());
     ASSERT_TRUE(screen.DblClick(kLeft, 1).ok());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0],
@@ -168,10 +168,10 @@ TEST_F(BlockScreenTest, ZeroLotSurfaceOnDoubleClickShowsTheMessage) {
 }
 
 TEST_F(BlockScreenTest, ZeroLotSurfaceMessageOnlyFromADoubleClickInTheLeftColumn) {
-    screen.SetCellText(kLeft, 1, "0");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 1, "0").ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 1).ok());
     EXPECT_EQ(screen.CellText(kLeft, 1), "50.00");
-    screen.SetCellText(kRight, 1, "0");
+    EXPECT_TRUE(screen.SetCellText(kRight, 1, "0").ok());
     ASSERT_TRUE(screen.DblClick(kRight, 1).ok());
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -197,21 +197,21 @@ TEST_F(BlockScreenTest, EveryCellShowsItsValueAfterEveryAction) {
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
         {"the same value typed differently",
          [this] {
-             screen.SetCellText(kAbove, 1, "9e1");
+             EXPECT_TRUE(screen.SetCellText(kAbove, 1, "9e1").ok());
              ASSERT_TRUE(screen.LostFocus(kAbove, 1).ok());
          }},
         {"a typed text left on a refused neighbour",
          [this] {
-             screen.SetCellText(kLeft, 5, "5.500");
-             screen.SetCellText(kRight, 5, "abc");
+             EXPECT_TRUE(screen.SetCellText(kLeft, 5, "5.500").ok());
+             EXPECT_TRUE(screen.SetCellText(kRight, 5, "abc").ok());
              EXPECT_FALSE(screen.LostFocus(kRight, 5).ok());
              ASSERT_TRUE(screen.LostFocus(kLeft, 5).ok());
          }},
         {"a double-click", [this] { ASSERT_TRUE(screen.DblClick(kLeft, 3).ok()); }},
         {"a new value",
          [this] {
-             screen.SetCellText(kBelow, 6, "30");
-             ASSERT_TRUE(screen.LostFocus(kBelow, 6).ok());
+             EXPECT_TRUE(screen.SetCellText(kLeft, 6, "10").ok());
+             ASSERT_TRUE(screen.LostFocus(kLeft, 6).ok());
          }},
         {"undo", [this, &before] { screen.Restore(before); }},
         {"new", [this] { screen.New(); }},
@@ -224,7 +224,7 @@ TEST_F(BlockScreenTest, EveryCellShowsItsValueAfterEveryAction) {
 }
 
 TEST_F(BlockScreenTest, WonIsAWholeNumberWithFractionalLots) {
-    screen.SetCellText(kLeft, 6, "7.5");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 6, "7.5").ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 6).ok());
     EXPECT_EQ(screen.Model().totalHouses, std::floor(screen.Model().totalHouses) + 0.5);
     EXPECT_FALSE(screen.Label("Won").contains('.'));
@@ -247,7 +247,7 @@ TEST_F(BlockScreenTest, ScaleLabelSwitchesUntilTheNextEdit) {
 TEST_F(BlockScreenTest, NoSurfaceShowsPlainTextsAndNoPerHouseFigures) {
     for (int side = kLeft; side <= kBelow; ++side)
         for (int row : {1, 2, 5, 6, 16, 17, 18, 19, 20}) {
-            screen.SetCellText(side, row, "0");
+            EXPECT_EQ(screen.SetCellText(side, row, "0").ok(), BlockScreen::IsInputCell(side, row));
             ASSERT_TRUE(screen.LostFocus(side, row).ok());
         }
     EXPECT_EQ(screen.Model().totalSurface, 0);
@@ -276,9 +276,18 @@ TEST(BlockScreenDraws, OncePerAction) {
         std::function<void(BlockScreen&)> act;
     };
     const std::vector<Action> actions = {
-        {"leave", [](BlockScreen& s) { s.SetCellText(kLeft, 5, "6"), s.LostFocus(kLeft, 5); }},
-        {"double-click", [](BlockScreen& s) { s.SetCellText(kLeft, 1, "0"), s.DblClick(kLeft, 1); }},
-        {"leave a calculated cell", [](BlockScreen& s) { s.LostFocus(kAbove, 25); }},
+        // Taken or refused, each draws once.
+        {"leave",
+         [](BlockScreen& s) {
+             EXPECT_TRUE(s.SetCellText(kLeft, 5, "6").ok());
+             (void)s.LostFocus(kLeft, 5);
+         }},
+        {"double-click",
+         [](BlockScreen& s) {
+             EXPECT_TRUE(s.SetCellText(kLeft, 1, "0").ok());
+             (void)s.DblClick(kLeft, 1);
+         }},
+        {"leave a calculated cell", [](BlockScreen& s) { (void)s.LostFocus(kAbove, 25); }},
         {"scale", [](BlockScreen& s) { s.ClickScale(); }},
     };
     for (const Action& action : actions) {
@@ -314,7 +323,7 @@ TEST_F(BlockScreenTest, DensityLabelsFollowEachCycleAndLeaveTheReportAlone) {
     EXPECT_EQ(screen.Label("layers"), "2.40");
     const screens::BlockReportTexts before = screen.ReportTexts();
     // Three storeys on the left: 9 lots gain a floor of 50 m2 each.
-    screen.SetCellText(block::kLeft, block::kStoreys, "3");
+    EXPECT_TRUE(screen.SetCellText(block::kLeft, block::kStoreys, "3").ok());
     ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kStoreys).ok());
     const block::DensityFigures d = block::DensityFiguresOf(screen.Model());
     EXPECT_NEAR(d.layers, (4080.0 + 9 * 50) / 1700, kFigureTolerance);
@@ -335,7 +344,7 @@ TEST_F(BlockScreenTest, NormsMarkTheirFiguresOnly) {
     EXPECT_EQ(screen.NormText("fsi"), "target 0.5 to 1.5");
     EXPECT_EQ(screen.NormText("gsi"), "target at most 0.25");
     // Narrower houses put more on the same ground: the verdict follows.
-    screen.SetCellText(block::kLeft, block::kGroundFloorSurface, "20");
+    EXPECT_TRUE(screen.SetCellText(block::kLeft, block::kGroundFloorSurface, "20").ok());
     ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kGroundFloorSurface).ok());
     EXPECT_EQ(screen.NormHolds("gsi"), std::optional<bool>(block::DensityFiguresOf(screen.Model()).gsi <= 0.25));
 }
@@ -547,7 +556,7 @@ TEST(BlockScreenReport, SaysTheScreensNumbersInAsciiInEveryLocale) {
         BlockScreen screen(messages, numbers);
         screen.Load();
         // A negative value, so the locale's minus sign reaches the report too.
-        screen.SetCellText(kLeft, block::kGreenVerge, numbers.Fixed2(-1.5));
+        ASSERT_TRUE(screen.SetCellText(kLeft, block::kGreenVerge, numbers.Fixed2(-1.5)).ok());
         ASSERT_TRUE(screen.LostFocus(kLeft, block::kGreenVerge).ok());
         ASSERT_EQ(numbers.Read(screen.CellText(kLeft, block::kGreenVerge)), -1.5);
 

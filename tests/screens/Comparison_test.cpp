@@ -13,7 +13,7 @@ screens::Design DesignWith(const std::vector<block::Norm>& norms, double storeys
     const screens::NumberText numbers;
     screens::BlockScreen screen(messages, numbers);
     screen.Load();
-    screen.SetCellText(block::kLeft, 3, numbers.locale().toString(storeys));
+    EXPECT_TRUE(screen.SetCellText(block::kLeft, 3, numbers.locale().toString(storeys)).ok());
     EXPECT_TRUE(screen.LostFocus(block::kLeft, 3).ok());
     for (const block::Norm& norm : norms) screen.SetNorm(norm);
     return screen.CurrentDesign();

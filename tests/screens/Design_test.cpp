@@ -55,11 +55,13 @@ void RandomActions(BlockScreen& screen, std::mt19937& random, int count) {
         int s = side(random), r = row(random);
         if (k <= 5) {
             if (!block::IsInputCell(s, r)) continue;
-            screen.SetCellText(s, r, values[value(random)]);
+            EXPECT_TRUE(screen.SetCellText(s, r, values[value(random)]).ok());
             (void)screen.LostFocus(s, r);
         } else if (k <= 7) {
             s = block::kLeft;
-            if (block::IsInputCell(s, r)) screen.SetCellText(s, r, values[value(random)]);
+            if (block::IsInputCell(s, r)) {
+                EXPECT_TRUE(screen.SetCellText(s, r, values[value(random)]).ok());
+            }
             (void)screen.DblClick(s, r);
         } else if (k == 8) {
             (void)screen.LostFocus(s, r);
@@ -169,7 +171,7 @@ TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
 TEST_F(DesignTest, ARepairedInputOpensAsItWasShown) {
     BlockScreen original(messages, numbers);
     original.Load();
-    original.SetCellText(block::kLeft, block::kFrontGarden, "-1");
+    EXPECT_TRUE(original.SetCellText(block::kLeft, block::kFrontGarden, "-1").ok());
     ASSERT_TRUE(original.LostFocus(block::kLeft, block::kFrontGarden).ok());
     const QString path = Path("repaired.gridvale");
     ASSERT_TRUE(original.SaveDesignAs(path).ok());
@@ -197,7 +199,7 @@ TEST_F(DesignTest, DesignsTheRepairsLeftPastTheTypingLimitsReopen) {
         for (const auto& [cell, text] : sequence) {
             const int side = 1 + static_cast<int>(std::string_view("WONZ").find(cell[0]));
             const int row = std::atoi(cell + 1);
-            original.SetCellText(side, row, text);
+            EXPECT_TRUE(original.SetCellText(side, row, text).ok());
             ASSERT_TRUE(original.LostFocus(side, row).ok()) << cell;
         }
         const QString path = Path("repaired.gridvale");
@@ -241,11 +243,11 @@ Houses HousesOf(const BlockScreen& screen) {
 TEST_F(DesignTest, ChangedFilesOpenToFiguresThatFollowFromTheirCells) {
     BlockScreen original(messages, numbers);
     original.Load();
-    original.SetCellText(block::kLeft, block::kFrontGarden, "-1");  // a repair the file keeps
+    ASSERT_TRUE(original.SetCellText(block::kLeft, block::kFrontGarden, "-1").ok());  // a repair the file keeps
     ASSERT_TRUE(original.LostFocus(block::kLeft, block::kFrontGarden).ok());
     BlockScreen typed(messages, numbers);
     typed.ShowDesign(original.CurrentDesign());
-    typed.SetCellText(block::kLeft, block::kStoreys, "3");
+    ASSERT_TRUE(typed.SetCellText(block::kLeft, block::kStoreys, "3").ok());
     ASSERT_TRUE(typed.LostFocus(block::kLeft, block::kStoreys).ok());
     ASSERT_NE(HousesOf(typed).label, HousesOf(original).label);
     // Recalculated as the program does when a cell is left unchanged: the
@@ -367,7 +369,7 @@ TEST_F(DesignTest, ChangedFilesOpenToFiguresThatFollowFromTheirCells) {
 TEST_F(DesignTest, TheDigestIsAsDescribed) {
     BlockScreen screen(messages, numbers);
     screen.Load();
-    screen.SetCellText(block::kLeft, block::kFrontGarden, "-1");
+    ASSERT_TRUE(screen.SetCellText(block::kLeft, block::kFrontGarden, "-1").ok());
     ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kFrontGarden).ok());
     screens::Design design = screen.CurrentDesign();
     design.model.summary.fsi = std::nan("");  // a figure that could not be computed, kept as null
@@ -497,7 +499,7 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
     };
     BlockScreen screen(messages, numbers);
     screen.Load();
-    screen.SetCellText(block::kLeft, block::kStoreys, "3");
+    EXPECT_TRUE(screen.SetCellText(block::kLeft, block::kStoreys, "3").ok());
     ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kStoreys).ok());
     const std::string before = Shown(screen);
     for (const BadFile& c : cases) {
@@ -591,7 +593,7 @@ TEST_F(DesignTest, AFailedSaveKeepsTheOldFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray old = file.readAll();
     file.close();
-    screen.SetCellText(block::kLeft, block::kStoreys, "3");
+    EXPECT_TRUE(screen.SetCellText(block::kLeft, block::kStoreys, "3").ok());
     ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kStoreys).ok());
     {
         const FileSizeLimit limit(100);

@@ -54,11 +54,23 @@ TEST_F(NetworksScreenTest, EachActionDrawsOnceFromTheStateItLeaves) {
         {"^", [](NetworksScreen& s) { s.Press(12, B::Up); }},
         {"first o", [](NetworksScreen& s) { s.Press(4, B::Side1); }},
         {"second o", [](NetworksScreen& s) { s.Press(4, B::Side2); }},
-        {"W cell", [](NetworksScreen& s) { s.SetCellText(CellColumn::W, 2, "4"), s.TakeOver(CellColumn::W, 2); }},
-        {"O cell", [](NetworksScreen& s) { s.SetCellText(CellColumn::O, 2, "2"), s.TakeOver(CellColumn::O, 2); }},
-        {"Z cell", [](NetworksScreen& s) { s.SetCellText(CellColumn::Z, 3, "55"), s.TakeOver(CellColumn::Z, 3); }},
-        {"W(1)", [](NetworksScreen& s) { s.TakeOver(CellColumn::W, 1); }},
-        {"Z(1)", [](NetworksScreen& s) { s.TakeOver(CellColumn::Z, 1); }},
+        {"W cell",
+         [](NetworksScreen& s) {
+             EXPECT_TRUE(s.SetCellText(CellColumn::W, 2, "4").ok());
+             (void)s.TakeOver(CellColumn::W, 2);
+         }},
+        {"O cell",
+         [](NetworksScreen& s) {
+             EXPECT_TRUE(s.SetCellText(CellColumn::O, 2, "2").ok());
+             (void)s.TakeOver(CellColumn::O, 2);
+         }},
+        {"Z cell",
+         [](NetworksScreen& s) {
+             EXPECT_TRUE(s.SetCellText(CellColumn::Z, 3, "55").ok());
+             (void)s.TakeOver(CellColumn::Z, 3);
+         }},
+        {"W(1)", [](NetworksScreen& s) { (void)s.TakeOver(CellColumn::W, 1); }},
+        {"Z(1)", [](NetworksScreen& s) { (void)s.TakeOver(CellColumn::Z, 1); }},
         {"level label", [](NetworksScreen& s) { s.ClickLevelLabel(4); }},
         {"scale", [](NetworksScreen& s) { s.ClickScale(); }},
         {"canvas", [](NetworksScreen& s) { s.ClickCanvas(); }},
@@ -86,7 +98,7 @@ TEST_F(NetworksScreenTest, ActionsOnRowsWithoutTheControlDrawNothing) {
     screen.Press(20, B::Down);
     screen.Press(1, B::Side1);  // row 1 has no "o" buttons
     screen.ClickLevelLabel(10);
-    screen.TakeOver(CellColumn::N, 2);
+    EXPECT_TRUE(screen.TakeOver(CellColumn::N, 2).ok());
     EXPECT_EQ(screen.DrawCount(), before);
 }
 
@@ -137,7 +149,7 @@ TEST_F(NetworksScreenTest, SaveWritesTheNumberedBitmap) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     screens::SaveNumbering numbering;
-    const screens::SaveOutcome outcome = screen.Save(numbering, dir.path(), render::SavePicture);
+    const screens::SaveOutcome outcome = screen.Save(numbering, dir.path(), render::EncodeBitmap);
     EXPECT_TRUE(outcome.ok) << outcome.Text().toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(outcome.number + "Gridvale.BMP")));
 }

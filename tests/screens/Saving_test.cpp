@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -16,6 +17,7 @@
 #include <limits>
 #include <vector>
 
+#include "FaultyFileSystem.h"
 #include "QtApp.h"
 #include "TestFiles.h"
 #include "render/PictureExport.h"
@@ -201,9 +203,9 @@ TEST_F(SavingTest, MessagesNameTheFolderSavedIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory.toStdString());
         const screens::SaveOutcome block =
-            screens::SaveBlock(canvas_, numbering_, texts_, c.directory, render::SavePicture);
+            screens::SaveBlock(canvas_, numbering_, texts_, c.directory, render::EncodeBitmap);
         const screens::SaveOutcome networks =
-            screens::SaveNetworks(canvas_, numbering_, c.directory, render::SavePicture);
+            screens::SaveNetworks(canvas_, numbering_, c.directory, render::EncodeBitmap);
         EXPECT_TRUE(block.Text().startsWith(block.number + "island.BMP and cumulative Allotments.xls saved in " +
                                              c.words + ".\n"))
             << block.Text().toStdString();
@@ -215,10 +217,10 @@ TEST_F(SavingTest, MessagesNameTheFolderSavedIn) {
 
 TEST_F(SavingTest, BothScreensShareTheNumbering) {
     const screens::SaveOutcome first =
-        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
-    const screens::SaveOutcome second = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
+    const screens::SaveOutcome second = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap);
     const screens::SaveOutcome third =
-        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
     ASSERT_TRUE(first.ok) << first.Text().toStdString();
     ASSERT_TRUE(second.ok) << second.Text().toStdString();
     ASSERT_TRUE(third.ok) << third.Text().toStdString();
@@ -249,7 +251,7 @@ TEST_F(SavingTest, BothScreensShareTheNumbering) {
 
 TEST_F(SavingTest, ReportIsAppendedToWhatIsThere) {
     WriteAll(Path("Allotments.xls"), "earlier run\r\n");
-    ASSERT_TRUE(screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture).ok);
+    ASSERT_TRUE(screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap).ok);
     const QByteArray all = ReadAll(Path("Allotments.xls"));
     EXPECT_TRUE(all.startsWith("earlier run\r\n01island\r\n"));
     EXPECT_EQ(Lines(all).size(), 50u);
@@ -259,7 +261,7 @@ TEST_F(SavingTest, ReportIsAppendedToWhatIsThere) {
 // to the next number.
 TEST_F(SavingTest, BitmapOfAnEarlierRunIsKept) {
     WriteAll(Path("01Gridvale.BMP"), "old");
-    const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
+    const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap);
     ASSERT_TRUE(outcome.ok) << outcome.Text().toStdString();
     EXPECT_EQ(outcome.filesWritten, QStringList{"02Gridvale.BMP"});
     EXPECT_EQ(ReadAll(Path("01Gridvale.BMP")), "old");
@@ -272,7 +274,7 @@ TEST_F(SavingTest, FailedBitmapAddsNoReport) {
     WriteAll(Path("Allotments.xls"), "earlier run\r\n");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("01island.BMP"));
     const screens::SaveOutcome outcome =
-        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.number, "01");
     EXPECT_TRUE(outcome.filesWritten.isEmpty());
@@ -283,14 +285,14 @@ TEST_F(SavingTest, FailedBitmapAddsNoReport) {
     EXPECT_EQ(ReadAll(Path("Allotments.xls")), "earlier run\r\n");
 
     const screens::SaveOutcome again =
-        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
     EXPECT_FALSE(again.ok);
     EXPECT_EQ(again.number, "01");
 }
 
 TEST_F(SavingTest, FailedNetworksBitmapSaysSo) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("01Gridvale.BMP"));
-    const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture);
+    const screens::SaveOutcome outcome = screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap);
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.filesWritten.isEmpty());
     EXPECT_TRUE(outcome.Text().contains("01Gridvale.BMP: a folder of that name")) << outcome.Text().toStdString();
@@ -302,7 +304,7 @@ TEST_F(SavingTest, FailedNetworksBitmapSaysSo) {
 TEST_F(SavingTest, FailedReportKeepsTheBitmapAndSaysSo) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("Allotments.xls"));
     const screens::SaveOutcome outcome =
-        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.filesWritten, QStringList{"01island.BMP"});
     EXPECT_TRUE(outcome.Text().startsWith("01island.BMP saved in " + QDir::toNativeSeparators(dir_.path()) + ".\n"))
@@ -392,6 +394,23 @@ TEST(AppendReportTest, PipeIsRefused) {
 
 // A device such as /dev/null takes the report as it comes, with no attempt
 // to find its end or cut it back, and so without warnings from Qt.
+// A report another program keeps locked (a spreadsheet that has it open)
+// is appended to all the same, after a wait, and whole.
+TEST(AppendReportTest, ReportLockedByAnotherProgramIsStillAppended) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Allotments.xls");
+    WriteAll(path, "earlier\r\n");
+    const int holder = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const QByteArray report = BuildBlockReport("01", SampleTexts());
+    const Status status = AppendReport(path, report);
+    close(holder);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_EQ(ReadAll(path), "earlier\r\n" + report);
+}
+
 TEST(AppendReportTest, DeviceIsWrittenStraight) {
     QtMessages qt;
     const Status status = AppendReport("/dev/null", BuildBlockReport("01", SampleTexts()));
@@ -416,7 +435,7 @@ TEST_F(SavingTest, LaterRunDoesNotReplaceTheBitmapsOfAnEarlierOne) {
         SaveNumbering numbering;
         for (const char* number : run.numbers) {
             const screens::SaveOutcome outcome =
-                screens::SaveBlock(canvas, numbering, texts_, dir_.path(), render::SavePicture);
+                screens::SaveBlock(canvas, numbering, texts_, dir_.path(), render::EncodeBitmap);
             ASSERT_TRUE(outcome.ok) << outcome.Text().toStdString();
             EXPECT_EQ(outcome.number.toStdString(), number);
         }
@@ -461,7 +480,7 @@ TEST(SaveNumberingTest, ContinuesPastTheBitmapsInTheFolder) {
         SaveNumbering numbering;
         numbering.saveCounter = c.counter;
         const screens::SaveOutcome outcome =
-            screens::SaveNetworks(canvas::Canvas(), numbering, dir.path(), render::SavePicture);
+            screens::SaveNetworks(canvas::Canvas(), numbering, dir.path(), render::EncodeBitmap);
         ASSERT_TRUE(outcome.ok) << outcome.Text().toStdString();
         EXPECT_EQ(outcome.number.toStdString(), c.number) << c.names.join(' ').toStdString();
         EXPECT_EQ(outcome.filesWritten.join(' ').toStdString(), c.number + std::string("Gridvale.BMP"));
@@ -475,7 +494,7 @@ TEST_F(SavingTest, FailedSaveUsesUpNoNumber) {
     screens::SaveOutcome failed;
     {
         FileSizeLimit limit(4096);
-        failed = screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+        failed = screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
     }
     ASSERT_FALSE(failed.ok);
     EXPECT_EQ(failed.number, "01");
@@ -483,15 +502,44 @@ TEST_F(SavingTest, FailedSaveUsesUpNoNumber) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     const screens::SaveOutcome block =
-        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::SavePicture);
+        screens::SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
     ASSERT_TRUE(block.ok) << block.Text().toStdString();
     EXPECT_EQ(block.number, "01");
     {
         FileSizeLimit limit(4096);
-        EXPECT_FALSE(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture).ok);
+        EXPECT_FALSE(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap).ok);
     }
-    EXPECT_EQ(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::SavePicture).number, "02");
+    EXPECT_EQ(screens::SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap).number, "02");
     EXPECT_EQ(numbering_.saveCounter, 2);
+}
+
+// A number another run took between the look into the folder and the
+// bitmap taking its name is passed over: the bitmap, the report and the
+// message all take the next free one, on both screens, and the rival's
+// picture stays.
+TEST_F(SavingTest, NumberTakenMeanwhileIsPassedOver) {
+    RivalSaves rival;
+    const files::UseFileSystem use(rival);
+    rival.rivals = 2;
+    const SaveOutcome block = SaveBlock(canvas_, numbering_, texts_, dir_.path(), render::EncodeBitmap);
+    ASSERT_TRUE(block.ok) << block.Text().toStdString();
+    EXPECT_EQ(block.number, "03");
+    EXPECT_EQ(block.filesWritten, (QStringList{"03island.BMP", "Allotments.xls"}));
+    EXPECT_TRUE(block.Text().startsWith("03island.BMP and cumulative Allotments.xls saved in"))
+        << block.Text().toStdString();
+    EXPECT_EQ(Lines(ReadAll(Path("Allotments.xls")))[0], "03island");
+    EXPECT_EQ(ReadAll(Path("01island.BMP")), "rival");
+    EXPECT_EQ(ReadAll(Path("02island.BMP")), "rival");
+    EXPECT_TRUE(ReadAll(Path("03island.BMP")).startsWith("BM"));
+
+    rival.rivals = 1;
+    const SaveOutcome networks = SaveNetworks(canvas_, numbering_, dir_.path(), render::EncodeBitmap);
+    ASSERT_TRUE(networks.ok) << networks.Text().toStdString();
+    EXPECT_EQ(networks.number, "05");
+    EXPECT_TRUE(networks.Text().startsWith("05Gridvale.BMP saved in")) << networks.Text().toStdString();
+    EXPECT_EQ(ReadAll(Path("04Gridvale.BMP")), "rival");
+    EXPECT_EQ(numbering_.saveCounter, 5);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST(CanvasWidgetTest, ShowsThePicturesPixelsWhereverItSits) {
     screens::BlockScreen screen(messages, numbers);
     screen.Load();
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
-        screen.SetCellText(side, block::kLots, QStringLiteral("200"));
+        EXPECT_EQ(screen.SetCellText(side, block::kLots, QStringLiteral("200")).ok(),
+                  block::IsInputCell(side, block::kLots));
         ASSERT_TRUE(screen.LostFocus(side, block::kLots).ok());
     }
     const QImage expected = render::RenderImage(screen.Picture1());

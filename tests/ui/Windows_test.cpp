@@ -26,6 +26,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FaultyFileSystem.h"
 #include "QtApp.h"
 #include "TestFiles.h"
 #include "block/BlockRows.h"
@@ -421,13 +422,21 @@ TEST_F(BlockWindowTest, AChangedFileOpensRecalculatedAndUnsaved) {
 
 namespace {
 
-TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
+// Both screens' windows saving into a folder of their own, their message
+// boxes recorded.
+class SaveButtons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        switcher.Start();
+        switcher.blockWindow()->setMessageSink(&blockMessages);
+    }
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ui::ScreenSwitcher switcher(dir.path());
-    switcher.Start();
+    ui::ScreenSwitcher switcher{dir.path()};
     screens::RecordingMessageSink blockMessages, networksMessages;
-    switcher.blockWindow()->setMessageSink(&blockMessages);
+};
+
+TEST_F(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
     switcher.blockWindow()->command1(1)->click();
     switcher.blockWindow()->command1(0)->click();
     switcher.networksWindow()->setMessageSink(&networksMessages);
@@ -445,6 +454,28 @@ TEST(SaveButtons, ShareOneNumberingAndReportWhatWasWritten) {
                                                 ". \nFor complete form:Press Alt + PrtSc, open Word, press Ctrl + v.");
     for (const char* name : {"01island.BMP", "02Gridvale.BMP", "03island.BMP", "Allotments.xls"})
         EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+}
+
+// A number another run took just before the window's save is passed over:
+// the message names the number the bitmap got, as on the command line.
+TEST_F(SaveButtons, NumberTakenMeanwhileIsPassedOver) {
+    RivalSaves rival;
+    const files::UseFileSystem use(rival);
+    rival.rivals = 1;
+    switcher.blockWindow()->command1(1)->click();
+    switcher.blockWindow()->command1(0)->click();
+    switcher.networksWindow()->setMessageSink(&networksMessages);
+    rival.rivals = 1;
+    switcher.networksWindow()->command7(1)->click();
+
+    ASSERT_EQ(blockMessages.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(blockMessages.messages[0]).startsWith("02island.BMP and cumulative"))
+        << blockMessages.messages[0];
+    ASSERT_EQ(networksMessages.messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(networksMessages.messages[0]).startsWith("04Gridvale.BMP saved"))
+        << networksMessages.messages[0];
+    EXPECT_TRUE(ReadAll(dir.filePath("Allotments.xls")).startsWith("02island\r\n"));
+    for (const char* name : {"01island.BMP", "03Gridvale.BMP"}) EXPECT_EQ(ReadAll(dir.filePath(name)), "rival") << name;
 }
 
 }  // namespace
@@ -498,7 +529,7 @@ TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
     screens::BlockScreen screen(messages, numbers);
     screen.Load();
     const screens::Design current = screen.CurrentDesign();
-    screen.SetCellText(kLeft, 5, "6");
+    EXPECT_TRUE(screen.SetCellText(kLeft, 5, "6").ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 5).ok());
     ASSERT_TRUE(screen.SaveDesignAs(dir.filePath("wide.gridvale")).ok());
 
@@ -535,7 +566,7 @@ struct ComparedDesigns {
         screen.Load();
         current = screen.CurrentDesign();
         current.name = QStringLiteral("east3");
-        screen.SetCellText(kLeft, 5, "6");
+        EXPECT_TRUE(screen.SetCellText(kLeft, 5, "6").ok());
         EXPECT_TRUE(screen.LostFocus(kLeft, 5).ok());
         EXPECT_TRUE(screen.SaveDesignAs(dir.filePath("wide.gridvale")).ok());
         wide = screen.CurrentDesign();
@@ -637,7 +668,7 @@ TEST_F(ChartWindowTest, FollowsTheDesignAndShowsTheVariantsOfATable) {
     EXPECT_DOUBLE_EQ(gsiBefore, block::DensityFiguresOf(screen.Model()).gsi);
 
     // Three storeys on the left: the same ground, more floor space.
-    screen.SetCellText(kLeft, 3, QStringLiteral("3"));
+    EXPECT_TRUE(screen.SetCellText(kLeft, 3, QStringLiteral("3")).ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 3).ok());
     chart.DesignChanged();
     EXPECT_DOUBLE_EQ(chart.Data().design->fsi, block::DensityFiguresOf(screen.Model()).fsi);
@@ -716,7 +747,7 @@ TEST_F(ChartWindowTest, StaysSmallAtHugeFiguresAndSaysWhatItLeavesOff) {
     EXPECT_TRUE(chart.Note()->isHidden());
 
     // The largest number of storeys a cell takes, redrawn as it is typed.
-    screen.SetCellText(kLeft, 3, QStringLiteral("1000000000"));
+    EXPECT_TRUE(screen.SetCellText(kLeft, 3, QStringLiteral("1000000000")).ok());
     ASSERT_TRUE(screen.LostFocus(kLeft, 3).ok());
     chart.DesignChanged();
     EXPECT_GT(chart.Data().design->fsi, 1e7);
