@@ -15,6 +15,7 @@
 
 #include "gis/Crs.h"
 #include "gis/LayerStyles.h"
+#include "gis/OutputFiles.h"
 
 namespace gis {
 
@@ -137,15 +138,17 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     }
 }
 
-void RemoveWithCompanions(const std::filesystem::path& path) {
-    std::error_code ignored;
-    for (const char* companion : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(path.string() + companion, ignored);
+// GDAL's words with the names it was given put back as the user gave them.
+std::string InUsersNames(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
 
-// Writes into the dataset; on failure the reason.
+// Writes into the dataset, a driver's scratch files into the folder scratch
+// (as GDAL names it); on failure the reason.
 std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::Layer>& layers, const Placer& place,
-                                GisFormat format, const QuietErrors& errors) {
+                                GisFormat format, const std::string& scratch, const QuietErrors& errors) {
     OGRSpatialReference srs;
     const bool placed = place.placement.has_value();
     if (placed) {
@@ -158,6 +161,9 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
     for (const site::Layer& target : targets) {
         char** options = nullptr;
         if (format == GisFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
+        // Its spatial index is built from a file of its own, by default in
+        // the working folder and past the file system that sees failures.
+        if (format == GisFormat::FlatGeobuf) options = CSLSetNameValue(options, "TEMPORARY_DIR", scratch.c_str());
         if (format == GisFormat::GeoPackage && target.geometry == site::GeometryType::None)
             options = CSLSetNameValue(options, "ASPATIAL_VARIANT", "GPKG_ATTRIBUTES");
         OGRwkbGeometryType type = wkbUnknown;
@@ -226,26 +232,25 @@ Status WriteGisFile(const std::string& path, const std::vector<site::Layer>& lay
     if (!driver) return Fail(path, std::string("this GDAL has no ") + DriverName(format) + " driver");
     Placer place{placement, placement ? MetresPerUnit(placement->epsg) : 1};
 
+    OutputFiles files;
     const std::filesystem::path temporary = TemporaryBeside(path);
-    GDALDataset* dataset = driver->Create(temporary.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-    if (!dataset) {
-        const std::string reason = errors.Last();
-        RemoveWithCompanions(temporary);
-        return Fail(path, reason);
+    const std::string name = files.GdalName(temporary.string());
+    std::optional<std::string> failed;
+    if (GDALDataset* dataset = driver->Create(name.c_str(), 0, 0, 0, GDT_Unknown, nullptr)) {
+        failed = Fill(*dataset, layers, place, format, std::filesystem::path(name).parent_path().string(), errors);
+        // Closing writes what is buffered; its failure counts as much.
+        CPLErrorReset();
+        GDALClose(dataset);
+        if (!failed && errors.Failed()) failed = errors.Last();
+    } else {
+        failed = errors.Last();
     }
-    std::optional<std::string> failed = Fill(*dataset, layers, place, format, errors);
-    // Closing writes what is buffered; its failure counts as much.
-    CPLErrorReset();
-    GDALClose(dataset);
-    if (!failed && errors.Failed()) failed = errors.Last();
-    if (!failed) {
-        std::filesystem::rename(temporary, path, error);
-        if (error) failed = error.message();
-    }
-    if (failed) {
-        RemoveWithCompanions(temporary);
-        return Fail(path, *failed);
-    }
+    // A failure on the way to the disk is said by its errno: GDAL's own
+    // words for it name the temporary file, a table or a seek.
+    if (!failed && files.FirstError() == 0) files.Rename(temporary.string(), path);
+    if (const int error = files.FirstError())
+        return Status::Error(Code::kNotWritten, {Message::Verbatim(path), ReasonOfError(error)});
+    if (failed) return Fail(path, InUsersNames(InUsersNames(*failed, name, path), temporary.string(), path));
     return Status::Ok();
 }
 

@@ -9,6 +9,7 @@
 
 #include "QtApp.h"
 #include "RunGridvale.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -69,6 +70,29 @@ TEST(SiteCommand, GeoJsonWithoutAPlacementFailsNamingTheFile) {
     EXPECT_TRUE(run.err.contains(geojson)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("needs a placement"))) << run.err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A file size limit fails a plan as a full disk does: exit 1, the file
+// and the reason said, the earlier plan kept whole and nothing else left.
+TEST(SiteCommand, APlanPastTheFileSizeLimitKeepsTheEarlierOne) {
+    for (const char* name : {"site.gpkg", "site.geojson", "site.fgb"}) {
+        QTemporaryDir dir;
+        const QString plan = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        const QStringList place = {"--place", "EPSG:28992,155000,463000"};
+        ASSERT_EQ(Gridvale(QStringList{"block", "--json"} + place + QStringList{"--plan", plan}).status, 0) << name;
+        const QByteArray earlier = ReadAll(plan);
+        Outcome run;
+        {
+            const FileSizeLimit limit(32 * 1024);
+            run = Gridvale(QStringList{"block", "--json", "--edit", "W6=40"} + place + QStringList{"--plan", plan});
+        }
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Could not write %1: the file size limit was reached.").arg(plan)))
+            << run.err.toStdString();
+        EXPECT_EQ(ReadAll(plan), earlier) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(name)});
+    }
 }
 
 // The networks command takes its placement from the design it opens.

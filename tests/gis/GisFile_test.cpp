@@ -371,7 +371,7 @@ TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
         const char* says;
     } cases[] = {
         {QDir(dir.path()).filePath("missing/site.gpkg").toStdString(), site::Placement{}, gis::GisFormat::GeoPackage,
-         ""},
+         "the folder does not exist"},
         {dir.path().toStdString(), site::Placement{}, gis::GisFormat::GeoPackage, "it is a folder"},
         {QDir(dir.path()).filePath("site.geojson").toStdString(), std::nullopt, gis::GisFormat::GeoJson,
          "needs a placement"},
