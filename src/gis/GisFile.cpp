@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <system_error>
+#include <variant>
 
 #include "gis/Crs.h"
 #include "gis/LayerStyles.h"
@@ -49,13 +52,28 @@ const char* DriverName(GisFormat format) {
     return "GPKG";
 }
 
-OGRFieldType FieldTypeOf(site::FieldType type) {
-    switch (type) {
-        case site::FieldType::Integer: return OFTInteger64;
-        case site::FieldType::Real: return OFTReal;
-        case site::FieldType::Text: return OFTString;
+// A whole number an Integer64 field holds exactly, or no value.
+bool IsWhole(const site::Value& value) {
+    if (std::holds_alternative<std::int64_t>(value)) return true;
+    const double* d = std::get_if<double>(&value);
+    return d && (!std::isfinite(*d) || (*d == std::trunc(*d) && *d >= -0x1p63 && *d < 0x1p63));
+}
+
+// The type of a field in the file, whose values come from the fields of
+// that name in sources. A count is an integer; one the design holds as a
+// fraction (2.5 storeys typed) is Real in this file, so nothing is rounded.
+OGRFieldType FieldTypeOf(const site::Field& field, std::span<const site::Layer> sources) {
+    if (field.type == site::FieldType::Text) return OFTString;
+    if (field.type == site::FieldType::Real) return OFTReal;
+    for (const site::Layer& layer : sources) {
+        for (size_t i = 0; i < layer.fields.size(); ++i) {
+            if (layer.fields[i].name != field.name) continue;
+            if (layer.fields[i].type != site::FieldType::Integer) return OFTReal;
+            for (const site::Feature& feature : layer.features)
+                if (!IsWhole(feature.values.at(i))) return OFTReal;
+        }
     }
-    return OFTReal;
+    return OFTInteger64;
 }
 
 struct Placer {
@@ -92,10 +110,12 @@ void SetValue(OGRFeature& feature, int index, const site::Value& value) {
     if (const auto* i = std::get_if<std::int64_t>(&value)) {
         feature.SetField(index, static_cast<GIntBig>(*i));
     } else if (const auto* d = std::get_if<double>(&value)) {
-        if (std::isfinite(*d)) {
-            feature.SetField(index, *d);
-        } else {
+        if (!std::isfinite(*d)) {
             feature.SetFieldNull(index);
+        } else if (feature.GetFieldDefnRef(index)->GetType() == OFTInteger64) {
+            feature.SetField(index, static_cast<GIntBig>(*d));
+        } else {
+            feature.SetField(index, *d);
         }
     } else {
         feature.SetField(index, std::get<std::string>(value).c_str());
@@ -177,7 +197,8 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
         CSLDestroy(options);
         if (!layer) return errors.Last();
         for (const site::Field& field : target.fields) {
-            OGRFieldDefn definition(field.name.c_str(), FieldTypeOf(field.type));
+            OGRFieldDefn definition(field.name.c_str(),
+                                    FieldTypeOf(field, single ? std::span(layers) : std::span(&target, 1)));
             if (layer->CreateField(&definition) != OGRERR_NONE) return errors.Last();
         }
         created.push_back(layer);

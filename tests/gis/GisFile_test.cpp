@@ -361,6 +361,62 @@ TEST(GisFile, FlatGeobufHoldsEveryFeatureWithItsLayer) {
             << layer.name;
 }
 
+// The layer of a file that holds the features of layer: its own table in a
+// GeoPackage, the one collection filtered by layer otherwise.
+OGRLayer* LayerIn(GDALDataset& file, const char* layer) {
+    if (file.GetLayerCount() > 1) return file.GetLayerByName(layer);
+    OGRLayer* all = file.GetLayer(0);
+    all->SetAttributeFilter(("\"layer\" = '" + std::string(layer) + "'").c_str());
+    return all;
+}
+
+// Counts are integers in every format as GDAL reads it back; a count the
+// design holds as a fraction is kept, in a Real field.
+TEST(GisFile, CountsAreIntegerFieldsAndAFractionIsKept) {
+    QTemporaryDir dir;
+    const struct {
+        const char* layer;
+        const char* field;
+        OGRFieldType type;
+    } fields[] = {
+        {"block", "Won", OFTInteger64},      {"lots", "houses", OFTInteger64}, {"lots", "lot", OFTInteger64},
+        {"houses", "storeys", OFTInteger64}, {"houses", "lot", OFTInteger64},  {"parking", "bay", OFTInteger64},
+        {"parking", "spaces", OFTInteger64}, {"lots", "surface_m2", OFTReal},  {"block", "dichtheid", OFTReal},
+    };
+    for (const char* name : {"site.gpkg", "site.geojson", "site.fgb"}) {
+        for (const double storeys : {2.0, 2.5}) {
+            block::BlockModel m = DefaultBlock();
+            m.EnterCell(block::kLeft, block::kStoreys, storeys, block::BlockModel::Entry::Leave);
+            const std::string what = std::string(name) + " with " + std::to_string(storeys) + " storeys";
+            Dataset file =
+                Open(Write(dir, name, m, site::Placement{28992, 155000, 463000, 0}, *gis::GisFormatOfName(name)));
+            ASSERT_TRUE(file) << what;
+            for (const auto& f : fields) {
+                OGRLayer* layer = LayerIn(*file, f.layer);
+                ASSERT_NE(layer, nullptr) << what << " " << f.layer;
+                const OGRFieldDefn* definition =
+                    layer->GetLayerDefn()->GetFieldDefn(layer->FindFieldIndex(f.field, true));
+                ASSERT_NE(definition, nullptr) << what << " " << f.field;
+                const bool fraction = storeys != 2 && std::string(f.field) == "storeys";
+                const OGRFieldType expected = fraction ? OFTReal : f.type;
+                // GDAL reads a GeoJSON integer that fits 32 bits as Integer.
+                const OGRFieldType type = definition->GetType() == OFTInteger ? OFTInteger64 : definition->GetType();
+                EXPECT_EQ(type, expected) << what << " " << f.layer << "." << f.field;
+            }
+            OGRLayer* houses = LayerIn(*file, "houses");
+            const std::string filter =
+                file->GetLayerCount() > 1 ? "side = 'left'" : "\"layer\" = 'houses' AND side = 'left'";
+            houses->SetAttributeFilter(filter.c_str());
+            std::unique_ptr<OGRFeature> house(houses->GetNextFeature());
+            ASSERT_TRUE(house) << what;
+            EXPECT_EQ(house->GetFieldAsDouble("storeys"), storeys) << what;
+            std::unique_ptr<OGRFeature> figures(LayerIn(*file, "block")->GetNextFeature());
+            ASSERT_TRUE(figures) << what;
+            EXPECT_EQ(figures->GetFieldAsInteger64("Won"), static_cast<GIntBig>(m.totalHouses)) << what;
+        }
+    }
+}
+
 TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
     QTemporaryDir dir;
     const std::vector<site::Layer> layers = site::BlockLayers(DefaultBlock(), balance::Prices{});
