@@ -525,4 +525,51 @@ TEST(GisFile, NetworkLevelsAreLayersAboutTheReferencePoint) {
         std::string::npos);
 }
 
+// A band is as wide as its own street: level 1's streets that run east and
+// west are the block's top street, noordbreedte wide; the others, and every
+// other level's, are as wide as the level's row says.
+TEST(GisFile, EveryNetworkBandCarriesItsOwnWidth) {
+    QTemporaryDir dir;
+    const screens::NumberText numbers{QLocale::c()};
+    screens::NetworksScreen networks(numbers);
+    const block::BlockModel m = DefaultBlock();
+    networks.Activate(m);
+    networks.ClickCheck(2);
+    const std::string path = QDir(dir.path()).filePath("net.gpkg").toStdString();
+    ASSERT_TRUE(networks.ExportGis(QString::fromStdString(path), site::Placement{28992, 155000, 463000, 0}).ok());
+    Dataset file = Open(path);
+    ASSERT_TRUE(file);
+    const double eastWest = networks.Model().NorthWidth();
+    const double northSouth = networks.Model().Grid().Value(networks::kWidth, 1);
+    ASSERT_NE(eastWest, northSouth);
+    for (const char* name : {"level_1", "level_2"}) {
+        OGRLayer* layer = file->GetLayerByName(name);
+        ASSERT_NE(layer, nullptr) << name;
+        std::map<double, int> widths;
+        while (OGRFeature* f = layer->GetNextFeature()) {
+            OGREnvelope box;
+            f->GetGeometryRef()->getEnvelope(&box);
+            const double width = f->GetFieldAsDouble("width_m");
+            ++widths[width];
+            // A band runs along its longer side; a joined area is wider than a band.
+            const double across = std::min(box.MaxX - box.MinX, box.MaxY - box.MinY);
+            if (across <= width + 1e-3) {
+                EXPECT_NEAR(across, width, 1e-6) << name << " feature " << f->GetFID();
+            }
+            if (std::string(name) == "level_1") {
+                EXPECT_EQ(width, box.MaxX - box.MinX > box.MaxY - box.MinY ? eastWest : northSouth)
+                    << "feature " << f->GetFID();
+            }
+            OGRFeature::DestroyFeature(f);
+        }
+        if (std::string(name) == "level_1") {
+            EXPECT_GT(widths[eastWest], 0);
+            EXPECT_GT(widths[northSouth], 0);
+        } else {
+            EXPECT_EQ(widths.size(), 1u);
+            EXPECT_EQ(widths.begin()->first, networks.Model().Grid().Value(networks::kWidth, 2));
+        }
+    }
+}
+
 }  // namespace
