@@ -148,6 +148,10 @@
         <translation>EPSG:%1 is no coordinate reference system PROJ knows</translation>
     </message>
     <message>
+        <source>the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4</source>
+        <translation>the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4</translation>
+    </message>
+    <message>
         <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
         <translation>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</translation>
     </message>

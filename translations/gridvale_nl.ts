@@ -148,6 +148,10 @@
         <translation>EPSG:%1 is geen coördinatenreferentiesysteem dat PROJ kent</translation>
     </message>
     <message>
+        <source>the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4</source>
+        <translation>het referentiepunt %1, %2 ligt buiten het gebied waarvoor EPSG:%3 bedoeld is: %4</translation>
+    </message>
+    <message>
         <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
         <translation>EPSG:%1 is geen geprojecteerd systeem; een plan wordt geplaatst in oost- en noordwaarden</translation>
     </message>

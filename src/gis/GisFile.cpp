@@ -245,6 +245,11 @@ Status WriteGisFile(const std::string& path, const std::vector<site::Layer>& lay
                     const std::optional<site::Placement>& placement, GisFormat format) {
     if (format == GisFormat::GeoJson && !placement)
         return FailWith(path, "GeoJSON holds longitudes and latitudes, so the design needs a placement on its site");
+    // A placement far from where its system holds would give coordinates
+    // that mean nothing; a design file may hold one from before this check.
+    if (placement)
+        if (std::optional<Message> problem = AreaOfUseProblem(*placement))
+            return Status::Error(Code::kNotWritten, {Message::Verbatim(path), *problem});
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return FailWith(path, "it is a folder");
     GDALAllRegister();

@@ -243,6 +243,10 @@ Status BlockScreen::PlaceOnSite(const QString& epsg, const QString& x, const QSt
         if (!value) return Status::Error(Code::kPlacementNotNumber, {Message::Text(texts[i].first), Verbatim(text)});
         *targets[i] = *value;
     }
+    // A typed point far from where its system holds is a slip; a file's,
+    // from before this check, is taken and refused at the outputs.
+    if (!site::PlacementProblem(placement) && !gis::CrsProblem(placement.epsg))
+        if (std::optional<Message> problem = gis::AreaOfUseProblem(placement)) return Status::Error(*problem);
     return PlaceOnSite(placement);
 }
 
@@ -259,6 +263,10 @@ Status BlockScreen::ExportMassing(const QString& path) const {
     if (!format)
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .glb or .city.json")});
+    // As a GIS file, a model is not placed far from where its system holds.
+    if (placement_)
+        if (std::optional<Message> problem = gis::AreaOfUseProblem(*placement_))
+            return Status::Error(Code::kNotWritten, {Verbatim(path), *problem});
     const massing::Massing m = massing::MassingOf(site::BlockLayers(model_, prices_));
     const std::string bytes =
         *format == massing::MassingFormat::Gltf

@@ -142,6 +142,7 @@ enum class Code {
     kCrsUnknown,
     kCrsNotProjected,
     kPlacementNotObject,
+    kPlacementOutsideArea,
 
     kEnd
 };

@@ -10,6 +10,7 @@
 #include "QtApp.h"
 #include "RunGridvale.h"
 #include "TestFiles.h"
+#include "screens/Design.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ TEST(SiteCommand, BadPlacementsAreRefusedBeforeAnythingIsWritten) {
         {"EPSG:28992,155000,noord", "the y \"noord\" is not a number"},
         {"EPSG:28992,155000,463000,400", "the rotation must lie between -360 and 360"},
         {"EPSG:28992,1e12,463000", "the x must lie between -1000000000 and 1000000000"},
+        {"EPSG:28992,1e9,-1e9",
+         "the reference point 1e+09, -1e+09 lies outside the area EPSG:28992 is meant for: "
+         "Netherlands - onshore"},
+        {"EPSG:32631,500000,-1000000", "outside the area EPSG:32631 is meant for"},
     };
     for (const auto& c : cases) {
         const Outcome run = Gridvale({"block", "--place", c.place, "--plan", plan});
@@ -60,6 +65,41 @@ TEST(SiteCommand, APlacementIsKeptInTheDesignAndWritesThePlan) {
     const QString geojson = QDir(dir.path()).filePath("site.geojson");
     EXPECT_EQ(Gridvale({"block", "--open", design, "--plan", geojson}).status, 0);
     EXPECT_GT(QFile(geojson).size(), 0);
+}
+
+// A design file may hold a placement from before placements were held to
+// their system's area: it opens and saves as it is, and no placed output is
+// written from it.
+TEST(SiteCommand, AFileWithAFarPlacementOpensButPlacesNothing) {
+    QTemporaryDir dir;
+    screens::Design design;
+    design.model.LoadBlockDefaults();
+    design.placement = site::Placement{28992, 1e9, -1e9, 0};
+    const QString far = QDir(dir.path()).filePath("far.gridvale");
+    ASSERT_TRUE(screens::WriteDesignFile(far, design).ok());
+    const QString again = QDir(dir.path()).filePath("again.gridvale");
+    ASSERT_EQ(Gridvale({"block", "--open", far, "--json", "--save-design", again}).status, 0);
+    screens::Design reopened;
+    ASSERT_TRUE(screens::ReadDesignFile(again, reopened).ok());
+    EXPECT_EQ(reopened.placement, design.placement);
+    const struct {
+        const char* command;
+        const char* name;
+    } outputs[] = {
+        {"block", "site.gpkg"}, {"block", "site.geojson"}, {"block", "site.fgb"},       {"block", "site.city.json"},
+        {"block", "site.glb"},  {"networks", "net.gpkg"},  {"networks", "net.geojson"},
+    };
+    for (const auto& o : outputs) {
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(o.name));
+        const Outcome run = Gridvale({o.command, "--open", far, "--plan", path});
+        EXPECT_EQ(run.status, 1) << o.name;
+        EXPECT_TRUE(
+            run.err.contains(QStringLiteral("Could not write %1: the reference point 1e+09, -1e+09 lies outside "
+                                            "the area EPSG:28992 is meant for")
+                                 .arg(path)))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path)) << o.name;
+    }
 }
 
 TEST(SiteCommand, GeoJsonWithoutAPlacementFailsNamingTheFile) {

@@ -40,6 +40,9 @@ Dataset Open(const std::string& path) {
     return Dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
 }
 
+// Any placement its system holds.
+const site::Placement kPlaced{28992, 155000, 463000, 0};
+
 block::BlockModel DefaultBlock() {
     block::BlockModel m;
     m.LoadBlockDefaults();
@@ -250,7 +253,7 @@ TEST(GisFile, GdalsValidatorPassesTheGeoPackage) {
     }
     // The validator does fail a file: a GeoPackage whose contents table
     // lost a layer's row.
-    const std::string broken = Write(dir, "broken.gpkg", DefaultBlock(), site::Placement{}, gis::GisFormat::GeoPackage);
+    const std::string broken = Write(dir, "broken.gpkg", DefaultBlock(), kPlaced, gis::GisFormat::GeoPackage);
     {
         Dataset file(GDALDataset::Open(broken.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE));
         ASSERT_TRUE(file);
@@ -261,7 +264,7 @@ TEST(GisFile, GdalsValidatorPassesTheGeoPackage) {
 
 TEST(GisFile, EveryDrawnLayerHasADefaultQgisStyle) {
     QTemporaryDir dir;
-    Dataset file = Open(Write(dir, "styled.gpkg", DefaultBlock(), site::Placement{}, gis::GisFormat::GeoPackage));
+    Dataset file = Open(Write(dir, "styled.gpkg", DefaultBlock(), kPlaced, gis::GisFormat::GeoPackage));
     ASSERT_TRUE(file);
     OGRLayer* styles = file->GetLayerByName("layer_styles");
     ASSERT_NE(styles, nullptr);
@@ -342,7 +345,7 @@ TEST(GisFile, FlatGeobufHoldsEveryFeatureWithItsLayer) {
     QTemporaryDir dir;
     const block::BlockModel m = DefaultBlock();
     const std::vector<site::Layer> layers = site::BlockLayers(m, balance::Prices{});
-    Dataset file = Open(Write(dir, "site.fgb", m, site::Placement{}, gis::GisFormat::FlatGeobuf));
+    Dataset file = Open(Write(dir, "site.fgb", m, kPlaced, gis::GisFormat::FlatGeobuf));
     ASSERT_TRUE(file);
     ASSERT_EQ(file->GetLayerCount(), 1);
     OGRLayer* all = file->GetLayer(0);
@@ -426,9 +429,9 @@ TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
         gis::GisFormat format;
         const char* says;
     } cases[] = {
-        {QDir(dir.path()).filePath("missing/site.gpkg").toStdString(), site::Placement{}, gis::GisFormat::GeoPackage,
+        {QDir(dir.path()).filePath("missing/site.gpkg").toStdString(), kPlaced, gis::GisFormat::GeoPackage,
          "the folder does not exist"},
-        {dir.path().toStdString(), site::Placement{}, gis::GisFormat::GeoPackage, "it is a folder"},
+        {dir.path().toStdString(), kPlaced, gis::GisFormat::GeoPackage, "it is a folder"},
         {QDir(dir.path()).filePath("site.geojson").toStdString(), std::nullopt, gis::GisFormat::GeoJson,
          "needs a placement"},
     };
@@ -444,10 +447,10 @@ TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
 
 TEST(GisFile, AnEarlierFileIsReplacedWhole) {
     QTemporaryDir dir;
-    const std::string path = Write(dir, "site.gpkg", DefaultBlock(), site::Placement{}, gis::GisFormat::GeoPackage);
+    const std::string path = Write(dir, "site.gpkg", DefaultBlock(), kPlaced, gis::GisFormat::GeoPackage);
     block::BlockModel flats = DefaultBlock();
     flats.EnterCell(block::kLeft, block::kStoreys, 6, block::BlockModel::Entry::Leave);
-    Write(dir, "site.gpkg", flats, site::Placement{}, gis::GisFormat::GeoPackage);
+    Write(dir, "site.gpkg", flats, kPlaced, gis::GisFormat::GeoPackage);
     Dataset file = Open(path);
     ASSERT_TRUE(file);
     EXPECT_EQ(static_cast<double>(file->GetLayerByName("houses")->GetFeatureCount()), flats.totalHouses);
@@ -480,6 +483,40 @@ TEST(GisCrs, KnowsProjectedSystemsAndRefusesOthers) {
     }
     EXPECT_EQ(gis::MetresPerUnit(28992), 1);
     EXPECT_NEAR(gis::MetresPerUnit(2229), 1200.0 / 3937, 1e-12);  // NAD83 / California zone 3 (ftUS)
+}
+
+// A reference point within its system's area of use, or a degree past it,
+// is taken; one further, or one PROJ cannot take back to degrees, is not.
+TEST(GisCrs, AReferencePointLiesWithinItsSystemsAreaOfUse) {
+    const struct {
+        site::Placement placement;
+        bool inside;
+    } cases[] = {
+        {{28992, 155000, 463000, 0}, true},     // Amersfoort
+        {{28992, 320000, 463000, 0}, true},     // 7.8 E, within a degree of the Dutch border
+        {{28992, 1e9, -1e9, 0}, false},         // nowhere
+        {{28992, 155000, 1000000, 0}, false},   // 56.9 N, in the North Sea
+        {{28992, -150000, 463000, 0}, false},   // 0.9 E, past the margin
+        {{32631, 500000, 5800000, 0}, true},    // UTM 31N at 3 E
+        {{32631, 500000, -1000000, 0}, false},  // 9 S, south of the zone
+        {{3857, 0, 0, 0}, true},                // the world
+        {{3857, 1e9, 0, 0}, false},             // many times round it
+        {{2229, 6000000, 2100000, 0}, true},    // California zone 3, in US feet
+        {{2229, 6000000, 9e8, 0}, false},
+        {{3832, 0, 0, 0}, true},           // the Pacific at 150 E, across the antimeridian
+        {{3832, -16697923, 0, 0}, false},  // 0 E, far outside it
+    };
+    for (const auto& c : cases) {
+        const std::optional<status::Message> problem = gis::AreaOfUseProblem(c.placement);
+        const std::string what = "EPSG:" + std::to_string(c.placement.epsg) + " " + std::to_string(c.placement.x) +
+                                 ", " + std::to_string(c.placement.y);
+        EXPECT_EQ(!problem, c.inside) << what << (problem ? ": " + problem->English() : "");
+    }
+    const std::optional<status::Message> far = gis::AreaOfUseProblem({28992, 1e9, -1e9, 0});
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->English(),
+              "the reference point 1e+09, -1e+09 lies outside the area EPSG:28992 is meant for: Netherlands - onshore, "
+              "including Waddenzee, Dutch Wadden Islands and 12-mile offshore coastal zone");
 }
 
 // The networks drawing's levels, each a layer, around the same reference

@@ -185,6 +185,9 @@ std::vector<Case> Cases() {
         {Code::kPlacementNotObject,
          {},
          "\"placement\" must hold \"crs\" as EPSG:CODE and \"x\", \"y\" and \"rotation\" as numbers"},
+        {Code::kPlacementOutsideArea,
+         {V("1e+09"), V("-1e+09"), V("28992"), V("Netherlands")},
+         "the reference point 1e+09, -1e+09 lies outside the area EPSG:28992 is meant for: Netherlands"},
     };
 }
 
