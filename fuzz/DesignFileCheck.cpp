@@ -1,6 +1,8 @@
 #include "DesignFileCheck.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 
 #include "ScreenChecks.h"
@@ -36,6 +38,13 @@ std::optional<std::string> CheckDesignFile(const std::uint8_t* data, std::size_t
         return std::nullopt;
     }
     const QByteArray written = screens::DesignToJson(design);
+    // Only Gridvale's own digest vouches for kept figures; with any other
+    // the file may have been changed, and what it shows must follow from
+    // its cells.
+    const QJsonValue digest = QJsonDocument::fromJson(bytes).object().value("digest");
+    if (digest != QJsonDocument::fromJson(written).object().value("digest") &&
+        !screens::FiguresFollowFromCells(design.model))
+        return "an accepted design shows figures that do not follow from its cells";
     screens::Design again = screen.start;
     const screens::Status reread = screens::DesignFromJson(written, again);
     if (!reread.ok()) return "a design written from an accepted file is refused: " + reread.message();

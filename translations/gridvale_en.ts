@@ -4,8 +4,16 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>&quot;%1&quot; at byte %2 is not a JSON number (a digit must stand on both sides of a decimal point, and no number starts with + or a needless 0)</source>
+        <translation>&quot;%1&quot; at byte %2 is not a JSON number (a digit must stand on both sides of a decimal point, and no number starts with + or a needless 0)</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is no figure a norm can hold</source>
         <translation>&quot;%1&quot; is no figure a norm can hold</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG: and a code, nothing more, not &quot;%1&quot;</source>
+        <translation>&quot;placement&quot; must hold &quot;crs&quot; as EPSG: and a code, nothing more, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 %2: the name must end in %3, or --format must name the format</source>
@@ -134,6 +142,10 @@
     <message>
         <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
         <translation>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</translation>
+    </message>
+    <message>
+        <source>The figures kept in %1 do not follow from its cells: the file was changed after it was saved. They are recalculated from its typed cells.</source>
+        <translation>The figures kept in %1 do not follow from its cells: the file was changed after it was saved. They are recalculated from its typed cells.</translation>
     </message>
     <message>
         <source>the %1 &quot;%2&quot; is not a number</source>
@@ -276,8 +288,8 @@
         <translation>is too small; values down to %1 are accepted, and 0</translation>
     </message>
     <message>
-        <source>it is %1 bytes, far larger than any design</source>
-        <translation>it is %1 bytes, far larger than any design</translation>
+        <source>it is %1 bytes, more than the 1 MiB (1048576 bytes) a design may hold</source>
+        <translation>it is %1 bytes, more than the 1 MiB (1048576 bytes) a design may hold</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
@@ -346,6 +358,50 @@
     <message>
         <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
         <translation>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</translation>
+    </message>
+    <message>
+        <source>GIS files and coordinate systems are not available: %1</source>
+        <translation>GIS files and coordinate systems are not available: %1</translation>
+    </message>
+    <message>
+        <source>The search for the best designs is not available: %1</source>
+        <translation>The search for the best designs is not available: %1</translation>
+    </message>
+    <message>
+        <source>The 3D view is not available: %1</source>
+        <translation>The 3D view is not available: %1</translation>
+    </message>
+    <message>
+        <source>the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7</source>
+        <translation>the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7</translation>
+    </message>
+    <message>
+        <source>it fits on %1</source>
+        <translation>it fits on %1</translation>
+    </message>
+    <message>
+        <source>at %1 it fits on %2</source>
+        <translation>at %1 it fits on %2</translation>
+    </message>
+    <message>
+        <source>it fits on no paper at any scale this drawing offers</source>
+        <translation>it fits on no paper at any scale this drawing offers</translation>
+    </message>
+    <message>
+        <source>A4 portrait</source>
+        <translation>A4 portrait</translation>
+    </message>
+    <message>
+        <source>A4 landscape</source>
+        <translation>A4 landscape</translation>
+    </message>
+    <message>
+        <source>A3 portrait</source>
+        <translation>A3 portrait</translation>
+    </message>
+    <message>
+        <source>A3 landscape</source>
+        <translation>A3 landscape</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -423,9 +479,25 @@
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</translation>
     </message>
+    <message>
+        <source>--out %1: the name must end in %2, or name a device such as /dev/null</source>
+        <translation>--out %1: the name must end in %2, or name a device such as /dev/null</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</source>
+        <translation>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>&quot;digest&quot; must be a text</source>
+        <translation>&quot;digest&quot; must be a text</translation>
+    </message>
     <message>
         <source>Give at least one input to vary.</source>
         <translation>Give at least one input to vary.</translation>
@@ -1898,24 +1970,24 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>3D…</source>
-        <translation>3D…</translation>
+        <source>&amp;3D…</source>
+        <translation>&amp;3D…</translation>
     </message>
     <message>
         <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
         <translation>Binary glTF (*.glb);;CityJSON (*.city.json)</translation>
     </message>
     <message>
-        <source>&amp;Place on Site...</source>
-        <translation>&amp;Place on Site...</translation>
+        <source>Place on &amp;Site...</source>
+        <translation>Place on &amp;Site...</translation>
     </message>
     <message>
         <source>Place on Site</source>
         <translation>Place on Site</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -2042,10 +2114,6 @@ An unlikely value: %2. It is taken all the same.</translation>
 <context>
     <name>ui::ExportButton</name>
     <message>
-        <source>%1…</source>
-        <translation>%1…</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -2064,6 +2132,14 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>PNG resolution</source>
         <translation>PNG resolution</translation>
+    </message>
+    <message>
+        <source>%1
+
+Export on that paper instead?</source>
+        <translation>%1
+
+Export on that paper instead?</translation>
     </message>
     <message>
         <source> dpi</source>
@@ -2088,6 +2164,22 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Portrait</source>
         <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;PDF…</source>
+        <translation>&amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;SVG…</source>
+        <translation>&amp;SVG…</translation>
+    </message>
+    <message>
+        <source>P&amp;NG…</source>
+        <translation>P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;DXF…</source>
+        <translation>&amp;DXF…</translation>
     </message>
 </context>
 <context>
@@ -2141,10 +2233,6 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>Fit the plan view</translation>
     </message>
     <message>
-        <source>Close the plan view or the density chart</source>
-        <translation>Close the plan view or the density chart</translation>
-    </message>
-    <message>
         <source>Esc, Ctrl+W</source>
         <translation>Esc, Ctrl+W</translation>
     </message>
@@ -2175,6 +2263,58 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Zoom the plan view in or out</source>
         <translation>Zoom the plan view in or out</translation>
+    </message>
+    <message>
+        <source>3D view: Plan</source>
+        <translation>3D view: Plan</translation>
+    </message>
+    <message>
+        <source>3D view: From the South</source>
+        <translation>3D view: From the South</translation>
+    </message>
+    <message>
+        <source>3D view: From the North</source>
+        <translation>3D view: From the North</translation>
+    </message>
+    <message>
+        <source>3D view: From the East</source>
+        <translation>3D view: From the East</translation>
+    </message>
+    <message>
+        <source>3D view: From the West</source>
+        <translation>3D view: From the West</translation>
+    </message>
+    <message>
+        <source>3D view: Bird&apos;s Eye</source>
+        <translation>3D view: Bird&apos;s Eye</translation>
+    </message>
+    <message>
+        <source>3D view: orbit</source>
+        <translation>3D view: orbit</translation>
+    </message>
+    <message>
+        <source>3D view: pan</source>
+        <translation>3D view: pan</translation>
+    </message>
+    <message>
+        <source>3D view: zoom</source>
+        <translation>3D view: zoom</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag</source>
+        <translation>Ctrl+drag</translation>
+    </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Mouse wheel</translation>
+    </message>
+    <message>
+        <source>Close the plan view, the density chart or the 3D view</source>
+        <translation>Close the plan view, the density chart or the 3D view</translation>
     </message>
 </context>
 <context>
@@ -2280,8 +2420,8 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2558,14 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>The windows change language when Gridvale starts again.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

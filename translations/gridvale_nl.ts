@@ -4,8 +4,16 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>&quot;%1&quot; at byte %2 is not a JSON number (a digit must stand on both sides of a decimal point, and no number starts with + or a needless 0)</source>
+        <translation>&quot;%1&quot; op byte %2 is geen JSON-getal (aan beide kanten van een decimaalteken moet een cijfer staan, en geen getal begint met + of een overbodige 0)</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is no figure a norm can hold</source>
         <translation>&quot;%1&quot; is geen kengetal waarvoor een norm kan gelden</translation>
+    </message>
+    <message>
+        <source>&quot;placement&quot; must hold &quot;crs&quot; as EPSG: and a code, nothing more, not &quot;%1&quot;</source>
+        <translation>&quot;placement&quot; moet &quot;crs&quot; als EPSG: en een code bevatten, niets meer, niet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 %2: the name must end in %3, or --format must name the format</source>
@@ -134,6 +142,10 @@
     <message>
         <source>'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION</source>
         <translation>'%1': verwacht EPSG:CODE,X,Y of EPSG:CODE,X,Y,ROTATIE</translation>
+    </message>
+    <message>
+        <source>The figures kept in %1 do not follow from its cells: the file was changed after it was saved. They are recalculated from its typed cells.</source>
+        <translation>De kengetallen in %1 volgen niet uit de cellen: het bestand is na het opslaan gewijzigd. Ze zijn opnieuw berekend uit de ingevoerde cellen.</translation>
     </message>
     <message>
         <source>the %1 &quot;%2&quot; is not a number</source>
@@ -276,8 +288,8 @@
         <translation>is te klein; waarden vanaf %1 worden aanvaard, en 0</translation>
     </message>
     <message>
-        <source>it is %1 bytes, far larger than any design</source>
-        <translation>het is %1 bytes, veel groter dan welk ontwerp ook</translation>
+        <source>it is %1 bytes, more than the 1 MiB (1048576 bytes) a design may hold</source>
+        <translation>het is %1 bytes, meer dan de 1 MiB (1048576 bytes) die een ontwerp mag beslaan</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
@@ -346,6 +358,50 @@
     <message>
         <source>the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution</source>
         <translation>de afbeelding zou %1 x %2 pixels worden, meer dan %3 per zijde; kies een lagere resolutie</translation>
+    </message>
+    <message>
+        <source>GIS files and coordinate systems are not available: %1</source>
+        <translation>GIS-bestanden en coördinatensystemen zijn niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The search for the best designs is not available: %1</source>
+        <translation>Het zoeken naar de beste ontwerpen is niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The 3D view is not available: %1</source>
+        <translation>De 3D-weergave is niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7</source>
+        <translation>het plan neemt %1 x %2 mm papier in op %3, en %4 laat er %5 x %6 mm voor over; %7</translation>
+    </message>
+    <message>
+        <source>it fits on %1</source>
+        <translation>het past op %1</translation>
+    </message>
+    <message>
+        <source>at %1 it fits on %2</source>
+        <translation>op %1 past het op %2</translation>
+    </message>
+    <message>
+        <source>it fits on no paper at any scale this drawing offers</source>
+        <translation>het past op geen papier op geen van de schalen van deze tekening</translation>
+    </message>
+    <message>
+        <source>A4 portrait</source>
+        <translation>A4 staand</translation>
+    </message>
+    <message>
+        <source>A4 landscape</source>
+        <translation>A4 liggend</translation>
+    </message>
+    <message>
+        <source>A3 portrait</source>
+        <translation>A3 staand</translation>
+    </message>
+    <message>
+        <source>A3 landscape</source>
+        <translation>A3 liggend</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -423,9 +479,25 @@
         <source>GeoJSON holds longitudes and latitudes, so the design needs a placement on its site</source>
         <translation>GeoJSON bevat lengte- en breedtegraden, dus het ontwerp moet op zijn locatie geplaatst zijn</translation>
     </message>
+    <message>
+        <source>--out %1: the name must end in %2, or name a device such as /dev/null</source>
+        <translation>--out %1: de naam moet eindigen op %2, of een apparaat noemen zoals /dev/null</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>de standaarduitvoer kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</source>
+        <translation>--plan %1: GeoJSON bevat lengte- en breedtegraden, dus het ontwerp heeft een plaats op zijn terrein nodig; %2</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>&quot;digest&quot; must be a text</source>
+        <translation>&quot;digest&quot; moet een tekst zijn</translation>
+    </message>
     <message>
         <source>Give at least one input to vary.</source>
         <translation>Geef ten minste één invoer om te variëren.</translation>
@@ -1783,7 +1855,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1898,24 +1970,24 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>3D…</source>
-        <translation>3D…</translation>
+        <source>&amp;3D…</source>
+        <translation>&amp;3D…</translation>
     </message>
     <message>
         <source>Binary glTF (*.glb);;CityJSON (*.city.json)</source>
         <translation>Binair glTF (*.glb);;CityJSON (*.city.json)</translation>
     </message>
     <message>
-        <source>&amp;Place on Site...</source>
-        <translation>&amp;Plaatsen op locatie...</translation>
+        <source>Place on &amp;Site...</source>
+        <translation>Plaatsen op &amp;locatie...</translation>
     </message>
     <message>
         <source>Place on Site</source>
         <translation>Plaatsen op locatie</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -2042,10 +2114,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
 <context>
     <name>ui::ExportButton</name>
     <message>
-        <source>%1…</source>
-        <translation>%1…</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
@@ -2064,6 +2132,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>PNG resolution</source>
         <translation>PNG-resolutie</translation>
+    </message>
+    <message>
+        <source>%1
+
+Export on that paper instead?</source>
+        <translation>%1
+
+In plaats daarvan op dat papier exporteren?</translation>
     </message>
     <message>
         <source> dpi</source>
@@ -2088,6 +2164,22 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Portrait</source>
         <translation>Staand</translation>
+    </message>
+    <message>
+        <source>&amp;PDF…</source>
+        <translation>&amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;SVG…</source>
+        <translation>&amp;SVG…</translation>
+    </message>
+    <message>
+        <source>P&amp;NG…</source>
+        <translation>P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;DXF…</source>
+        <translation>&amp;DXF…</translation>
     </message>
 </context>
 <context>
@@ -2141,10 +2233,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>Het plan passend maken</translation>
     </message>
     <message>
-        <source>Close the plan view or the density chart</source>
-        <translation>Het plan of het dichtheidsdiagram sluiten</translation>
-    </message>
-    <message>
         <source>Esc, Ctrl+W</source>
         <translation>Esc, Ctrl+W</translation>
     </message>
@@ -2175,6 +2263,58 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Zoom the plan view in or out</source>
         <translation>In- of uitzoomen op het plan</translation>
+    </message>
+    <message>
+        <source>3D view: Plan</source>
+        <translation>3D-weergave: Plattegrond</translation>
+    </message>
+    <message>
+        <source>3D view: From the South</source>
+        <translation>3D-weergave: Vanuit het zuiden</translation>
+    </message>
+    <message>
+        <source>3D view: From the North</source>
+        <translation>3D-weergave: Vanuit het noorden</translation>
+    </message>
+    <message>
+        <source>3D view: From the East</source>
+        <translation>3D-weergave: Vanuit het oosten</translation>
+    </message>
+    <message>
+        <source>3D view: From the West</source>
+        <translation>3D-weergave: Vanuit het westen</translation>
+    </message>
+    <message>
+        <source>3D view: Bird&apos;s Eye</source>
+        <translation>3D-weergave: Vogelvlucht</translation>
+    </message>
+    <message>
+        <source>3D view: orbit</source>
+        <translation>3D-weergave: draaien</translation>
+    </message>
+    <message>
+        <source>3D view: pan</source>
+        <translation>3D-weergave: verschuiven</translation>
+    </message>
+    <message>
+        <source>3D view: zoom</source>
+        <translation>3D-weergave: zoomen</translation>
+    </message>
+    <message>
+        <source>Drag</source>
+        <translation>Slepen</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag</source>
+        <translation>Ctrl+slepen</translation>
+    </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Muiswiel</translation>
+    </message>
+    <message>
+        <source>Close the plan view, the density chart or the 3D view</source>
+        <translation>Het plan, het dichtheidsdiagram of de 3D-weergave sluiten</translation>
     </message>
 </context>
 <context>
@@ -2280,8 +2420,8 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)</translation>
     </message>
     <message>
-        <source>GIS…</source>
-        <translation>GIS…</translation>
+        <source>&amp;GIS…</source>
+        <translation>&amp;GIS…</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2558,14 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>The windows change language when Gridvale starts again.</source>
         <translation>De vensters krijgen de nieuwe taal wanneer Gridvale opnieuw start.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw doen</translation>
     </message>
 </context>
 <context>

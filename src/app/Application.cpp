@@ -7,6 +7,7 @@
 
 #include "app/QuitAfterFirstPaint.h"
 #include "cli/CommandLine.h"
+#include "cli/StandardOutput.h"
 #include "ui/BlockWindow.h"
 #include "ui/HelpMenu.h"
 #include "ui/ProgramName.h"
@@ -36,10 +37,13 @@ int RunGridvale(int argc, char* argv[]) {
         // machine, also without X.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         defaultHandler = qInstallMessageHandler(QuietHandler);
+        // Before anything opens a file that could take a closed standard
+        // output's number.
+        cli::StandardOutput standardOutput;
         QGuiApplication app(argc, argv);
         QStringList args = QCoreApplication::arguments();
         args.removeFirst();
-        QTextStream out(stdout);
+        QTextStream out(&standardOutput);
         QTextStream err(stderr);
         return cli::RunCommandLine(args, out, err);
     }

@@ -135,6 +135,20 @@ PlanFrame MakePlanFrame(const block::BlockModel& model, const canvas::Canvas& ca
     return f;
 }
 
+std::pair<double, double> WholePlanCanvas(const block::BlockModel& model, double widthMm, double heightMm) {
+    PlanFrame f;
+    f.model = &model;
+    // A street's far kerb lies within 10 m of its centre line, and the
+    // upright bar reaches 10 m beyond the mesh with its label 4 mm above.
+    const double room = f.c(10) + 8;
+    const auto grown = [room](double meshMm, double canvasMm) {
+        const double mesh = std::fabs(meshMm);
+        if (!(mesh > canvasMm) || !std::isfinite(mesh)) return canvasMm;
+        return std::min(mesh + 2 * room, std::max(kMostWholePlanMm, canvasMm));
+    };
+    return {grown(f.c(model.VB), widthMm), grown(f.c(model.VA), heightMm)};
+}
+
 PlanFrame MakeMetreFrame(const block::BlockModel& model) {
     PlanFrame f;
     f.model = &model;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "block/BlockModel.h"
 #include "blockplan/VisibleRange.h"
 #include "canvas/Canvas.h"
@@ -47,6 +49,14 @@ PlanFrame MakePlanFrame(const block::BlockModel& model, const canvas::Canvas& ca
 // down as on the canvas, and loops recording what lies within the mesh's
 // own extent of it.
 PlanFrame MakeMetreFrame(const block::BlockModel& model);
+
+// The canvas, in canvas millimetres, on which the whole plan shows at the
+// model's scale: the one given, widened (or lengthened) where the mesh does
+// not fit across (or down) it, to the mesh with room on either side for
+// the kerbs beyond it, the scale bars and their labels. Never more than
+// kMostWholePlanMm a side; a length that is not a number grows nothing.
+inline constexpr double kMostWholePlanMm = 100000;
+std::pair<double, double> WholePlanCanvas(const block::BlockModel& model, double widthMm, double heightMm);
 
 // The mesh axes, the reference circles, both scale bars with their labels
 // and the corner chevron; leaves the line style solid.

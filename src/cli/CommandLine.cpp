@@ -14,6 +14,7 @@
 
 #include "block/BlockValues.h"
 #include "cli/CommandLineParts.h"
+#include "cli/StandardOutput.h"
 #include "gis/GisFile.h"
 #include "massing/Massing.h"
 #include "render/DrawingExport.h"
@@ -276,6 +277,12 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
             options.paper = action.value.toUpper() == QLatin1String("A3") ? render::Paper::A3 : render::Paper::A4;
         if (action.option == QLatin1String("--landscape")) options.landscape = true;
     }
+    // A sheet its paper cannot hold is a wrong command line, refused before
+    // any drawing is written.
+    for (const Action& action : actions)
+        if (action.option == QLatin1String("--plan") && !(exportGis && IsGisName(action.value)))
+            if (const screens::Status fits = render::CheckSheetFits(canvas, info, action.value, options); !fits.ok())
+                return Refuse(err, fits);
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--plan") && exportGis && IsGisName(action.value)) {
             const screens::Status status = exportGis(action.value);
@@ -307,24 +314,59 @@ int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& action
     return 0;
 }
 
+bool IsWritingAction(const QString& option) {
+    return option == QLatin1String("--save") || option == QLatin1String("--report");
+}
+
+int RunBlockActions(BlockSession& session, const QList<Action>& actions, const Streams& streams, bool rehearsal) {
+    for (const Action& action : actions) {
+        if (IsOutput(action.option) || (rehearsal && IsWritingAction(action.option))) continue;
+        if (const int status = ApplyBlockAction(session.screen, action, session.numbering, streams)) return status;
+    }
+    return 0;
+}
+
+int CheckGisPlacement(const QList<Action>& actions, const screens::BlockScreen& screen, const QString& remedy,
+                      QTextStream& err) {
+    if (screen.Placement()) return 0;
+    for (const Action& action : actions)
+        if (action.option == QLatin1String("--plan") &&
+            gis::GisFormatOfName(action.value.toStdString()) == gis::GisFormat::GeoJson)
+            return Refuse(err, status::Status::Error(status::Code::kGeoJsonWithoutPlacement,
+                                                     {screens::Verbatim(action.value), screens::Verbatim(remedy)}));
+    return 0;
+}
+
+namespace {
+
+// The actions run first on a screen of their own, leaving out those that
+// write, and the chart's tables are read: a mistake anywhere, or a file
+// that cannot be read, is found before anything is written.
+int RehearseBlockActions(const QList<Action>& actions, const Streams& streams) {
+    BlockSession rehearsal;
+    if (const int status = RunBlockActions(rehearsal, actions, streams, true)) return status;
+    if (const int status =
+            CheckGisPlacement(actions, rehearsal.screen,
+                              QStringLiteral("add --place EPSG:CODE,X,Y or open a design that has one"), streams.err))
+        return status;
+    chart::DensityChartData clouds;
+    return ReadChartClouds(actions, clouds, streams.err);
+}
+
+}  // namespace
+
 int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const Syntax& syntax = *SyntaxOf(QStringLiteral("block"));
     QList<Action> actions;
     if (const status::Status parsed = ParseActions(args, syntax, actions); !parsed.ok()) return Refuse(err, parsed);
     if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
+    if (const int status = RehearseBlockActions(actions, streams)) return status;
 
     BlockSession session;
     screens::BlockScreen& screen = session.screen;
-    screens::SaveNumbering& numbering = session.numbering;
-    bool json = false;
-    for (const Action& action : actions) {
-        if (action.option == QLatin1String("--json")) json = true;
-        if (IsOutput(action.option)) continue;
-        if (const int status = ApplyBlockAction(screen, action, numbering, streams)) return status;
-    }
-    // Tables for the chart are read before anything is written, so a bad
-    // one leaves no outputs behind.
+    if (const int status = RunBlockActions(session, actions, streams, false)) return status;
+    const bool json = HasOption(actions, "--json");
     chart::DensityChartData chartData = screens::DesignChartData(screen);
     if (const int status = ReadChartClouds(actions, chartData, err)) return status;
     if (const int status = WritePictureOutputs(
@@ -363,7 +405,9 @@ int Print(QTextStream& out, const QString& text) {
 
 }  // namespace
 
-int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+namespace {
+
+int RunCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.isEmpty()) return Refuse(err, QStringLiteral("no command given; try 'gridvale --help'"));
     const QString command = args.first();
     const QStringList rest = args.mid(1);
@@ -384,6 +428,12 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (command == QLatin1String("compare")) return RunCompareCommand(rest, out, err);
     if (command == QLatin1String("optimise")) return RunOptimiseCommand(rest, out, err);
     return Refuse(err, QStringLiteral("unknown command '%1'; try 'gridvale --help'").arg(command));
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return FinishStandardOutput(out, err, RunCommand(args, out, err));
 }
 
 }  // namespace cli

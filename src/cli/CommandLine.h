@@ -10,9 +10,11 @@ namespace cli {
 // The headless program: `gridvale block|networks|sweep|compare ...`.
 // It drives the same screen objects as the windows, applying the actions
 // in the order given. args excludes the program name. Returns the exit
-// status: 0 on success, 1 when a file could not be read or written, 2 when
-// the command line was wrong (nothing is written then), 130 when a sweep
-// was interrupted.
+// status: 0 on success, 1 when a file or out could not be read or written, 2
+// when the command line was wrong (nothing is written then), 3 when optimise
+// found no design, 130 when a sweep or an optimisation was interrupted. A
+// reader of out that went away ends the output there and changes no status
+// (see FinishStandardOutput).
 int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // `gridvale --help`: every command.

@@ -56,6 +56,8 @@ struct BlockSession {
     screens::SaveNumbering numbering;
 };
 
+// Whether the option is among the actions.
+bool HasOption(const QList<Action>& actions, const char* option);
 // Whether --json, or an output to '-', writes data to standard output; the
 // readable table and the messages then keep out of it.
 bool WritesDataToStandardOutput(const QList<Action>& actions);
@@ -92,6 +94,18 @@ bool IsOutput(const QString& option);
 // (0 to go on).
 int ApplyBlockAction(screens::BlockScreen& screen, const Action& action, screens::SaveNumbering& numbering,
                      const Streams& streams);
+// --save and --report, which write files (or standard output).
+bool IsWritingAction(const QString& option);
+// Applies the block actions in order; returns the exit status they end with
+// (0 when all ran). A rehearsal leaves out the actions that write, so that
+// a mistake in any action is found, on a session of its own, before
+// anything is written.
+int RunBlockActions(BlockSession& session, const QList<Action>& actions, const Streams& streams, bool rehearsal);
+// Refuses (2) a GeoJSON --plan when the block, after all actions, has no
+// placement on its site: GeoJSON holds longitudes and latitudes. remedy
+// says how the command gives it one.
+int CheckGisPlacement(const QList<Action>& actions, const screens::BlockScreen& screen, const QString& remedy,
+                      QTextStream& err);
 // Prints the message boxes the screens raised, one after the other, to
 // standard error.
 void PrintMessages(const screens::RecordingMessageSink& messages, QTextStream& err);

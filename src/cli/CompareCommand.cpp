@@ -71,12 +71,25 @@ QString NormCell(const std::optional<block::Target>& target, const std::optional
 
 QString Table(const std::vector<QString>& names, const screens::Comparison& c, const screens::NumberText& numbers) {
     constexpr int kName = 44;
-    // As wide as the widest name or norm, so that columns stay apart.
+    const auto valueText = [&numbers](double value) { return numbers.Format(value, 2); };
+    const auto differenceText = [&numbers](double difference) {
+        return (difference > 0 ? QStringLiteral("+") : QString()) + numbers.Format(difference, 2);
+    };
+    // As wide as the widest name, norm or number, so that columns stay apart.
     int column = 14;
-    for (const QString& name : names) column = std::max(column, static_cast<int>(name.size()) + 2);
+    const auto fit = [&column](const QString& text) { column = std::max(column, static_cast<int>(text.size()) + 2); };
+    for (const QString& name : names) fit(name);
     for (const auto& norm : c.norms)
-        for (size_t d = 0; d < names.size(); ++d)
-            column = std::max(column, static_cast<int>(NormCell(norm.targets[d], norm.holds[d], numbers).size()) + 2);
+        for (size_t d = 0; d < names.size(); ++d) fit(NormCell(norm.targets[d], norm.holds[d], numbers));
+    const auto fitRow = [&](const std::vector<double>& values) {
+        for (size_t d = 0; d < values.size(); ++d) {
+            fit(valueText(values[d]));
+            if (d > 0) fit(differenceText(values[d] - values[0]));
+        }
+    };
+    if (c.scalesDiffer) fitRow(std::vector<double>(c.scales.begin(), c.scales.end()));
+    for (const auto& input : c.inputs) fitRow(input.values);
+    for (const auto& figure : c.figures) fitRow(figure.values);
     QString text;
     QTextStream t(&text);
     t << QStringLiteral("%1").arg("", -kName);
@@ -88,12 +101,8 @@ QString Table(const std::vector<QString>& names, const screens::Comparison& c, c
     auto row = [&](const QString& name, const std::vector<double>& values) {
         t << QStringLiteral("%1").arg(name.left(kName - 1), -kName);
         for (size_t d = 0; d < values.size(); ++d) {
-            t << QStringLiteral("%1").arg(numbers.Format(values[d], 2), column);
-            if (d > 0) {
-                const double difference = values[d] - values[0];
-                const QString sign = difference > 0 ? QStringLiteral("+") : QString();
-                t << QStringLiteral("%1").arg(sign + numbers.Format(difference, 2), column);
-            }
+            t << QStringLiteral("%1").arg(valueText(values[d]), column);
+            if (d > 0) t << QStringLiteral("%1").arg(differenceText(values[d] - values[0]), column);
         }
         t << '\n';
     };

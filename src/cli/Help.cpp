@@ -148,7 +148,7 @@ const Line kLines[] = {
      "  --vary CELL=FROM:TO:STEP   vary an input cell; the last --vary varies fastest; one range a cell\n"},
     {kSweepHelp | kWhole,
      "  --out FILE.csv|-           where the rows go; a name ending in .zst (FILE.csv.zst) is written\n"
-     "                             compressed with zstd\n"},
+     "                             compressed with zstd; a name of another ending is refused\n"},
     {kSweepHelp | kWhole,
      "  --columns KEY,KEY,...      write only these columns, in the order given, named as in the header\n"},
     {kSweepHelp | kWhole, "  --norms-only               keep only the variants that meet every norm\n"},
@@ -177,13 +177,16 @@ const Line kLines[] = {
     {kOptimiseHelp | kWhole, "  --target FIG=VALUE         seek the value nearest VALUE\n"},
     {kOptimiseHelp | kWhole,
      "  --pareto max:FIG,min:FIG   the front of designs no other beats on every figure (two or three)\n"},
-    {kOptimiseHelp | kWhole, "  --budget N                 evaluate at most N designs (1 to 1000000000, default 10000)\n"},
+    {kOptimiseHelp | kWhole,
+     "  --budget N                 evaluate at most N designs (1 to 1000000000, default 10000)\n"},
     {kOptimiseHelp | kWhole,
      "  --seed S                   the search's seed; a seed and a thread count give one result (default 1)\n"},
     {kOptimiseHelp | kWhole, "  --threads N                search on N threads (default 1)\n"},
     {kOptimiseHelp | kWhole,
      "  --save-design FILE         keep the best design in FILE (.gridvale), as File > Save does\n"},
-    {kOptimiseHelp | kWhole, "  --out FILE.csv|-           the best design, or the front, as rows like the sweep's\n"},
+    {kOptimiseHelp | kWhole,
+     "  --out FILE.csv|-           the best design, or the front, as rows like the sweep's; a name of\n"
+     "                             another ending is refused\n"},
     {kOptimiseHelp | kWhole,
      "  --chart FILE               the density chart with the design and the front (any drawing format)\n"},
     {kOptimiseHelp | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
@@ -200,7 +203,8 @@ const Line kLines[] = {
      "side; a design's column is named by the shortest end of its path that tells it from the others:\n"},
     {kCompareHelp | kWhole, "  --price KEY=VALUE      set a price of the land balance in every design, over its own\n"},
     {kCompareHelp | kWhole, "  --json                 the comparison as one JSON object\n"},
-    {kCompareHelp | kWhole, "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
+    {kCompareHelp | kWhole,
+     "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
     {kCompareHelp | kWhole, "Without --json or --csv a readable table is printed.\n"},
     {kCompareHelp | kWhole, "\n"},
 };
@@ -209,6 +213,10 @@ constexpr char kTail[] =
     "Standard output carries one thing: the readable table, or the data asked for (JSON, CSV, or an output\n"
     "to '-'). Messages go to standard error whenever data goes to standard output, and two outputs to\n"
     "standard output are refused. An option that takes one value is refused when given twice.\n"
+    "Standard output that cannot be written (a full disk, a closed descriptor) fails the command as a file\n"
+    "does. A reader that stops early (| head -1) ends the output there: nothing more is written to it, no\n"
+    "failure is said, and the exit status is what it would have been; a sweep stops at the rows written\n"
+    "and counts only those.\n"
     "\n"
     "Exit status:\n"
     "  0    success\n"
@@ -216,6 +224,8 @@ constexpr char kTail[] =
     "       full; the message names the file and the reason\n"
     "  2    a wrong command line: an unknown command or option, a missing or bad value, a text a cell\n"
     "       refuses, a locked cell, an option given twice or options that conflict\n"
+    "  3    optimise found no design that meets the norms, so it wrote no design, table or chart file (its\n"
+    "       JSON says \"found\": false)\n"
     "  130  stopped by Ctrl+C: a sweep's rows written so far are complete; an optimisation reports and keeps\n"
     "       the best design found so far\n";
 

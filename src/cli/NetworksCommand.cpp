@@ -172,6 +172,41 @@ int ApplyNetworksAction(screens::NetworksScreen& screen, const screens::BlockScr
     return 0;
 }
 
+// The block screen and the networks screen that opens on it.
+struct NetworksSession {
+    BlockSession block;
+    screens::NetworksScreen screen{block.numbers};
+};
+
+// The block actions shape the block, then the networks screen opens on it
+// and its actions follow. A rehearsal leaves out --save (see
+// RunBlockActions).
+int RunNetworksActions(NetworksSession& session, const QList<Action>& actions, const Streams& streams, bool rehearsal) {
+    QList<Action> blockActions;
+    bool networksStarted = false;
+    for (const Action& action : actions) {
+        if (IsOutput(action.option)) continue;
+        if (IsBlockAction(action.option)) {
+            if (networksStarted)
+                return Refuse(streams.err, QStringLiteral("%1 %2: block actions come before the networks actions")
+                                               .arg(action.option, action.value));
+            blockActions.append(action);
+        } else {
+            networksStarted = true;
+        }
+    }
+    if (const int status = RunBlockActions(session.block, blockActions, streams, rehearsal)) return status;
+    session.screen.Activate(session.block.screen.Model());
+    for (const Action& action : actions) {
+        if (IsOutput(action.option) || IsBlockAction(action.option)) continue;
+        if (rehearsal && IsWritingAction(action.option)) continue;
+        if (const int status =
+                ApplyNetworksAction(session.screen, session.block.screen, action, session.block.numbering, streams))
+            return status;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -180,35 +215,21 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (const status::Status parsed = ParseActions(args, syntax, actions); !parsed.ok()) return Refuse(err, parsed);
     if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
-
-    BlockSession session;
-    screens::BlockScreen& block = session.screen;
-    screens::SaveNumbering& numbering = session.numbering;
-
-    // The block actions shape the block before the networks screen opens.
-    bool networksStarted = false;
-    for (const Action& action : actions) {
-        if (IsOutput(action.option)) continue;
-        if (IsBlockAction(action.option)) {
-            if (networksStarted)
-                return Refuse(err, QStringLiteral("%1 %2: block actions come before the networks actions")
-                                       .arg(action.option, action.value));
-            if (const int status = ApplyBlockAction(block, action, numbering, streams)) return status;
-        } else {
-            networksStarted = true;
-        }
+    {
+        NetworksSession rehearsal;
+        if (const int status = RunNetworksActions(rehearsal, actions, streams, true)) return status;
+        if (const int status = CheckGisPlacement(actions, rehearsal.block.screen,
+                                                 QStringLiteral("open a design that has one with --open"), err))
+            return status;
     }
 
-    screens::NetworksScreen screen(session.numbers);
-    screen.Activate(block.Model());
-    bool json = false;
-    for (const Action& action : actions) {
-        if (action.option == QLatin1String("--json")) json = true;
-        if (IsOutput(action.option) || IsBlockAction(action.option)) continue;
-        if (const int status = ApplyNetworksAction(screen, block, action, numbering, streams)) return status;
-    }
+    NetworksSession session;
+    if (const int status = RunNetworksActions(session, actions, streams, false)) return status;
+    screens::BlockScreen& block = session.block.screen;
+    screens::NetworksScreen& screen = session.screen;
+    const bool json = HasOption(actions, "--json");
     if (const int status = WritePictureOutputs(
-            screen.Picture1(), screens::NetworksDrawingInfo(screen), actions, out, err,
+            screen.Picture1(), screens::NetworksDrawingInfo(screen, block.DesignName()), actions, out, err,
             [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
             [&screen, &block](const QString& path) {
                 // Placed where the design opened places its block.
@@ -217,7 +238,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return status;
     if (const int status = WriteDesignOutputs(block, actions, err)) return status;
     // The networks JSON has no place for the block screen's messages.
-    PrintMessages(session.messages, err);
+    PrintMessages(session.block.messages, err);
     if (json)
         out << QJsonDocument(NetworksJson(screen)).toJson(QJsonDocument::Compact) << '\n';
     else if (!streams.dataOnOut)

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "cli/CommandLineParts.h"
 #include "cli/LongRun.h"
 #include "optimise/Search.h"
+#include "optimise/SearchModule.h"
 #include "screens/AtomicFile.h"
 #include "screens/ChartData.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr std::uint64_t kDefaultBudget = 10000;
 constexpr std::uint64_t kMostBudget = 1000000000;
+// The exit status when no design met the norms, and so no output was written.
+constexpr int kNothingFound = 3;
 
 std::optional<std::uint64_t> ReadWhole(const QString& text) {
     bool ok = false;
@@ -71,6 +75,26 @@ QString GoalText(const optimise::Goal& goal) {
 
 QString NumberOf(double value) {
     return std::isnan(value) ? QStringLiteral("-") : QString::fromStdString(sweep::NumberText(value));
+}
+
+// Rows of texts as columns, each as wide as its widest text and two
+// spaces from the next, so no number runs into its neighbour; two spaces
+// indent each line.
+QString AlignedColumns(const std::vector<QStringList>& rows) {
+    std::vector<qsizetype> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (widths.size() <= static_cast<size_t>(c)) widths.push_back(0);
+            widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], row[c].size());
+        }
+    QString text;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c)
+            line += QStringLiteral("  %1").arg(row[c], -static_cast<int>(widths[static_cast<size_t>(c)]));
+        text += line.trimmed().prepend(QStringLiteral("  ")) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // The --edit actions that type a design in.
@@ -222,6 +246,13 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return Refuse(err, QStringLiteral("--save-design keeps one design; --pareto finds a front of them, written by "
                                           "--out"));
 
+    // Before any action writes a file: a search that cannot run leaves none.
+    if (const screens::Status opened = optimise::plugin::Open(); !opened.ok()) {
+        err << "gridvale: " << QString::fromStdString(opened.message()) << '\n';
+        err.flush();
+        return 1;
+    }
+
     // The base block: the block actions in order, as on the screen.
     BlockSession session;
     screens::BlockScreen& screen = session.screen;
@@ -251,8 +282,8 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
         ProgressBar bar(ProgressBar::Tail::kEvaluations);
         InterruptGuard guard;
         const optimise::Progress progress = [&bar](std::uint64_t done, std::uint64_t all) { bar.Update(done, all); };
-        result = pareto ? optimise::FindFront(problem, options, progress, guard.Raised())
-                        : optimise::FindBest(problem, options, progress, guard.Raised());
+        result = pareto ? optimise::plugin::FindFront(problem, options, progress, guard.Raised())
+                        : optimise::plugin::FindBest(problem, options, progress, guard.Raised());
     }
     const int finalStatus = result.stop == optimise::StopReason::kInterrupted ? 130 : 0;
 
@@ -276,7 +307,8 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
                 << '\n';
             out.flush();
         }
-        return finalStatus;
+        // A script learns from the status alone that nothing was written.
+        return result.stop == optimise::StopReason::kInterrupted ? finalStatus : kNothingFound;
     }
 
     // The best design typed into the screen as the user would, so what is
@@ -339,20 +371,16 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
             out << QStringLiteral("Front of %1 designs no other beats on %2:\n")
                        .arg(result.designs.size())
                        .arg(goalTexts.join(QLatin1Char(',')));
-            QString header;
-            for (const optimise::Dimension& d : problem.Dimensions())
-                header += QStringLiteral("%1").arg(QString::fromStdString(d.range.cell), -10);
-            for (const optimise::Goal& goal : goals)
-                header += QStringLiteral("%1").arg(QString::fromStdString(goal.key), -18);
-            out << "  " << header.trimmed() << '\n';
+            std::vector<QStringList> rows(1);
+            for (const optimise::Dimension& d : problem.Dimensions()) rows[0] << QString::fromStdString(d.range.cell);
+            for (const optimise::Goal& goal : goals) rows[0] << QString::fromStdString(goal.key);
             for (const optimise::Found& f : result.designs) {
-                QString line;
+                QStringList& row = rows.emplace_back();
                 for (size_t d = 0; d < f.point.size(); ++d)
-                    line += QStringLiteral("%1").arg(QString::fromStdString(problem.TextAt(d, f.point[d])), -10);
-                for (const optimise::Goal& goal : goals)
-                    line += QStringLiteral("%1").arg(NumberOf(f.values[optimise::ColumnOf(goal.key)]), -18);
-                out << "  " << line.trimmed() << '\n';
+                    row << QString::fromStdString(problem.TextAt(d, f.point[d]));
+                for (const optimise::Goal& goal : goals) row << NumberOf(f.values[optimise::ColumnOf(goal.key)]);
             }
+            out << AlignedColumns(rows);
             out << QStringLiteral("The first, shown below, is typed in by: --edit %1\n\n")
                        .arg(edits.join(QStringLiteral(" --edit ")));
         } else {

@@ -6,8 +6,9 @@
 #include "block/Norms.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineParts.h"
-#include "gis/Crs.h"
+#include "gis/GisModule.h"
 #include "render/DrawingExport.h"
+#include "screens/AtomicFile.h"
 #include "screens/Status.h"
 #include "site/Placement.h"
 
@@ -120,8 +121,8 @@ Status CheckPlacements(const QList<Action>& actions) {
         const auto parsed = site::ParsePlacement(action.value.toStdString());
         std::optional<status::Message> problem;
         if (const auto* message = std::get_if<status::Message>(&parsed)) problem = *message;
-        if (!problem) problem = gis::CrsProblem(std::get<site::Placement>(parsed).epsg);
-        if (!problem) problem = gis::AreaOfUseProblem(std::get<site::Placement>(parsed));
+        if (!problem) problem = gis::plugin::CrsProblem(std::get<site::Placement>(parsed).epsg);
+        if (!problem) problem = gis::plugin::AreaOfUseProblem(std::get<site::Placement>(parsed));
         if (problem)
             return Status::Error(Code::kReasonAndUndo,
                                  {Verbatim(QStringLiteral("--place %1").arg(action.value)), *problem});
@@ -171,6 +172,23 @@ Status CheckDrawings(const QList<Action>& actions, bool gisPlans) {
         // Only a PDF plan is printed on paper of a choice; a chart keeps A4 upright.
         if ((Is(action, "--paper") || Is(action, "--landscape")) && !pdfPlan)
             return Status::Error(Code::kPaperWithoutPdf, {Verbatim(action.option)});
+    }
+    return Status::Ok();
+}
+
+// The rows go out in the kind of file the name says, so a name must say
+// one the command writes: a .gz holding plain CSV would mislead.
+Status CheckOutName(const Syntax& syntax, const QList<Action>& actions) {
+    const char* endings = &syntax == &kSweep      ? ".csv or .zst (CSV compressed with zstd)"
+                          : &syntax == &kOptimise ? ".csv"
+                                                  : nullptr;
+    if (!endings) return Status::Ok();
+    for (const Action& action : actions) {
+        if (!Is(action, "--out") || action.value == QLatin1String("-")) continue;
+        const bool named = action.value.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
+                           (&syntax == &kSweep && action.value.endsWith(QLatin1String(".zst"), Qt::CaseInsensitive));
+        if (!named && screens::OutputTargetAt(action.value) != screens::OutputTarget::Device)
+            return Status::Error(Code::kOutNameMustEnd, {Verbatim(action.value), Verbatim(QLatin1String(endings))});
     }
     return Status::Ok();
 }
@@ -233,14 +251,12 @@ Status CheckCommandLine(const Syntax& syntax, const QList<Action>& actions) {
     for (const Action& action : actions)
         if (Is(action, "--price"))
             if (Status price = ParsePriceOption(action.value); !price.ok()) return price;
-    for (const Status& checked :
-         {CheckRepeats(syntax, actions), CheckStandardOutput(actions),
-          CheckDrawings(actions, &syntax == &kBlock || &syntax == &kNetworks), CheckPlacements(actions)})
+    for (const Status& checked : {CheckRepeats(syntax, actions), CheckStandardOutput(actions),
+                                  CheckDrawings(actions, &syntax == &kBlock || &syntax == &kNetworks),
+                                  CheckPlacements(actions), CheckOutName(syntax, actions)})
         if (!checked.ok()) return checked;
-    const auto has = [&](const char* option) {
-        return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });
-    };
-    if (has("--cloud") && !has("--chart")) return Status::Error(Code::kCloudWithoutChart, {});
+    if (HasOption(actions, "--cloud") && !HasOption(actions, "--chart"))
+        return Status::Error(Code::kCloudWithoutChart, {});
     return Status::Ok();
 }
 
@@ -250,6 +266,10 @@ Status ParsePriceOption(const QString& value, balance::PriceSetting* setting) {
     if (!parsed.ok()) return Status::Error(Code::kPriceOptionRefused, {parsed.error()});
     if (setting) *setting = read;
     return Status::Ok();
+}
+
+bool HasOption(const QList<Action>& actions, const char* option) {
+    return std::any_of(actions.begin(), actions.end(), [&](const Action& action) { return Is(action, option); });
 }
 
 bool WritesDataToStandardOutput(const QList<Action>& actions) {

@@ -7,6 +7,7 @@
 
 #include "cli/CommandLineParts.h"
 #include "cli/LongRun.h"
+#include "cli/StandardOutput.h"
 #include "render/DrawingExport.h"
 #include "screens/AtomicFile.h"
 #include "screens/ChartData.h"
@@ -175,7 +176,10 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     auto sink = [&](std::string_view text) {
         if (text.empty()) return true;
         if (toStandardOutput) {
+            // Flushed piece by piece, so a row counts as written only once
+            // standard output has taken it.
             out << QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+            out.flush();
             return out.status() == QTextStream::Ok;
         }
         return screens::WriteAllOf(file, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
@@ -191,11 +195,13 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             guard.Raised());
     }
     out.flush();
-    if (result.sinkFailed) {
-        const QString reason = toStandardOutput ? QStringLiteral("standard output failed") : file.errorString();
-        if (!toStandardOutput && target != screens::OutputTarget::Device) saveFile.cancelWriting();
-        err << "gridvale: " << (toStandardOutput ? QStringLiteral("-") : outPath) << " could not be written: " << reason
-            << '\n';
+    // A reader that went away (`| head`) ended the rows, as Ctrl+C would,
+    // but asked for no more of them: that is no failure.
+    const bool readerGone = toStandardOutput && result.sinkFailed && ReaderWentAway(out);
+    if (result.sinkFailed && toStandardOutput && !readerGone) return FailStandardOutput(out, err);
+    if (result.sinkFailed && !toStandardOutput) {
+        if (target != screens::OutputTarget::Device) saveFile.cancelWriting();
+        err << "gridvale: " << outPath << " could not be written: " << file.errorString() << '\n';
         err.flush();
         return 1;
     }
@@ -207,7 +213,8 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return 1;
     }
     err << "gridvale: " << result.evaluated << " of " << count << " variants evaluated, " << result.written
-        << " rows written, " << result.refused << " refused" << (result.interrupted ? "; interrupted" : "") << '\n';
+        << " rows written, " << result.refused << " refused" << (result.interrupted ? "; interrupted" : "")
+        << (readerGone ? "; standard output was closed by its reader" : "") << '\n';
     err.flush();
     if (result.interrupted) return 130;
 

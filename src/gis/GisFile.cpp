@@ -232,15 +232,6 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
 
 }  // namespace
 
-std::optional<GisFormat> GisFormatOfName(std::string_view path) {
-    std::string lower(path);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower.ends_with(".gpkg")) return GisFormat::GeoPackage;
-    if (lower.ends_with(".geojson")) return GisFormat::GeoJson;
-    if (lower.ends_with(".fgb")) return GisFormat::FlatGeobuf;
-    return std::nullopt;
-}
-
 Status WriteGisFile(const std::string& path, const std::vector<site::Layer>& layers,
                     const std::optional<site::Placement>& placement, GisFormat format) {
     if (format == GisFormat::GeoJson && !placement)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,11 +17,24 @@ namespace gis {
 
 namespace {
 
+struct Shared;
+Shared& State();
+
 // GDAL hands a name under this prefix to the callbacks below with the
 // prefix taken off. The name is the prefix and the absolute path, so what
 // is left is that path: GDAL 3.6 removes a file of such a handler itself,
-// with the name left (its unlink callback is never called).
-constexpr char kPrefix[] = "/vsigridvale/";
+// with the name left (its unlink callback is never called). Each copy of
+// this code (the program's module, a test that links the writer too) has a
+// prefix of its own, so that its files are its own.
+const std::string& Prefix() {
+    static const std::string prefix = [] {
+        char text[40];
+        std::snprintf(text, sizeof text, "/vsigridvale%jx/",
+                      static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(&State())));
+        return std::string(text);
+    }();
+    return prefix;
+}
 
 struct Shared {
     std::mutex writing;
@@ -230,7 +244,7 @@ void Install() {
         callbacks->mkdir = MakeFolder;
         callbacks->rmdir = RemoveFolder;
         callbacks->read_dir = ReadFolder;
-        VSIInstallPluginHandler(kPrefix, callbacks);
+        VSIInstallPluginHandler(Prefix().c_str(), callbacks);
     });
 }
 
@@ -262,7 +276,7 @@ std::string OutputFiles::GdalName(const std::string& path) {
     Shared& s = State();
     const std::lock_guard lock(s.guard);
     s.kept = Absolute(path);
-    return kPrefix + s.kept;
+    return Prefix() + s.kept;
 }
 
 int OutputFiles::FirstError() const {

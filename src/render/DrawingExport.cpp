@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -36,7 +37,14 @@ screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, 
     if (format == DrawingFormat::Svg) return SaveSheetSvg(sheet, path, PaperPerCanvas(info));
     // A chart at the screen's pixels is the screen's picture.
     if (!options.dpi && !HasSheetMarks(info)) return SavePicture(canvas, path);
-    if (!options.dpi) return SaveSheetPicture(sheet, path, kPixelsPerMm, kPixelsPerMm * 1000);
+    // The screen's pixels, their resolution stated as the scale makes it
+    // true on paper.
+    if (!options.dpi) {
+        const double paperPerCanvas = PaperPerCanvas(info);
+        return SaveSheetPicture(
+            sheet, path, kPixelsPerMm,
+            kPixelsPerMm * 1000 / (std::isfinite(paperPerCanvas) && paperPerCanvas > 0 ? paperPerCanvas : 1));
+    }
     const double pixelsPerMm = PixelsPerCanvasMm(info, *options.dpi);
     if (!std::isfinite(pixelsPerMm) || pixelsPerMm <= 0)
         return ExportFailure(path, status::Message::Text("the drawing has no scale to give a resolution at"));
@@ -115,22 +123,46 @@ screens::Status CheckTarget(const QString& path) {
     return screens::Status::Ok();
 }
 
+const canvas::Canvas& CanvasToExport(const canvas::Canvas& shown, const screens::DrawingInfo& info,
+                                     DrawingFormat format, const ExportOptions& options, canvas::Canvas& fresh) {
+    const bool vector = format != DrawingFormat::Bmp && format != DrawingFormat::Png;
+    // A picture at a resolution finer than the screen's is drawn for its
+    // own pixels, as the vector files are for theirs.
+    const double pixel = options.dpi ? 1 / PixelsPerCanvasMm(info, *options.dpi) : 0;
+    const bool finer = !vector && options.dpi && pixel > 0 && pixel < shown.FinestDetail();
+    // A plan larger than the screen's canvas is drawn whole on one that
+    // holds it, centred as the screen centres it.
+    const bool grown = HasSheetMarks(info) && !info.wholeMm.isEmpty() &&
+                       (info.wholeMm.width() > shown.ScaleWidth() || info.wholeMm.height() > shown.ScaleHeight());
+    if (!options.redraw || !(vector || finer || grown)) return shown;
+    fresh = grown ? canvas::Canvas(std::max(info.wholeMm.width(), shown.ScaleWidth()),
+                                   std::max(info.wholeMm.height(), shown.ScaleHeight()))
+                  : canvas::Canvas(shown.ScaleWidth(), shown.ScaleHeight());
+    if (finer)
+        fresh.SetFinestDetail(pixel);
+    else if (!vector)
+        fresh.SetFinestDetail(shown.FinestDetail());
+    options.redraw(fresh);
+    return fresh;
+}
+
+screens::Status CheckSheetFits(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
+                               const ExportOptions& options) {
+    const std::optional<DrawingFormat> format = options.format ? options.format : FormatOfName(path);
+    if (format != DrawingFormat::Pdf || !HasSheetMarks(info)) return screens::Status::Ok();
+    canvas::Canvas fresh(0, 0);
+    const SheetFit fit = PdfSheetFit(CanvasToExport(shown, info, *format, options, fresh), info, options);
+    return fit.fits ? screens::Status::Ok() : ExportFailure(path, fit.why);
+}
+
 screens::Status ExportDrawing(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options) {
     const std::optional<DrawingFormat> format = options.format ? options.format : FormatOfName(path);
     if (!format)
         return ExportFailure(path,
                              status::Message::Of(status::Code::kNameMustEnd, {screens::Verbatim(ExportFormatsText())}));
-    const bool vector = *format != DrawingFormat::Bmp && *format != DrawingFormat::Png;
-    // A picture at a resolution finer than the screen's is drawn for its
-    // own pixels, as the vector files are for theirs.
-    const double pixel = options.dpi ? 1 / PixelsPerCanvasMm(info, *options.dpi) : 0;
-    const bool finer = !vector && options.dpi && pixel > 0 && pixel < shown.FinestDetail();
-    canvas::Canvas fine(shown.ScaleWidth(), shown.ScaleHeight());
-    if (finer) fine.SetFinestDetail(pixel);
-    const bool redrawn = options.redraw && (vector || finer);
-    if (redrawn) options.redraw(fine);
-    const canvas::Canvas& canvas = redrawn ? fine : shown;
+    canvas::Canvas fresh(0, 0);
+    const canvas::Canvas& canvas = CanvasToExport(shown, info, *format, options, fresh);
     if (*format == DrawingFormat::Pdf) return SavePdf(canvas, info, path, options);
     if (FormatOfName(path) == format && screens::OutputTargetAt(path) != screens::OutputTarget::Device)
         return WriteByName(*format, canvas, info, path, options);

@@ -49,6 +49,39 @@ QString FormatName(DrawingFormat format);
 // The names FormatNamed reads, as a user reads them: "bmp, png, svg, pdf or dxf".
 QString FormatNamesText();
 
+// A paper and the way it lies.
+struct PaperChoice {
+    Paper paper = Paper::A4;
+    bool landscape = false;
+};
+
+// Whether a PDF of the drawing on options' paper holds its sheet whole:
+// the frame of a drawing of ground at true scale in the room above the
+// title block. Where it does not, why, with the paper it does fit at the
+// same scale, else a scale of info.scaleNumbers and a paper it would fit
+// at (reckoned from this drawing; texts keep their size), else neither.
+struct SheetFit {
+    bool fits = true;
+    status::Message why;
+    std::optional<PaperChoice> paper;
+    std::optional<double> scaleNumber;
+};
+SheetFit PdfSheetFit(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const ExportOptions& options = {});
+
+// The canvas ExportDrawing writes to a file of the format: the one shown,
+// or one drawn afresh into fresh by options.redraw, for a vector file, a
+// picture finer than the screen's, or a plan the shown canvas does not
+// hold whole (info.wholeMm).
+const canvas::Canvas& CanvasToExport(const canvas::Canvas& shown, const screens::DrawingInfo& info,
+                                     DrawingFormat format, const ExportOptions& options, canvas::Canvas& fresh);
+
+// Refuses, before anything is written, a PDF (by options.format or the
+// name's ending) whose paper does not hold the plan at its scale, naming
+// the file, why, and what would fit (see PdfSheetFit). Any other file
+// passes.
+screens::Status CheckSheetFits(const canvas::Canvas& shown, const screens::DrawingInfo& info, const QString& path,
+                               const ExportOptions& options = {});
+
 // Writes the drawing to path in options.format, else in the format its
 // ending names: a bitmap (.bmp, .png; see SavePicture) at options.dpi, an
 // SVG at the shown scale (see SaveSvg), a PDF at that scale with a title
@@ -56,8 +89,9 @@ QString FormatNamesText();
 // goes as its sheet (see MakeSheet): the drawing with a legend, a north
 // arrow and a scale bar outside it. A plain file is put in place only when
 // complete; a device such as /dev/null is written straight. An error names
-// the file and the reason. The vector formats take the picture
-// options.redraw draws, when it is set.
+// the file and the reason. The vector formats, and a plan the shown canvas
+// does not hold, take the picture options.redraw draws, when it is set
+// (see CanvasToExport).
 screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                               const ExportOptions& options = {});
 
@@ -65,7 +99,9 @@ screens::Status ExportDrawing(const canvas::Canvas& canvas, const screens::Drawi
 // in the space above a title block with the title (or "Untitled"), the
 // date, the scale and the figures, and beside them the sheet's legend,
 // north arrow and scale bar (see DrawSheetMarks); vector, its texts text.
-// Written whatever the name's ending; a device is written straight.
+// Refused, with nothing written, where the paper does not hold a drawing
+// of ground whole (see PdfSheetFit). Written whatever the name's ending;
+// a device is written straight.
 screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                         const ExportOptions& options = {});
 
@@ -73,8 +109,11 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
 // or for a drawing without ground (info.ground false) in the millimetres of
 // paper it is printed at ($INSUNITS 4); y pointing north, origin at the
 // canvas's bottom-left corner; one DXF layer per shape layer (shapes
-// without one go on layer "0"). A drawing of ground has the sheet's marks
-// below it, on their own layers (see SheetShapes). The header's extents cover every entity.
+// without one go on layer "0"). A drawing of ground is what its sheet's
+// frame shows, circles the frame cuts as the arcs it shows, with the
+// sheet's marks below it on their own layers (see SheetShapes). The
+// header's extents cover every entity, texts as wide as the painter's
+// font writes them.
 screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path);
 
 // Pixels per canvas millimetre of a picture at dpi dots per inch of paper

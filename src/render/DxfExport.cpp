@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,6 +139,9 @@ struct Entity {
     int layer = 0;                  // index into the layer table
     std::array<Point, 4> points{};  // Line: 2; Box: corners round; Fill: SOLID order; Circle, Text: 1
     double size = 0;                // Circle: radius; Text: cap height
+    // A circle's part as an ARC, counter-clockwise from the first angle to
+    // the second, in degrees as the file has them.
+    std::optional<std::pair<double, double>> arc;
 };
 
 struct Layer {
@@ -163,13 +167,26 @@ struct Box {
 // header and tables need to know of them beforehand.
 class Drawing {
 public:
-    Drawing(const canvas::Canvas& canvas, double unitsPerMm) : scale_(unitsPerMm), height_(canvas.ScaleHeight()) {
+    // A circle that crosses the frame's edge, when there is one, goes as
+    // the arcs of it the frame shows.
+    Drawing(const canvas::Canvas& canvas, double unitsPerMm, std::optional<QRectF> frame = std::nullopt)
+        : scale_(unitsPerMm), height_(canvas.ScaleHeight()) {
         Layers(canvas.Shapes());
-        for (const canvas::Shape& s : canvas.Shapes())
-            if (std::optional<Entity> e = Place(s)) {
-                e->layer = LayerIndex(s.layer);
-                entities_.push_back(*e);
+        for (const canvas::Shape& s : canvas.Shapes()) {
+            std::optional<Entity> e = Place(s);
+            if (!e) continue;
+            e->layer = LayerIndex(s.layer);
+            if (s.kind == canvas::Shape::Kind::Circle && frame && Crosses(s, *frame)) {
+                // The canvas's y points down, the file's up: an arc from a
+                // to b on the canvas runs from -b to -a in the file.
+                for (const auto& [from, to] : CircleArcsIn(s.x1, s.y1, s.r, *frame)) {
+                    e->arc = std::pair{Degrees(-to), Degrees(-from)};
+                    entities_.push_back(*e);
+                }
+                continue;
             }
+            entities_.push_back(*e);
+        }
         for (const Entity& e : entities_) Extend(e);
         if (extents_.Empty()) {
             extents_.Add({0, 0});
@@ -184,6 +201,21 @@ public:
 
 private:
     Point At(double xMm, double yMm) const { return {xMm * scale_, (height_ - yMm) * scale_}; }
+
+    static double Degrees(double radians) {
+        const double degrees = std::fmod(radians * 180 / std::numbers::pi, 360.0);
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
+
+    // Whether a circle meets the frame's edge, neither wholly inside nor
+    // wholly outside it; the sheet's own marks lie wholly outside.
+    static bool Crosses(const canvas::Shape& s, const QRectF& frame) {
+        const bool inside = s.x1 - s.r >= frame.left() && s.x1 + s.r <= frame.right() && s.y1 - s.r >= frame.top() &&
+                            s.y1 + s.r <= frame.bottom();
+        const bool outside = s.x1 + s.r < frame.left() || s.x1 - s.r > frame.right() || s.y1 + s.r < frame.top() ||
+                             s.y1 - s.r > frame.bottom();
+        return !inside && !outside;
+    }
 
     void Layers(const std::vector<canvas::Shape>& shapes) {
         // Layer 0 is there in every file; it takes the colour of the first
@@ -246,16 +278,35 @@ private:
             case canvas::Shape::Kind::Fill:
                 for (const Point& p : e.points) extents_.Add(p);
                 return;
-            case canvas::Shape::Kind::Circle:
-                extents_.Add({e.points[0].x - e.size, e.points[0].y - e.size});
-                extents_.Add({e.points[0].x + e.size, e.points[0].y + e.size});
+            case canvas::Shape::Kind::Circle: {
+                const Point c = e.points[0];
+                if (!e.arc) {
+                    extents_.Add({c.x - e.size, c.y - e.size});
+                    extents_.Add({c.x + e.size, c.y + e.size});
+                    return;
+                }
+                // Its ends, and the quarter points it passes.
+                const auto [from, to] = *e.arc;
+                const double end = to >= from ? to : to + 360;
+                const auto on = [&](double degrees) {
+                    const double radians = degrees * std::numbers::pi / 180;
+                    extents_.Add({c.x + e.size * std::cos(radians), c.y + e.size * std::sin(radians)});
+                };
+                on(from);
+                on(end);
+                for (double quarter = 0; quarter < 720; quarter += 90)
+                    if (quarter > from && quarter < end) on(quarter);
                 return;
-            case canvas::Shape::Kind::Text:
-                // Its width depends on the reader's font: the insertion
-                // point and the capitals' height above it are certain.
+            }
+            case canvas::Shape::Kind::Text: {
+                // As far as the painter's font takes it; a reader's font
+                // of the same height is about as wide.
+                const QSizeF size = TextSizeMm(e.shape->text);
                 extents_.Add(e.points[0]);
-                extents_.Add({e.points[0].x, e.points[0].y + e.size});
+                extents_.Add(At(e.shape->x1, e.shape->y1));
+                extents_.Add(At(e.shape->x1 + size.width(), e.shape->y1 + size.height()));
                 return;
+            }
         }
     }
 
@@ -267,8 +318,9 @@ private:
     Box extents_;
 };
 
-const char* TypeOf(canvas::Shape::Kind kind) {
-    switch (kind) {
+const char* TypeOf(const Entity& e) {
+    if (e.arc) return "ARC";
+    switch (e.shape->kind) {
         case canvas::Shape::Kind::Line: return "LINE";
         case canvas::Shape::Kind::Box: return "LWPOLYLINE";
         case canvas::Shape::Kind::Fill: return "SOLID";
@@ -555,7 +607,7 @@ private:
 
     void Write(const Entity& e, int handle) const {
         const canvas::Shape& s = *e.shape;
-        Text(0, TypeOf(s.kind));
+        Text(0, TypeOf(e));
         Hex(5, handle);
         Hex(330, kModelRecord);
         Text(100, "AcDbEntity");
@@ -585,6 +637,11 @@ private:
                 Text(100, "AcDbCircle");
                 At(10, e.points[0]);
                 Real(40, e.size);
+                if (e.arc) {
+                    Text(100, "AcDbArc");
+                    Real(50, e.arc->first);
+                    Real(51, e.arc->second);
+                }
                 return;
             case canvas::Shape::Kind::Text:
                 Text(100, "AcDbText");
@@ -739,7 +796,8 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
         if (dw.openFailed()) return ExportFailure(path, status::Message::Text("the file could not be opened"));
         const Sheet sheet = MakeSheet(canvas, info);
         const canvas::Canvas all = HasSheetMarks(info) ? SheetShapes(sheet) : canvas::Canvas(0, 0);
-        Drawing drawing(HasSheetMarks(info) ? all : canvas, unitsPerMm);
+        Drawing drawing(HasSheetMarks(info) ? all : canvas, unitsPerMm,
+                        HasSheetMarks(info) ? std::optional(sheet.frame) : std::nullopt);
         DxfFile(dw, drawing, info.ground ? kMetres : kMillimetres).Write();
         dw.close();
     }

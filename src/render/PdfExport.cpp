@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "render/DrawingExport.h"
 #include "render/PictureExport.h"
@@ -123,13 +125,114 @@ private:
     double bodyLine_ = 0;
 };
 
+QPageLayout PageLayoutOf(PaperChoice choice) {
+    return QPageLayout(QPageSize(choice.paper == Paper::A3 ? QPageSize::A3 : QPageSize::A4),
+                       choice.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+// The room above the title block, in millimetres of the page.
+QRectF DrawingArea(const QSizeF& page, double blockHeight) {
+    return QRectF(kMarginMm, kMarginMm, page.width() - 2 * kMarginMm,
+                  page.height() - kMarginMm - blockHeight - kGapMm - kMarginMm);
+}
+
+// The part of the page the drawing is shown on, in canvas millimetres.
+QRectF ShownPart(const canvas::Canvas& canvas, const screens::DrawingInfo& info) {
+    return HasSheetMarks(info) ? DrawingFrame(canvas) : QRectF(0, 0, canvas.ScaleWidth(), canvas.ScaleHeight());
+}
+
+canvas::Canvas MarksOf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, double paperPerCanvas) {
+    return HasSheetMarks(info) ? DrawSheetMarks(canvas, info, kMarksWidthMm / paperPerCanvas) : canvas::Canvas(0, 0);
+}
+
+constexpr std::array<PaperChoice, 4> kPapers = {{
+    {Paper::A4, false},
+    {Paper::A4, true},
+    {Paper::A3, false},
+    {Paper::A3, true},
+}};
+
+status::Message PaperText(PaperChoice choice) {
+    if (choice.paper == Paper::A3) return status::Message::Text(choice.landscape ? "A3 landscape" : "A3 portrait");
+    return status::Message::Text(choice.landscape ? "A4 landscape" : "A4 portrait");
+}
+
+// Whole millimetres, rounded up: what a sheet needs is not undersold.
+status::Message Millimetres(double mm) {
+    return screens::Verbatim(std::isfinite(mm) ? QString::number(std::ceil(mm - 1e-6), 'f', 0) : QStringLiteral("?"));
+}
+
 }  // namespace
+
+SheetFit PdfSheetFit(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const ExportOptions& options) {
+    SheetFit fit;
+    const double paperPerCanvas = PaperPerCanvas(info);
+    if (!HasSheetMarks(info) || !std::isfinite(paperPerCanvas) || paperPerCanvas <= 0) return fit;
+    // The title block's lines are measured in the PDF's own fonts.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kResolution);
+    const canvas::Canvas marks = MarksOf(canvas, info, paperPerCanvas);
+    const auto area = [&](PaperChoice choice) {
+        const QSizeF page = PageLayoutOf(choice).fullRect(QPageLayout::Millimeter).size();
+        const TitleBlock block(info, &writer, page.width() - 2 * kMarginMm, marks, paperPerCanvas);
+        return DrawingArea(page, block.Height()).size();
+    };
+    const auto holds = [](const QSizeF& room, const QSizeF& drawing) {
+        return drawing.width() <= room.width() + 1e-6 && drawing.height() <= room.height() + 1e-6;
+    };
+    const QRectF frame = ShownPart(canvas, info);
+    const QSizeF paper = frame.size() * paperPerCanvas;
+    const PaperChoice chosen{options.paper, options.landscape};
+    const QSizeF room = area(chosen);
+    if (holds(room, paper)) return fit;
+    fit.fits = false;
+
+    for (const PaperChoice choice : kPapers)
+        if (holds(area(choice), paper)) {
+            fit.paper = choice;
+            break;
+        }
+    if (!fit.paper) {
+        // At a smaller scale the ground shrinks and the texts near the
+        // canvas's edge keep their size.
+        const QSizeF near(std::min(2 * kNearCanvasMm, frame.width()), std::min(2 * kNearCanvasMm, frame.height()));
+        for (double number : info.scaleNumbers) {
+            if (!(number > info.scaleNumber)) continue;
+            const QSizeF at = ((frame.size() - near) * (info.scaleNumber / number) + near) * paperPerCanvas;
+            std::vector<PaperChoice> order{chosen};
+            order.insert(order.end(), kPapers.begin(), kPapers.end());
+            for (const PaperChoice choice : order)
+                if (holds(area(choice), at)) {
+                    fit.paper = choice;
+                    fit.scaleNumber = number;
+                    break;
+                }
+            if (fit.scaleNumber) break;
+        }
+    }
+    status::Message fits = status::Message::Text("it fits on no paper at any scale this drawing offers");
+    if (fit.paper && fit.scaleNumber)
+        fits = status::Message::Of(
+            status::Code::kSheetFitsAtScale,
+            {screens::Verbatim(QStringLiteral("1 : %1").arg(*fit.scaleNumber)), PaperText(*fit.paper)});
+    else if (fit.paper)
+        fits = status::Message::Of(status::Code::kSheetFitsOnPaper, {PaperText(*fit.paper)});
+    fit.why = status::Message::Of(
+        status::Code::kSheetDoesNotFit,
+        {Millimetres(paper.width()), Millimetres(paper.height()), screens::Verbatim(info.scaleText), PaperText(chosen),
+         Millimetres(std::floor(room.width())), Millimetres(std::floor(room.height())), fits});
+    return fit;
+}
 
 screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
                         const ExportOptions& options) {
     const double paperPerCanvas = PaperPerCanvas(info);
     if (!std::isfinite(paperPerCanvas) || paperPerCanvas <= 0)
         return ExportFailure(path, status::Message::Text("the drawing has no scale to print it at"));
+    if (const SheetFit fit = PdfSheetFit(canvas, info, options); !fit.fits) return ExportFailure(path, fit.why);
 
     // Made in memory, then written whole: the PDF writer keeps to itself
     // why a file write failed.
@@ -139,27 +242,23 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(options.paper == Paper::A3 ? QPageSize::A3 : QPageSize::A4),
-                                         options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(PageLayoutOf({options.paper, options.landscape}));
         writer.setTitle(info.title.isEmpty() ? QStringLiteral("Untitled") : info.title);
         writer.setCreator(QStringLiteral("Gridvale"));
 
         QPainter painter;
         if (!painter.begin(&writer)) return ExportFailure(path, status::Message::Text("the PDF could not be started"));
         const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        const canvas::Canvas marks =
-            HasSheetMarks(info) ? DrawSheetMarks(canvas, info, kMarksWidthMm / paperPerCanvas) : canvas::Canvas(0, 0);
+        const canvas::Canvas marks = MarksOf(canvas, info, paperPerCanvas);
         const TitleBlock titleBlock(info, &writer, page.width() - 2 * kMarginMm, marks, paperPerCanvas);
         const double blockHeight = titleBlock.Height();
         const QRectF blockBox(kMarginMm, page.height() - kMarginMm - blockHeight, page.width() - 2 * kMarginMm,
                               blockHeight);
-        const QRectF area(kMarginMm, kMarginMm, page.width() - 2 * kMarginMm, blockBox.top() - kGapMm - kMarginMm);
+        const QRectF area = DrawingArea(page, blockHeight);
 
         // The drawing at true scale, centred in the space above the title
         // block; a drawing of ground whole to its last label.
-        const QRectF shown =
-            HasSheetMarks(info) ? DrawingFrame(canvas) : QRectF(0, 0, canvas.ScaleWidth(), canvas.ScaleHeight());
+        const QRectF shown = ShownPart(canvas, info);
         const QSizeF frame = shown.size() * paperPerCanvas;
         const QPointF origin(area.center().x() - frame.width() / 2, area.center().y() - frame.height() / 2);
         const QRectF frameDots(origin * kDotsPerMm, frame * kDotsPerMm);

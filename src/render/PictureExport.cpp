@@ -53,10 +53,15 @@ void WriteSvg(const Sheet& sheet, double paperPerCanvas, QIODevice& device) {
     generator.setViewBox(dots);
     generator.setTitle(QStringLiteral("Gridvale drawing"));
 
+    // The generator writes no clip: a sheet's drawing goes cut to its frame.
+    const bool framed = !sheet.marks.Shapes().empty() || !sheet.frameAt.isNull();
+    const canvas::Canvas inFrame = framed ? DrawingInFrame(*sheet.drawing, sheet.frame) : canvas::Canvas(0, 0);
+    Sheet cut = sheet;
+    if (framed) cut.drawing = &inFrame;
     QPainter painter(&generator);
     painter.fillRect(dots, Qt::white);
     painter.setClipRect(dots);
-    PaintSheet(painter, sheet, paperPerCanvas * kVectorDotsPerMm);
+    PaintSheet(painter, cut, paperPerCanvas * kVectorDotsPerMm);
     painter.end();
 }
 

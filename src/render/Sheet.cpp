@@ -2,8 +2,12 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <optional>
+#include <utility>
 
 #include "render/ShapePainter.h"
 
@@ -113,7 +117,163 @@ void DrawSample(canvas::Canvas& marks, const LegendEntry& entry, double x, doubl
     }
 }
 
+// The part of the segment from a to b inside the rectangle, edges
+// included (Liang and Barsky): nothing when it misses.
+std::optional<std::pair<QPointF, QPointF>> SegmentIn(QPointF a, QPointF b, const QRectF& r) {
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0;
+    double t1 = 1;
+    const std::array<std::pair<double, double>, 4> sides = {{
+        {-dx, a.x() - r.left()},
+        {dx, r.right() - a.x()},
+        {-dy, a.y() - r.top()},
+        {dy, r.bottom() - a.y()},
+    }};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return std::nullopt;
+    }
+    return std::pair{QPointF(a.x() + t0 * dx, a.y() + t0 * dy), QPointF(a.x() + t1 * dx, a.y() + t1 * dy)};
+}
+
+bool Inside(const QRectF& inner, const QRectF& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
+           inner.bottom() <= outer.bottom();
+}
+
+// Adds the piece of a line from a to b inside the frame, drawn as shape is.
+void AddLineIn(canvas::Canvas& out, const canvas::Shape& shape, QPointF a, QPointF b, const QRectF& frame) {
+    const auto piece = SegmentIn(a, b, frame);
+    if (!piece) return;
+    canvas::Shape line = shape;
+    line.kind = canvas::Shape::Kind::Line;
+    line.r = 0;
+    line.x1 = piece->first.x();
+    line.y1 = piece->first.y();
+    line.x2 = piece->second.x();
+    line.y2 = piece->second.y();
+    out.AddShape(std::move(line));
+}
+
+// Chords of a circle that crosses the frame's edge stray from the curve
+// by at most this, in canvas millimetres; and a circle gets at most this
+// many, which a circle of a kilometre of canvas still keeps within 0.1 mm.
+constexpr double kChordErrorMm = 0.01;
+constexpr int kMostChords = 8192;
+
+void AddChordsIn(canvas::Canvas& out, const canvas::Shape& s, const QRectF& frame) {
+    const double step = s.r > kChordErrorMm ? 2 * std::acos(1 - kChordErrorMm / s.r) : std::numbers::pi / 8;
+    const auto at = [&s](double angle) { return QPointF(s.x1 + s.r * std::cos(angle), s.y1 + s.r * std::sin(angle)); };
+    for (const auto& [from, to] : CircleArcsIn(s.x1, s.y1, s.r, frame)) {
+        // A radius so large that the step rounds to nothing asks for the most.
+        const double wanted = std::ceil((to - from) / step);
+        const int chords = wanted >= 1 ? static_cast<int>(std::min(wanted, static_cast<double>(kMostChords))) : 1;
+        for (int k = 0; k < chords; ++k)
+            AddLineIn(out, s, at(from + (to - from) * k / chords), at(from + (to - from) * (k + 1) / chords), frame);
+    }
+}
+
 }  // namespace
+
+std::vector<std::pair<double, double>> CircleArcsIn(double x, double y, double r, const QRectF& frame) {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double nx = std::clamp(x, frame.left(), frame.right()) - x;
+    const double ny = std::clamp(y, frame.top(), frame.bottom()) - y;
+    const double fx = std::max(std::abs(frame.left() - x), std::abs(frame.right() - x));
+    const double fy = std::max(std::abs(frame.top() - y), std::abs(frame.bottom() - y));
+    if (!(r >= 0) || !std::isfinite(r) || std::hypot(nx, ny) > r || std::hypot(fx, fy) < r) return {};
+    if (Inside(QRectF(x - r, y - r, 2 * r, 2 * r), frame)) return {{0, kTurn}};
+    // Where the circle meets the lines of the frame's edges, then the
+    // stretches between whose middles lie inside.
+    std::vector<double> cuts{0, kTurn};
+    const auto add = [&cuts](double angle) { cuts.push_back(angle < 0 ? angle + kTurn : angle); };
+    for (double edge : {frame.left(), frame.right()})
+        if (std::abs(edge - x) <= r) {
+            const double a = std::acos(std::clamp((edge - x) / r, -1.0, 1.0));
+            add(a);
+            add(-a);
+        }
+    for (double edge : {frame.top(), frame.bottom()})
+        if (std::abs(edge - y) <= r) {
+            const double a = std::asin(std::clamp((edge - y) / r, -1.0, 1.0));
+            add(a);
+            add(std::numbers::pi - a);
+        }
+    std::sort(cuts.begin(), cuts.end());
+    // A point on the curve counts as inside within a millionth of the radius.
+    const QRectF near = frame.adjusted(-1e-6 * r, -1e-6 * r, 1e-6 * r, 1e-6 * r);
+    std::vector<std::pair<double, double>> arcs;
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double from = cuts[k], to = cuts[k + 1];
+        if (!(to > from)) continue;
+        const double middle = (from + to) / 2;
+        if (!near.contains(QPointF(x + r * std::cos(middle), y + r * std::sin(middle)))) continue;
+        if (!arcs.empty() && arcs.back().second == from)
+            arcs.back().second = to;
+        else
+            arcs.emplace_back(from, to);
+    }
+    // A stretch through angle 0 is one arc.
+    if (arcs.size() > 1 && arcs.front().first == 0 && arcs.back().second == kTurn) {
+        arcs.front() = {arcs.back().first, arcs.front().second + kTurn};
+        arcs.pop_back();
+    }
+    return arcs;
+}
+
+canvas::Canvas DrawingInFrame(const canvas::Canvas& drawing, const QRectF& frame, CrossingCircles circles) {
+    canvas::Canvas out(drawing.ScaleWidth(), drawing.ScaleHeight());
+    out.SetFinestDetail(drawing.FinestDetail());
+    for (const canvas::Shape& s : drawing.Shapes()) {
+        if (!Finite(s)) continue;
+        const QRectF extent = Extent(s);
+        if (Inside(extent, frame)) {
+            out.AddShape(s);
+            continue;
+        }
+        switch (s.kind) {
+            case canvas::Shape::Kind::Line: AddLineIn(out, s, {s.x1, s.y1}, {s.x2, s.y2}, frame); break;
+            case canvas::Shape::Kind::Box: {
+                const std::array<QPointF, 4> corners = {QPointF(s.x1, s.y1), QPointF(s.x2, s.y1), QPointF(s.x2, s.y2),
+                                                        QPointF(s.x1, s.y2)};
+                for (std::size_t k = 0; k < corners.size(); ++k)
+                    AddLineIn(out, s, corners[k], corners[(k + 1) % corners.size()], frame);
+                break;
+            }
+            case canvas::Shape::Kind::Fill: {
+                const double left = std::max(extent.left(), frame.left());
+                const double right = std::min(extent.right(), frame.right());
+                const double top = std::max(extent.top(), frame.top());
+                const double bottom = std::min(extent.bottom(), frame.bottom());
+                if (left > right || top > bottom) break;
+                canvas::Shape part = s;
+                part.x1 = left;
+                part.x2 = right;
+                part.y1 = top;
+                part.y2 = bottom;
+                out.AddShape(std::move(part));
+                break;
+            }
+            case canvas::Shape::Kind::Circle:
+                if (circles == CrossingCircles::AsChords)
+                    AddChordsIn(out, s, frame);
+                else if (!CircleArcsIn(s.x1, s.y1, s.r, frame).empty())
+                    out.AddShape(s);
+                break;
+            case canvas::Shape::Kind::Text: break;
+        }
+    }
+    return out;
+}
 
 std::vector<LegendEntry> LayersDrawn(const canvas::Canvas& drawing) {
     std::vector<LegendEntry> entries;
@@ -254,8 +414,7 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, double pixelsPerMm, std::
 }
 
 canvas::Canvas SheetShapes(const Sheet& sheet) {
-    canvas::Canvas all(sheet.drawing->ScaleWidth(), sheet.drawing->ScaleHeight());
-    for (const canvas::Shape& s : sheet.drawing->Shapes()) all.AddShape(s);
+    canvas::Canvas all = DrawingInFrame(*sheet.drawing, sheet.frame, CrossingCircles::Whole);
     const QPointF shift = sheet.marksAt - sheet.frameAt + sheet.frame.topLeft();
     for (canvas::Shape s : sheet.marks.Shapes()) {
         s.x1 += shift.x();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -94,9 +95,30 @@ Sheet PlainSheet(const canvas::Canvas& drawing);
 void PaintSheet(QPainter& painter, const Sheet& sheet, double pixelsPerMm,
                 std::optional<QColor> background = std::nullopt);
 
-// The drawing's shapes as they are and the marks moved to lie where the
-// sheet puts them relative to the drawing: one picture for writers that
-// cut nothing, such as the DXF.
+// The parts of the circle of centre (x, y) and radius r that lie in the
+// frame, edges included, as angles in radians from the x axis towards y
+// (down the canvas), each from < to <= from + 2 pi: {0, 2 pi} for a circle
+// wholly inside; none for one that misses the frame or holds it whole.
+std::vector<std::pair<double, double>> CircleArcsIn(double x, double y, double r, const QRectF& frame);
+
+// What DrawingInFrame makes of a circle that crosses the frame's edge: the
+// chords of its parts inside, or the circle whole, for a writer that cuts
+// it into arcs itself (see CircleArcsIn).
+enum class CrossingCircles { AsChords, Whole };
+
+// The drawing's shapes as its frame shows them, for writers that cannot
+// cut at a frame (the SVG generator, the DXF): shapes inside it as they
+// are; lines and outlines that cross its edge as their pieces inside it;
+// such circles as circles says (chords within 0.01 mm of the curve);
+// fills as their part inside; texts only when whole inside; everything
+// else left out. Canvas millimetres; the canvas keeps the drawing's size.
+canvas::Canvas DrawingInFrame(const canvas::Canvas& drawing, const QRectF& frame,
+                              CrossingCircles circles = CrossingCircles::AsChords);
+
+// The drawing as its frame shows it, circles that cross its edge whole
+// (see DrawingInFrame), and the marks moved to lie where the sheet puts
+// them relative to the drawing, outside the frame: one picture for writers
+// that cut nothing, such as the DXF.
 canvas::Canvas SheetShapes(const Sheet& sheet);
 
 }  // namespace render

@@ -8,8 +8,7 @@
 
 #include "block/BlockValues.h"
 #include "blockplan/BlockPlan.h"
-#include "gis/Crs.h"
-#include "gis/GisFile.h"
+#include "gis/GisModule.h"
 #include "massing/Massing.h"
 #include "screens/AtomicFile.h"
 #include "site/Features.h"
@@ -217,7 +216,7 @@ QString BlockScreen::CopyText() const {
 
 Status BlockScreen::PlaceOnSite(const site::Placement& placement) {
     if (std::optional<Message> problem = site::PlacementProblem(placement)) return Status::Error(*problem);
-    if (std::optional<Message> problem = gis::CrsProblem(placement.epsg)) return Status::Error(*problem);
+    if (std::optional<Message> problem = gis::plugin::CrsProblem(placement.epsg)) return Status::Error(*problem);
     placement_ = placement;
     // A file keeps -0 as 0: adding 0 makes it that now, so reopening shows the same.
     placement_->x += 0.0;
@@ -245,8 +244,8 @@ Status BlockScreen::PlaceOnSite(const QString& epsg, const QString& x, const QSt
     }
     // A typed point far from where its system holds is a slip; a file's,
     // from before this check, is taken and refused at the outputs.
-    if (!site::PlacementProblem(placement) && !gis::CrsProblem(placement.epsg))
-        if (std::optional<Message> problem = gis::AreaOfUseProblem(placement)) return Status::Error(*problem);
+    if (!site::PlacementProblem(placement) && !gis::plugin::CrsProblem(placement.epsg))
+        if (std::optional<Message> problem = gis::plugin::AreaOfUseProblem(placement)) return Status::Error(*problem);
     return PlaceOnSite(placement);
 }
 
@@ -255,7 +254,7 @@ Status BlockScreen::ExportGis(const QString& path) const {
     if (!format)
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
-    return gis::WriteGisFile(path.toStdString(), site::BlockLayers(model_, prices_), placement_, *format);
+    return gis::plugin::WriteGisFile(path.toStdString(), site::BlockLayers(model_, prices_), placement_, *format);
 }
 
 Status BlockScreen::ExportMassing(const QString& path) const {
@@ -265,13 +264,15 @@ Status BlockScreen::ExportMassing(const QString& path) const {
                              {Verbatim(path), Message::Text("the name must end in .glb or .city.json")});
     // As a GIS file, a model is not placed far from where its system holds.
     if (placement_)
-        if (std::optional<Message> problem = gis::AreaOfUseProblem(*placement_))
+        if (std::optional<Message> problem = gis::plugin::AreaOfUseProblem(*placement_))
             return Status::Error(Code::kNotWritten, {Verbatim(path), *problem});
+    double metresPerUnit = 1;
+    if (*format == massing::MassingFormat::CityJson && placement_)
+        if (const Status known = gis::plugin::MetresPerUnit(placement_->epsg, metresPerUnit); !known.ok()) return known;
     const massing::Massing m = massing::MassingOf(site::BlockLayers(model_, prices_));
-    const std::string bytes =
-        *format == massing::MassingFormat::Gltf
-            ? massing::GlbOf(massing::MeshesOf(m), placement_)
-            : massing::CityJsonOf(m, placement_, placement_ ? gis::MetresPerUnit(placement_->epsg) : 1);
+    const std::string bytes = *format == massing::MassingFormat::Gltf
+                                  ? massing::GlbOf(massing::MeshesOf(m), placement_)
+                                  : massing::CityJsonOf(m, placement_, metresPerUnit);
     return WriteFileAtomically(path, QByteArray::fromStdString(bytes));
 }
 
@@ -321,12 +322,16 @@ void BlockScreen::New() {
     Load();
 }
 
-Status BlockScreen::OpenDesign(const QString& path) {
+Status BlockScreen::OpenDesign(const QString& path, FiguresRead* figures) {
     Design design;
-    Status status = ReadDesignFile(path, design);
+    FiguresRead read = FiguresRead::kAsKept;
+    Status status = ReadDesignFile(path, design, &read);
     if (!status.ok()) return status;
     ShowDesign(design);
     path_ = path;
+    if (figures) *figures = read;
+    if (read == FiguresRead::kRecalculated)
+        messages_.ShowMessage(Message::Of(Code::kFiguresRecalculated, {Verbatim(path)}));
     return status;
 }
 

@@ -89,7 +89,10 @@ public:
     // File > New: the screen as at start-up, untitled.
     void New();
     // Reads a design file; on failure nothing changes and the status says why.
-    Status OpenDesign(const QString& path);
+    // A file whose kept figures do not follow from its cells opens
+    // recalculated, with a message that says so; figures (when given) tells
+    // which it was.
+    Status OpenDesign(const QString& path, FiguresRead* figures = nullptr);
     // File > Save and Save As: keeps the design in path, which becomes the
     // design's file. A design the planner has not named - untitled, or named
     // after the file it came from - takes the new file's name. On failure

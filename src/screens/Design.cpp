@@ -1,19 +1,24 @@
 #include "screens/Design.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
 
 #include "block/BlockValues.h"
 #include "block/SummaryFigures.h"
-#include "gis/Crs.h"
+#include "gis/GisModule.h"
 #include "screens/AtomicFile.h"
 #include "screens/NumberText.h"
 
@@ -60,10 +65,21 @@ Status ExactKeys(const QJsonObject& object, const QStringList& keys, const Messa
     return Status::Ok();
 }
 
-// Qt's reader lets the last of two equal keys win and takes raw control
-// characters inside strings. Gridvale writes neither, so a file that holds
-// them was made or changed elsewhere and may not say what it seems to.
-// json must already have parsed, so its strings are well formed.
+// A number as JSON writes it. Qt's reader also takes "1." and ".5".
+bool IsJsonNumber(QByteArrayView text) {
+    static const QRegularExpression number(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+    return number.match(QLatin1StringView(text)).hasMatch();
+}
+
+bool InNumber(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Qt's reader lets the last of two equal keys win, takes raw control
+// characters inside strings and numbers JSON does not have. Gridvale writes
+// none of them, so a file that holds them was made or changed elsewhere and
+// may not say what it seems to. json must already have parsed, so its
+// strings are well formed and everything outside them is JSON's own.
 Status StrictJsonFault(const QByteArray& json) {
     // For each open object or list: whether it is an object, and its keys.
     std::vector<std::pair<bool, QSet<QString>>> open;
@@ -101,7 +117,17 @@ Status StrictJsonFault(const QByteArray& json) {
                 expectKey = false;
                 break;
             }
-            default: break;
+            default: {
+                if (!InNumber(json[i]) || json[i] == 'e' || json[i] == 'E') break;
+                const qsizetype start = i;
+                while (i + 1 < json.size() && InNumber(json[i + 1])) ++i;
+                const QByteArrayView number(json.constData() + start, i - start + 1);
+                if (!IsJsonNumber(number))
+                    return Refuse(Code::kNotJsonNumber,
+                                  {Verbatim(QString::fromLatin1(number)), Verbatim(QString::number(start))});
+                expectKey = false;
+                break;
+            }
         }
     }
     return Status::Ok();
@@ -126,22 +152,116 @@ Status ReadPlacement(const QJsonValue& value, std::optional<site::Placement>& pl
     if (!object.value("crs").isString() || !object.value("x").isDouble() || !object.value("y").isDouble() ||
         !object.value("rotation").isDouble())
         return shape;
-    // The text's own reading, so a file and the command line take the same placements.
-    const QString text = QStringLiteral("%1,0,0").arg(object.value("crs").toString());
-    std::variant<site::Placement, Message> parsed = site::ParsePlacement(text.toStdString());
-    if (std::holds_alternative<Message>(parsed) || !object.value("crs").toString().startsWith(QLatin1String("EPSG:")))
-        return shape;
+    // As Gridvale writes it and nothing more: the command line's reading
+    // alone would take "EPSG:28992,7" for a system and an x.
+    static const QRegularExpression code(QStringLiteral("^EPSG:[1-9][0-9]{0,8}$"));
+    const QString crs = object.value("crs").toString();
+    if (!code.match(crs).hasMatch()) return Refuse(Code::kCrsNotCode, {Verbatim(crs)});
+    // The code's own reading, so a file and the command line take the same systems.
+    std::variant<site::Placement, Message> parsed = site::ParsePlacement((crs + ",0,0").toStdString());
+    if (std::holds_alternative<Message>(parsed)) return Refuse(Code::kCrsNotCode, {Verbatim(crs)});
     site::Placement p = std::get<site::Placement>(parsed);
     p.x = object.value("x").toDouble();
     p.y = object.value("y").toDouble();
     p.rotation = object.value("rotation").toDouble();
     if (std::optional<Message> problem = site::PlacementProblem(p)) return Status::Error(*problem);
-    if (std::optional<Message> problem = gis::CrsProblem(p.epsg)) return Status::Error(*problem);
+    if (std::optional<Message> problem = gis::plugin::CrsProblem(p.epsg)) return Status::Error(*problem);
     placement = p;
     return Status::Ok();
 }
 
+// Everything a file keeps of the calculation, value by value: the cells
+// (W, O, N, Z, rows 1 to 30), the kept figures in kModelValues order, the
+// summary in kSummaryFigures order and perHouseValid as 1 or 0.
+template <typename Visit>
+void ForEachKeptValue(const block::BlockModel& m, Visit visit) {
+    for (int side = block::kLeft; side <= block::kBelow; ++side)
+        for (int row = 1; row <= block::kRows; ++row) visit(m.grid(side, row));
+    ForEachKeptFigure([&](const block::ModelValue& value) { visit(value.of(m)); });
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) visit(m.summary.*figure.value);
+    visit(m.summary.perHouseValid ? 1.0 : 0.0);
+}
+
+// SHA-256 in lower-case hexadecimal over each kept value's 8 bytes, little-
+// endian, as the file gives the value back: null (not finite) as the quiet
+// NaN, -0 as 0. Not a seal against forgery, only a sign of a file changed
+// by hand or by a script since Gridvale wrote it.
+QString KeptDigest(const block::BlockModel& model) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    ForEachKeptValue(model, [&hash](double value) {
+        const std::uint64_t bits =
+            std::isfinite(value) ? std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value) : 0x7FF8000000000000;
+        char bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(bits >> (8 * i));
+        hash.addData(QByteArrayView(bytes, sizeof bytes));
+    });
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// The model as a recalculation of its typed cells leaves it, at its own scale.
+block::BlockModel Recalculated(block::BlockModel model) {
+    const double scale = model.scaleFactor;
+    model.RecalculateBlock();
+    model.RefreshGrid();
+    model.scaleFactor = scale;
+    return model;
+}
+
+// The typed cells as they stood before the repairs that leave cells no
+// recalculation of the repaired ones gives: a negative front garden moved
+// to 0 after the rear garden was computed from it, and a lot surface raised
+// to the ground floor's after the lot's length was computed from it. Each
+// is found again from what was computed from it.
+block::BlockModel BeforeRepairs(block::BlockModel model) {
+    block::AllotmentGrid& g = model.grid;
+    for (int side = block::kLeft; side <= block::kBelow; ++side) {
+        const double front = g(side, block::kGardenLength) - g(side, block::kRearGarden);
+        if (g(side, block::kFrontGarden) == 0 && front < 0) g(side, block::kFrontGarden) = front;
+        if (g(side, block::kLots) > 0 && g(side, block::kLotSurface) == g(side, block::kGroundFloorSurface)) {
+            const double lot = g(side, block::kLotLength) * g(side, block::kRowLength) / g(side, block::kLots);
+            if (lot < g(side, block::kLotSurface)) g(side, block::kLotSurface) = lot;
+        }
+    }
+    return model;
+}
+
+std::vector<double> KeptValues(const block::BlockModel& model) {
+    std::vector<double> values;
+    ForEachKeptValue(model, [&values](double value) { values.push_back(value); });
+    return values;
+}
+
+// Whether kept values are those of a recalculation, to a billionth of each
+// or a millionth of a millionth of the block's size: the repair of a lot too
+// short for its house leaves a lot surface whose recalculation differs in
+// the last digits, and a garden of 0 that comes out a few 1e-14 m.
+bool Agree(const std::vector<double>& kept, const block::BlockModel& recalculated) {
+    const std::vector<double> again = KeptValues(recalculated);
+    double size = 1;
+    for (const double mesh : {recalculated.VA, recalculated.VB})
+        if (std::isfinite(mesh)) size = std::max(size, std::fabs(mesh));
+    constexpr double kDigits = 1e-9;
+    constexpr double kOfSize = 1e-12;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        // The file keeps any value that is not finite as null.
+        if (!std::isfinite(kept[i]) || !std::isfinite(again[i])) {
+            if (std::isfinite(kept[i]) || std::isfinite(again[i])) return false;
+            continue;
+        }
+        const double apart = std::fabs(kept[i] - again[i]);
+        if (!(kept[i] == again[i] || apart <= kDigits * std::max(std::fabs(kept[i]), std::fabs(again[i])) ||
+              apart <= kOfSize * size))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool FiguresFollowFromCells(const block::BlockModel& model) {
+    const std::vector<double> kept = KeptValues(model);
+    return Agree(kept, Recalculated(model)) || Agree(kept, Recalculated(BeforeRepairs(model)));
+}
 
 QByteArray DesignToJson(const Design& design) {
     const block::BlockModel& m = design.model;
@@ -159,9 +279,14 @@ QByteArray DesignToJson(const Design& design) {
     summary["perHouseValid"] = m.summary.perHouseValid;
     figures["summary"] = summary;
     const QJsonObject root{
-        {"format", kFormatName}, {"version", kDesignFormatVersion},           {"name", design.name},
-        {"notes", design.notes}, {"scale", block::ShownScale(m.scaleFactor)}, {"cells", cells},
+        {"format", kFormatName},
+        {"version", kDesignFormatVersion},
+        {"name", design.name},
+        {"notes", design.notes},
+        {"scale", block::ShownScale(m.scaleFactor)},
+        {"cells", cells},
         {"figures", figures},
+        {"digest", KeptDigest(m)},
     };
     QJsonObject withNorms = root;
     QJsonArray norms;
@@ -186,7 +311,7 @@ QByteArray DesignToJson(const Design& design) {
     return QJsonDocument(withNorms).toJson(QJsonDocument::Indented);
 }
 
-Status DesignFromJson(const QByteArray& json, Design& design) {
+Status DesignFromJson(const QByteArray& json, Design& design, FiguresRead* figuresRead) {
     if (json.trimmed().isEmpty()) return Refuse("the file is empty");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -210,6 +335,8 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     if (version.toDouble() >= 2 && root.contains("prices")) rootKeys << "prices";
     // Placements came with version 2; a file without one is not placed.
     if (root.contains("placement") && version.toDouble() >= 2) rootKeys << "placement";
+    // The digest came with version 3; a file without one is checked against its cells.
+    if (root.contains("digest") && version.toDouble() >= 3) rootKeys << "digest";
     if (Status wrong = ExactKeys(root, rootKeys, Message::Text("the design")); !wrong.ok()) return wrong;
     block::Norms norms;
     if (root.contains("norms")) {
@@ -325,6 +452,14 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     model.summary.perHouseValid = summary.value("perHouseValid").toBool();
     model.scaleFactor = block::ScaleFactorOf(scale.toInt());
     model.cornerClearance = 5;
+    if (root.contains("digest") && !root.value("digest").isString()) return Refuse("\"digest\" must be a text");
+    // Figures a file keeps but its cells do not give were changed with or
+    // after the cells: shown, they would say what the cells do not hold.
+    FiguresRead how = FiguresRead::kAsKept;
+    if (root.value("digest").toString() != KeptDigest(model) && !FiguresFollowFromCells(model)) {
+        model = Recalculated(model);
+        how = FiguresRead::kRecalculated;
+    }
 
     design.name = root.value("name").toString();
     design.notes = root.value("notes").toString();
@@ -332,10 +467,11 @@ Status DesignFromJson(const QByteArray& json, Design& design) {
     design.norms = norms;
     design.prices = prices;
     design.placement = placement;
+    if (figuresRead) *figuresRead = how;
     return Status::Ok();
 }
 
-Status ReadDesignFile(const QString& path, Design& design) {
+Status ReadDesignFile(const QString& path, Design& design, FiguresRead* figures) {
     auto refuse = [&path](Message why) { return Status::Error(Code::kNotOpened, {Verbatim(path), std::move(why)}); };
     const QFileInfo info(path);
     if (info.isDir()) return refuse(Message::Text("it is a folder"));
@@ -347,7 +483,7 @@ Status ReadDesignFile(const QString& path, Design& design) {
     const QByteArray bytes = file.read(kLargestDesignBytes + 1);
     if (file.error() != QFileDevice::NoError) return refuse(Verbatim(file.errorString()));
     if (bytes.size() > kLargestDesignBytes) return refuse(Message::Text("it is far larger than any design"));
-    const Status status = DesignFromJson(bytes, design);
+    const Status status = DesignFromJson(bytes, design, figures);
     if (!status.ok()) return refuse(status.error());
     return Status::Ok();
 }

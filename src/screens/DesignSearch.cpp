@@ -1,6 +1,7 @@
 #include "screens/DesignSearch.h"
 
 #include "block/BlockValues.h"
+#include "optimise/SearchModule.h"
 #include "screens/NumberText.h"
 
 namespace screens {
@@ -29,6 +30,7 @@ Status DesignSearch::Start(const BlockScreen& screen, const std::vector<Range>& 
     Cancel();
     Wait();
     if (ranges.empty()) return Status::Error(Message::Text("Give at least one input to vary."));
+    if (const Status opened = optimise::plugin::Open(); !opened.ok()) return opened;
     std::vector<optimise::Dimension> dimensions;
     for (const Range& r : ranges) {
         std::string text = std::string(1, BlockScreen::kColumnNames[r.side - 1]) + std::to_string(r.row) + "=" +
@@ -60,8 +62,8 @@ Status DesignSearch::Start(const BlockScreen& screen, const std::vector<Range>& 
     worker_ = std::thread([this, front, budget, seed] {
         const optimise::SearchOptions options{budget, seed, 1};
         const optimise::Progress progress = [this](std::uint64_t done, std::uint64_t) { done_.store(done); };
-        result_ = front ? optimise::FindFront(*problem_, options, progress, stop_)
-                        : optimise::FindBest(*problem_, options, progress, stop_);
+        result_ = front ? optimise::plugin::FindFront(*problem_, options, progress, stop_)
+                        : optimise::plugin::FindBest(*problem_, options, progress, stop_);
         done_.store(result_.evaluations);
         running_.store(false);
     });

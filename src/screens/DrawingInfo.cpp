@@ -8,6 +8,7 @@
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
 #include "blockplan/BlockPlan.h"
+#include "blockplan/PlanFrame.h"
 #include "screens/BlockScreen.h"
 #include "screens/NetworksScreen.h"
 
@@ -54,12 +55,19 @@ DrawingInfo BlockDrawingInfo(const BlockScreen& screen) {
             info.figures.emplace_back(QStringLiteral("%1 (%2)").arg(figure.caption, figure.unit),
                                       screen.Label(figure.key));
     info.title = screen.DesignName();
+    const canvas::Canvas& picture = screen.Picture1();
+    const auto [width, height] =
+        blockplan::WholePlanCanvas(screen.Model(), picture.ScaleWidth(), picture.ScaleHeight());
+    if (width > picture.ScaleWidth() || height > picture.ScaleHeight()) info.wholeMm = QSizeF(width, height);
+    for (double factor : {block::kScaleFactor1000, block::kScaleFactor2500})
+        info.scaleNumbers.push_back(QString::fromLatin1(blockplan::ScaleCaption(factor)).toDouble());
     return info;
 }
 
-DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen) {
+DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen, const QString& designName) {
     const networks::NetworkModel& model = screen.Model();
     DrawingInfo info;
+    info.title = designName;
     info.scaleNumber = model.ScaleNumber();
     info.scaleText = ScaleText(QString::fromStdString(model.schaal()));
     info.metresPerMm = model.ScaleDivisor();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -29,13 +30,21 @@ struct DrawingInfo {
     std::vector<std::pair<QString, QString>> figures;
     // The levels drawn, by legend name, in their drawn colour.
     std::vector<std::pair<QString, canvas::Colour>> legend;
+    // The canvas, in canvas millimetres, that holds the whole plan at its
+    // scale; a file is drawn afresh on it where it is larger than the
+    // screen's. Empty when the screen's canvas does.
+    QSizeF wholeMm;
+    // The N of every scale 1 : N the screen offers, smallest first: where
+    // a sheet does not fit its paper, another may.
+    std::vector<double> scaleNumbers;
 };
 
 // The block plan as its screen shows it: the figures are the summary
 // labels' texts, figures sharing a report caption on one line, then the
 // density figures and the main balance figures that have a value.
 DrawingInfo BlockDrawingInfo(const BlockScreen& screen);
-// The networks drawing with a legend of the ticked levels it draws.
-DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen);
+// The networks drawing with a legend of the ticked levels it draws, titled
+// with the name of the design whose block it is seated on.
+DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen, const QString& designName = {});
 
 }  // namespace screens

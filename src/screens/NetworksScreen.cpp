@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "gis/GisFile.h"
+#include "gis/GisModule.h"
 #include "networkplan/NetworkPlan.h"
 #include "site/NetworkFeatures.h"
 
@@ -176,7 +176,7 @@ Status NetworksScreen::ExportGis(const QString& path, const std::optional<site::
     if (!format)
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
-    return gis::WriteGisFile(path.toStdString(), site::NetworkLayers(model_, canvas_), placement, *format);
+    return gis::plugin::WriteGisFile(path.toStdString(), site::NetworkLayers(model_, canvas_), placement, *format);
 }
 
 }  // namespace screens

@@ -17,13 +17,16 @@ namespace {
 char AsciiFor(char32_t code) {
     if (code < 0x80) return static_cast<char>(code);
     switch (code) {
+        // The locales that write the Arabic decimal separator with their own
+        // digits write a point with ASCII ones (as ar_AE and ur_PK do), and
+        // so does a spreadsheet set to them.
         case 0x066B:  // Arabic decimal separator
+        case 0xFF0E:  // fullwidth full stop
+            return '.';
+        case 0x066C:  // Arabic thousands separator
         case 0x060C:  // Arabic comma
         case 0xFF0C:  // fullwidth comma
             return ',';
-        case 0x066C:  // Arabic thousands separator
-        case 0xFF0E:  // fullwidth full stop
-            return '.';
         case 0x066A:  // Arabic percent sign
             return '%';
         case 0x2212:  // minus sign

@@ -61,8 +61,9 @@ using BitmapWriter = std::function<Status(const canvas::Canvas& canvas, const QS
 // A text as one byte per character. Characters that some locales use in
 // numbers become their ASCII counterparts (dashes and minus signs '-',
 // unusual spaces ' ', decimal digits of any script '0'..'9', the Arabic
-// decimal separator ','); invisible direction marks are dropped; anything
-// else outside ASCII becomes '?'.
+// decimal separator '.'); invisible direction marks are dropped; anything
+// else outside ASCII becomes '?'. A decimal separator that is ASCII stays
+// the locale's own.
 QByteArray ToReportAscii(const QString& text);
 
 // The 49 report lines of one block save, each ended by CR LF. A tab, line

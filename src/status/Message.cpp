@@ -52,12 +52,17 @@ constexpr std::array kTemplates = {
     // A reason, then what the failure left behind.
     Template{Code::kReasonAndUndo, QT_TRANSLATE_NOOP("Messages", "%1; %2")},
 
-    Template{Code::kTooManyBytes, QT_TRANSLATE_NOOP("Messages", "it is %1 bytes, far larger than any design")},
+    Template{Code::kTooManyBytes,
+             QT_TRANSLATE_NOOP("Messages", "it is %1 bytes, more than the 1 MiB (1048576 bytes) a design may hold")},
     Template{Code::kInvalidJson, QT_TRANSLATE_NOOP("Messages", "it is not valid JSON (%1 at byte %2)")},
     Template{Code::kNewerVersion,
              QT_TRANSLATE_NOOP("Messages", "it was written in format version %1, newer than this Gridvale reads (%2)")},
     Template{Code::kControlCharacter,
              QT_TRANSLATE_NOOP("Messages", "a text holds a control character that is not escaped (byte %1)")},
+    Template{Code::kNotJsonNumber,
+             QT_TRANSLATE_NOOP("Messages",
+                               "\"%1\" at byte %2 is not a JSON number (a digit must stand on both sides "
+                               "of a decimal point, and no number starts with + or a needless 0)")},
     Template{Code::kEntryTwice, QT_TRANSLATE_NOOP("Messages", "the entry \"%1\" appears twice in one object")},
     Template{Code::kEntryMissing, QT_TRANSLATE_NOOP("Messages", "%1 lacks \"%2\"")},
     Template{Code::kEntryUnknown, QT_TRANSLATE_NOOP("Messages", "%1 has an unknown entry \"%2\"")},
@@ -79,6 +84,10 @@ constexpr std::array kTemplates = {
              QT_TRANSLATE_NOOP("Messages", "summary figure \"%1\" must be a number or null")},
     Template{Code::kPriceNotNumberOrNull, QT_TRANSLATE_NOOP("Messages", "price \"%1\" must be a number or null")},
     Template{Code::kPriceNamed, QT_TRANSLATE_NOOP("Messages", "price \"%1\"")},
+    Template{Code::kFiguresRecalculated,
+             QT_TRANSLATE_NOOP("Messages",
+                               "The figures kept in %1 do not follow from its cells: the file was changed after it "
+                               "was saved. They are recalculated from its typed cells.")},
 
     Template{Code::kTargetBetween, QT_TRANSLATE_NOOP("Messages", "target %1 to %2")},
     Template{Code::kTargetAtLeast, QT_TRANSLATE_NOOP("Messages", "target at least %1")},
@@ -157,9 +166,27 @@ constexpr std::array kTemplates = {
              QT_TRANSLATE_NOOP("Messages",
                                "--dpi %1 sets the resolution of a PNG or BMP drawing, and there is none; add --plan or "
                                "--chart FILE.png or leave --dpi out")},
+    Template{Code::kOutNameMustEnd,
+             QT_TRANSLATE_NOOP("Messages", "--out %1: the name must end in %2, or name a device such as /dev/null")},
+    Template{Code::kStandardOutputNotWritten,
+             QT_TRANSLATE_NOOP("Messages", "standard output could not be written: %1")},
+    Template{Code::kGeoJsonWithoutPlacement,
+             QT_TRANSLATE_NOOP("Messages",
+                               "--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on "
+                               "its site; %2")},
     Template{Code::kPictureTooLarge,
              QT_TRANSLATE_NOOP("Messages",
                                "the picture would be %1 x %2 pixels, more than %3 a side; choose a lower resolution")},
+    Template{Code::kGisNotAvailable,
+             QT_TRANSLATE_NOOP("Messages", "GIS files and coordinate systems are not available: %1")},
+    Template{Code::kSearchNotAvailable,
+             QT_TRANSLATE_NOOP("Messages", "The search for the best designs is not available: %1")},
+    Template{Code::kThreeDViewNotAvailable, QT_TRANSLATE_NOOP("Messages", "The 3D view is not available: %1")},
+    Template{
+        Code::kSheetDoesNotFit,
+        QT_TRANSLATE_NOOP("Messages", "the plan takes %1 x %2 mm of paper at %3, and %4 leaves %5 x %6 mm for it; %7")},
+    Template{Code::kSheetFitsOnPaper, QT_TRANSLATE_NOOP("Messages", "it fits on %1")},
+    Template{Code::kSheetFitsAtScale, QT_TRANSLATE_NOOP("Messages", "at %1 it fits on %2")},
     Template{Code::kPlacementExpected,
              QT_TRANSLATE_NOOP("Messages", "'%1': expected EPSG:CODE,X,Y or EPSG:CODE,X,Y,ROTATION")},
     Template{Code::kPlacementNotNumber, QT_TRANSLATE_NOOP("Messages", "the %1 \"%2\" is not a number")},
@@ -172,6 +199,9 @@ constexpr std::array kTemplates = {
         Code::kPlacementNotObject,
         QT_TRANSLATE_NOOP("Messages",
                           "\"placement\" must hold \"crs\" as EPSG:CODE and \"x\", \"y\" and \"rotation\" as numbers")},
+    Template{
+        Code::kCrsNotCode,
+        QT_TRANSLATE_NOOP("Messages", "\"placement\" must hold \"crs\" as EPSG: and a code, nothing more, not \"%1\"")},
     Template{
         Code::kPlacementOutsideArea,
         QT_TRANSLATE_NOOP("Messages", "the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4")},

@@ -53,6 +53,7 @@ enum class Code {
     kInvalidJson,
     kNewerVersion,
     kControlCharacter,
+    kNotJsonNumber,
     kEntryTwice,
     kEntryMissing,
     kEntryUnknown,
@@ -70,6 +71,8 @@ enum class Code {
     kSummaryNotNumberOrNull,
     kPriceNotNumberOrNull,
     kPriceNamed,
+    // A design whose kept figures did not follow from its cells.
+    kFiguresRecalculated,
 
     // A figure's target.
     kTargetBetween,
@@ -131,9 +134,21 @@ enum class Code {
     kCloudWithoutChart,
     kDpiOutOfRange,
     kDpiWithoutPicture,
+    kOutNameMustEnd,
+    kStandardOutputNotWritten,
+    kGeoJsonWithoutPlacement,
 
     // A picture at a resolution.
     kPictureTooLarge,
+
+    // A part of the program opened on first use that could not be opened.
+    kGisNotAvailable,
+    kSearchNotAvailable,
+    kThreeDViewNotAvailable,
+    // A sheet on its paper.
+    kSheetDoesNotFit,
+    kSheetFitsOnPaper,
+    kSheetFitsAtScale,
 
     // Placing the plan on its site.
     kPlacementExpected,
@@ -142,6 +157,7 @@ enum class Code {
     kCrsUnknown,
     kCrsNotProjected,
     kPlacementNotObject,
+    kCrsNotCode,
     kPlacementOutsideArea,
 
     kEnd

@@ -127,10 +127,11 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportButton->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), screen_.DesignPath()}; });
-    exportButton->AddFileEntry(tr("GIS\u2026"), QStringLiteral("gpkg"),
+    exportButton->AddFileEntry(tr("&GIS\u2026"), QStringLiteral("gpkg"),
                                tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
                                [this](const QString& path) { return screen_.ExportGis(path); });
-    exportButton->AddFileEntry(tr("3D\u2026"), QStringLiteral("glb"), tr("Binary glTF (*.glb);;CityJSON (*.city.json)"),
+    exportButton->AddFileEntry(tr("&3D\u2026"), QStringLiteral("glb"),
+                               tr("Binary glTF (*.glb);;CityJSON (*.city.json)"),
                                [this](const QString& path) { return screen_.ExportMassing(path); });
     exportMenu_ = exportButton->menu();
 
@@ -332,10 +333,14 @@ void BlockWindow::BuildMenus() {
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] {
         recentMenu_->clear();
         const QStringList recent = QSettings().value(QStringLiteral("recentDesigns")).toStringList();
-        for (const QString& path : recent)
-            recentMenu_->addAction(QDir::toNativeSeparators(path), this, [this, path] {
+        // Numbered for their key letters; an "&" in a path is the path's own.
+        int n = 0;
+        for (const QString& path : recent) {
+            const QString shown = QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QLatin1String("&&"));
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(QString::number(++n), shown), this, [this, path] {
                 if (MaySetDesignAside()) OpenDesign(path);
             });
+        }
         recentMenu_->setEnabled(true);
         if (recent.isEmpty()) recentMenu_->addAction(tr("(none)"))->setEnabled(false);
     });
@@ -366,7 +371,7 @@ void BlockWindow::BuildMenus() {
             if (dialog.exec() != QDialog::Accepted) return;
             Act(tr("Prices"), [this, &dialog] { screen_.SetPrices(dialog.prices()); });
         });
-        edit->addAction(tr("&Place on Site..."), this, [this] {
+        edit->addAction(tr("Place on &Site..."), this, [this] {
             // Each OK that places is one step; a refused text changes nothing.
             PlaceOnSiteDialog dialog(
                 screen_.Placement(), screen_.Numbers().locale(),
@@ -411,6 +416,10 @@ void BlockWindow::BuildMenus() {
         });
         view->addAction(tr("&3D"), QKeySequence(Qt::CTRL | Qt::Key_3), this, [this] {
             if (massingWindow_ == nullptr) {
+                if (const screens::Status opened = MassingWindow::Open(); !opened.ok()) {
+                    ShowStatus(opened);
+                    return;
+                }
                 massingWindow_ = new MassingWindow(
                     screen_, [this](const screens::Status& status) { ShowStatus(status); }, this);
             } else if (!massingWindow_->isVisible()) {
@@ -477,12 +486,16 @@ bool BlockWindow::NewDesign() {
 }
 
 bool BlockWindow::OpenDesign(const QString& path) {
-    const screens::Status status = screen_.OpenDesign(path);
+    screens::FiguresRead figures = screens::FiguresRead::kAsKept;
+    const screens::Status status = screen_.OpenDesign(path, &figures);
     if (!status.ok()) {
         ShowMessage(status.error());
         return false;
     }
     undo_.clear();
+    // Recalculated, the window no longer shows what the file holds: closing
+    // asks to save, so the file can get figures that follow from its cells.
+    if (figures == screens::FiguresRead::kRecalculated) undo_.resetClean();
     AddRecent(path);
     ShowStatus(screens::Status::Ok());
     UpdateTitle();

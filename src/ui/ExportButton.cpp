@@ -95,9 +95,12 @@ ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWi
     setText(tr("Export"));
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
-    for (const char* ending : {"pdf", "svg", "png", "dxf"}) {
+    // Each with a key letter of its own, beside the entries a window adds.
+    const std::pair<const char*, QString> entries[] = {
+        {"pdf", tr("&PDF\u2026")}, {"svg", tr("&SVG\u2026")}, {"png", tr("P&NG\u2026")}, {"dxf", tr("&DXF\u2026")}};
+    for (const auto& [ending, text] : entries) {
         const QString name = QString::fromLatin1(ending);
-        QAction* action = menu->addAction(tr("%1\u2026").arg(name.toUpper()));
+        QAction* action = menu->addAction(text);
         action->setObjectName(QStringLiteral("export-") + name);
         connect(action, &QAction::triggered, this, [this, name] { Export(name); });
     }
@@ -109,6 +112,9 @@ ExportButton::ExportButton(const canvas::Canvas* canvas, DrawingSource info, QWi
                    QMessageBox::warning(window(), QStringLiteral("Gridvale"), ShownMessage(message));
                },
                [this](int suggested) { return AskResolution(window(), suggested); });
+    SetQuestion([this](const QString& question) {
+        return QMessageBox::question(window(), QStringLiteral("Gridvale"), question) == QMessageBox::Yes;
+    });
 }
 
 void ExportButton::SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures,
@@ -142,8 +148,30 @@ void ExportButton::Export(const QString& ending) {
     if (!path.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive)) path += QLatin1Char('.') + ending;
     RememberExportFolder(path);
 
-    const screens::Status status = render::ExportDrawing(*canvas_, info_(), path, options);
+    const screens::DrawingInfo info = info_();
+    if (ending == QLatin1String("pdf") && !PaperHoldsPlan(info, path, options)) return;
+    const screens::Status status = render::ExportDrawing(*canvas_, info, path, options);
     if (!status.ok()) failures_(status.error());
+}
+
+bool ExportButton::PaperHoldsPlan(const screens::DrawingInfo& info, const QString& path,
+                                  render::ExportOptions& options) {
+    canvas::Canvas fresh(0, 0);
+    const canvas::Canvas& canvas = render::CanvasToExport(*canvas_, info, render::DrawingFormat::Pdf, options, fresh);
+    const render::SheetFit fit = render::PdfSheetFit(canvas, info, options);
+    if (fit.fits) return true;
+    // Another paper at the same scale is taken when the user says so; a
+    // scale is the screen's to change.
+    if (fit.paper && !fit.scaleNumber &&
+        question_(tr("%1\n\nExport on that paper instead?").arg(ShownMessage(fit.why)))) {
+        options.paper = fit.paper->paper;
+        options.landscape = fit.paper->landscape;
+        return true;
+    }
+    if (!fit.paper || fit.scaleNumber)
+        failures_(status::Message::Of(status::Code::kNotWritten,
+                                      {screens::Verbatim(QDir::toNativeSeparators(path)), fit.why}));
+    return false;
 }
 
 QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, const QString& filter,
@@ -151,7 +179,9 @@ QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, 
     QAction* action = menu()->addAction(text);
     action->setObjectName(QStringLiteral("export-") + ending);
     connect(action, &QAction::triggered, this,
-            [this, text, ending, filter, write] { ExportFile(text, ending, filter, write); });
+            [this, caption = QString(text).remove(QLatin1Char('&')), ending, filter, write] {
+                ExportFile(caption, ending, filter, write);
+            });
     return action;
 }
 

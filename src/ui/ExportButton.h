@@ -35,6 +35,8 @@ public:
     using FailureSink = std::function<void(const status::Message&)>;
     // Dots per inch of a PNG, offered the default; nothing when cancelled.
     using ResolutionChooser = std::function<std::optional<int>(int)>;
+    // A question put to the user, true for yes.
+    using Question = std::function<bool(const QString&)>;
     // The design the drawing belongs to: its name and its file, each
     // empty when it has none.
     struct Design {
@@ -48,6 +50,9 @@ public:
     // Replaces the dialogs; without a resolution chooser a PNG takes
     // render::kDefaultDpi unasked.
     void SetDialogs(FileChooser files, PaperChooser paper, FailureSink failures, ResolutionChooser resolution = {});
+    // Replaces the question asked when a PDF's paper does not hold the
+    // plan and another paper would: whether to take that one instead.
+    void SetQuestion(Question question) { question_ = std::move(question); }
     void SetDesign(DesignSource design) { design_ = std::move(design); }
     // The name the file dialog offers for an ending, e.g. "/designs/Oost.pdf".
     QString SuggestedPath(const QString& ending) const;
@@ -59,19 +64,25 @@ public:
 
     // One more entry for files the drawing alone does not make: the file
     // dialog with filter, offering the ending, then write; a name with none
-    // of the filter's endings takes ending.
+    // of the filter's endings takes ending. text marks its key letter with
+    // "&", which the dialog's caption leaves out.
     using FileWriter = std::function<screens::Status(const QString&)>;
     QAction* AddFileEntry(const QString& text, const QString& ending, const QString& filter, FileWriter write);
     // Runs such an entry, as its click does.
     void ExportFile(const QString& caption, const QString& ending, const QString& filter, const FileWriter& write);
 
 private:
+    // Whether the PDF's paper holds the plan, or the user takes the paper
+    // that does into options; else says why and what would fit.
+    bool PaperHoldsPlan(const screens::DrawingInfo& info, const QString& path, render::ExportOptions& options);
+
     const canvas::Canvas* canvas_;
     DrawingSource info_;
     FileChooser files_;
     PaperChooser paper_;
     FailureSink failures_;
     ResolutionChooser resolution_;
+    Question question_;
     DesignSource design_;
     std::function<void(canvas::Canvas&)> redraw_;
 };

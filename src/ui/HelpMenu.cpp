@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/Translation.h"
 #include "ui/WindowFit.h"
 
 namespace ui {
@@ -28,9 +30,10 @@ void CollectShortcuts(const QMenu* menu, QList<QPair<QString, QString>>& out) {
         if (action->menu() != nullptr) {
             CollectShortcuts(action->menu(), out);
         } else if (!action->shortcut().isEmpty()) {
-            QString name = action->text();
-            name.remove(QLatin1Char('&'));
-            out.append({name, action->shortcut().toString(QKeySequence::NativeText)});
+            // The icon text is the action's name without its key letter and
+            // dots, and stays when a text such as "Undo Norms" follows the
+            // window's history.
+            out.append({action->iconText(), action->shortcut().toString(QKeySequence::NativeText)});
         }
     }
 }
@@ -45,7 +48,8 @@ void ShowGuide(QMainWindow* window) {
         auto* browser = new QTextBrowser(guide);
         browser->setOpenExternalLinks(true);
         browser->setSearchPaths({QStringLiteral(":/docs")});
-        browser->setSource(QUrl(QStringLiteral("qrc:/docs/user-guide.md")), QTextDocument::MarkdownResource);
+        browser->setSource(QUrl(QLatin1String("qrc") + UserGuidePath(InstalledLanguage())),
+                           QTextDocument::MarkdownResource);
         auto* layout = new QVBoxLayout(guide);
         layout->addWidget(browser);
         guide->resize(900, 700);
@@ -83,6 +87,11 @@ void ShowShortcuts(QMainWindow* window) {
 
 }  // namespace
 
+QString UserGuidePath(const QString& language) {
+    const QString translated = QStringLiteral(":/docs/user-guide.%1.md").arg(language);
+    return QFile::exists(translated) ? translated : QStringLiteral(":/docs/user-guide.md");
+}
+
 QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
     QList<QPair<QString, QString>> out;
     for (const QAction* action : window->menuBar()->actions())
@@ -91,7 +100,18 @@ QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window) {
     out.append({Tr("Take the typed value over, as leaving the cell does"), Tr("Enter")});
     out.append({Tr("Zoom the plan view in or out"), Tr("Ctrl++, Ctrl+-, mouse wheel")});
     out.append({Tr("Fit the plan view"), Tr("Ctrl+0")});
-    out.append({Tr("Close the plan view or the density chart"), Tr("Esc, Ctrl+W")});
+    // The 3D view's keys, in the order of its View menu; it is made at
+    // first use, so its menus are not there to be read.
+    const QString threeD[] = {Tr("3D view: Plan"),           Tr("3D view: From the South"),
+                              Tr("3D view: From the North"), Tr("3D view: From the East"),
+                              Tr("3D view: From the West"),  Tr("3D view: Bird's Eye")};
+    int key = Qt::Key_1;
+    for (const QString& name : threeD)
+        out.append({name, QKeySequence(Qt::ALT | Qt::Key(key++)).toString(QKeySequence::NativeText)});
+    out.append({Tr("3D view: orbit"), Tr("Drag")});
+    out.append({Tr("3D view: pan"), Tr("Ctrl+drag")});
+    out.append({Tr("3D view: zoom"), Tr("Mouse wheel")});
+    out.append({Tr("Close the plan view, the density chart or the 3D view"), Tr("Esc, Ctrl+W")});
     return out;
 }
 

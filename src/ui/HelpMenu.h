@@ -12,9 +12,14 @@ namespace ui {
 // About Qt.
 void AddHelpMenu(QMainWindow* window);
 
-// Every shortcut of the window's menus, as (action, keys) in menu order,
-// followed by the keys of the screens themselves.
+// Every shortcut of the window's menus, as (action's name, keys) in menu
+// order, followed by the keys of the screens and of the views they open
+// (the plan view, the 3D view).
 QList<QPair<QString, QString>> KeyboardShortcuts(const QMainWindow* window);
+
+// The user guide Help shows in language ("en", "nl"), as a resource path;
+// the English one for a language it is not written in.
+QString UserGuidePath(const QString& language);
 
 // The About box's text: name, version of this build, licence.
 QString AboutText();

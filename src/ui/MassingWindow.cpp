@@ -5,25 +5,44 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
-#include <QQuickItem>
-#include <QQuickWidget>
 #include <QVector3D>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
+#include "modules/Module.h"
 #include "screens/AtomicFile.h"
 #include "ui/WindowFit.h"
 #include "ui/WindowMenus.h"
+#include "view3d/QuickView.h"
 
 namespace ui {
 
+namespace {
+
+modules::Opened OpenView() {
+    return modules::Open({"libgridvale_view3d.so", "gridvale_view3d_functions", sizeof(view3d::QuickViewFunctions)});
+}
+
+const view3d::QuickViewFunctions& View() {
+    const void* functions = OpenView().functions;
+    assert(functions != nullptr && "MassingWindow::Open() first");
+    return *static_cast<const view3d::QuickViewFunctions*>(functions);
+}
+
+}  // namespace
+
+screens::Status MassingWindow::Open() {
+    const modules::Opened opened = OpenView();
+    if (opened.functions != nullptr) return screens::Status::Ok();
+    return screens::Status::Error(status::Code::kThreeDViewNotAvailable, {status::Message::Verbatim(opened.error)});
+}
+
 MassingWindow::MassingWindow(const screens::BlockScreen& screen, std::function<void(const screens::Status&)> report,
                              QWidget* parent)
-    : QMainWindow(parent, Qt::Window), screen_(screen), report_(std::move(report)) {
+    : QMainWindow(parent, Qt::Window), screen_(screen), report_(std::move(report)), view_(View()) {
     setWindowTitle(tr("3D View"));
-    quick_ = new QQuickWidget(this);
-    quick_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    quick_->setSource(QUrl(QStringLiteral("qrc:/massing/MassingView.qml")));
+    quick_ = view_.create(this);
     setCentralWidget(quick_);
     resize(900, 650);
     FitWhenShown(this);
@@ -60,7 +79,7 @@ void MassingWindow::DesignChanged() {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(shown_.glb) != shown_.glb.size()) return;
     file.close();
-    QQuickItem* root = quick_->rootObject();
+    QObject* root = view_.root(quick_);
     if (root == nullptr) return;
     const double width = shown_.east - shown_.west, depth = shown_.north - shown_.south;
     root->setProperty("centre", QVector3D(static_cast<float>((shown_.west + shown_.east) / 2), 0,
@@ -71,12 +90,12 @@ void MassingWindow::DesignChanged() {
 }
 
 void MassingWindow::ShowView(const QString& name) {
-    if (QQuickItem* root = quick_->rootObject())
+    if (QObject* root = view_.root(quick_))
         QMetaObject::invokeMethod(root, "showView", Q_ARG(QVariant, QVariant(name)));
 }
 
 QImage MassingWindow::Picture() {
-    return quick_->grabFramebuffer();
+    return view_.picture(quick_);
 }
 
 }  // namespace ui

@@ -6,17 +6,24 @@
 
 #include "screens/BlockScreen.h"
 
-class QQuickWidget;
+namespace view3d {
+struct QuickViewFunctions;
+}
 
 namespace ui {
 
 // View > 3D: the block's massing, drawn by Qt Quick 3D from the very glTF
 // Export > 3D writes (loaded from a temporary file), so there is one
 // geometry path. Drag to orbit, Ctrl+drag to pan, wheel to zoom; presets in
-// its View menu.
+// its View menu. Its Qt Quick widget comes from a module opened with the
+// first window (view3d/QuickView.h).
 class MassingWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Opens the module of the drawing unless it is open; or why it cannot
+    // be opened, naming it. A window needs it opened.
+    static screens::Status Open();
+
     MassingWindow(const screens::BlockScreen& screen, std::function<void(const screens::Status&)> report,
                   QWidget* parent = nullptr);
 
@@ -32,7 +39,8 @@ public:
 private:
     const screens::BlockScreen& screen_;
     std::function<void(const screens::Status&)> report_;
-    QQuickWidget* quick_ = nullptr;
+    const view3d::QuickViewFunctions& view_;
+    QWidget* quick_ = nullptr;
     QTemporaryDir files_;
     screens::BlockScreen::MassingScene shown_;
     int loads_ = 0;

@@ -35,6 +35,9 @@ QMenu* AddEditMenu(QMainWindow* window, QUndoStack& undo) {
     QAction* undoAction = undo.createUndoAction(window, Tr("&Undo"));
     undoAction->setShortcut(QKeySequence::Undo);
     QAction* redoAction = undo.createRedoAction(window, Tr("&Redo"));
+    // Their texts name the step ("Undo Norms"); their names stay.
+    undoAction->setIconText(Tr("Undo"));
+    redoAction->setIconText(Tr("Redo"));
     // Both of the usual keys for redo, on every desktop.
     redoAction->setShortcuts(
         WithKey(WithKey(QKeySequence::keyBindings(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),

@@ -478,6 +478,42 @@ TEST_F(ExportCommandLine, UnknownEndingOrPaperIsRefusedBeforeAnythingIsWritten) 
     }
 }
 
+// A PDF whose paper cannot hold the plan at its scale is a wrong command
+// line: refused before any drawing is written, with what would fit.
+TEST_F(ExportCommandLine, PaperThatCannotHoldThePlanIsRefusedBeforeAnyDrawingIsWritten) {
+    const QStringList longBlock{"block", "--edit", "W5=2", "--edit", "O5=2", "--edit", "W6=230"};
+    struct Case {
+        QStringList args;
+        int status;
+        const char* why;  // in the refusal; nothing for a file written
+    };
+    const Case cases[] = {
+        {{"--plan", "a.png", "--plan", "p.pdf"},
+         2,
+         "A4 portrait leaves 190 x 206 mm for it; at 1 : 2500 it fits on A3 portrait"},
+        {{"--scale", "--plan", "p.pdf", "--landscape"}, 2, "A4 landscape leaves"},
+        {{"--scale", "--plan", "p.pdf"},
+         2,
+         "at 1 : 2500, and A4 portrait leaves 190 x 206 mm for it; it fits on A3 portrait"},
+        {{"--plan", "p.pdf", "--paper", "A3"}, 2, "at 1 : 2500 it fits on A3 portrait"},
+        {{"--scale", "--plan", "p.pdf", "--paper", "A3"}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const QStringList args = longBlock + c.args;
+        SCOPED_TRACE(args.join(' ').toStdString());
+        for (const QString& file : QDir::current().entryList(QDir::Files)) QFile::remove(file);
+        const Outcome run = Gridvale(args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        if (c.why) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("p.pdf"))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.why))) << run.err.toStdString();
+            EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
+        } else {
+            EXPECT_TRUE(QFileInfo::exists(QStringLiteral("p.pdf")));
+        }
+    }
+}
+
 TEST_F(ExportCommandLine, DpiOutOfRangeOrWithoutAPictureIsRefused) {
     struct Case {
         QStringList args;

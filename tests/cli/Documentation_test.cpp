@@ -143,7 +143,7 @@ TEST(Documentation, ExitStatusIsTheSameRuleEverywhere) {
         return found;
     };
     const QMap<QString, QString> help = statuses(cli::UsageText());
-    EXPECT_EQ(help.keys(), (QStringList{"0", "1", "130", "2"}));
+    EXPECT_EQ(help.keys(), (QStringList{"0", "1", "130", "2", "3"}));
     for (const QString& command : cli::CommandNames()) EXPECT_EQ(statuses(*cli::CommandHelp(command)), help);
 
     const QString man = ManualPage();
@@ -166,7 +166,8 @@ TEST(Documentation, GuidesNameOnlyOptionsThatExist) {
     // The build tools' own, which the README's setup names.
     QSet<QString> known{"--help", "--version", "--build", "--install", "--prefix", "--chroot"};
     for (const QString& command : cli::CommandNames()) known += Set(cli::CommandOptions(command));
-    for (const char* guide : {"README.md", "docs/user-guide.md", "docs/density.md", "docs/optimise.md"}) {
+    for (const char* guide :
+         {"README.md", "docs/user-guide.md", "docs/user-guide.nl.md", "docs/density.md", "docs/optimise.md"}) {
         const QSet<QString> named = OptionsIn(Read(guide));
         EXPECT_FALSE(named.isEmpty()) << guide;
         for (const QString& option : named)

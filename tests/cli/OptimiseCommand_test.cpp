@@ -181,15 +181,64 @@ TEST(OptimiseCommand, ParetoFrontIsUnbeatenAndDrawn) {
     EXPECT_TRUE(chart.readAll().contains("best designs"));
 }
 
+// The readable front reads back as the numbers --json gives, however many
+// digits they take: its columns never run together.
+TEST(OptimiseCommand, ParetoTableReadsBackAsNumbers) {
+    const QStringList ranges = {"--vary", "W5=4:8:0.2", "--vary", "N5=4:8:0.2",
+                                "--vary", "W3=1:6:1",   "--vary", "N3=1:4:1"};
+    const QStringList goals = {"groengemiddeld", "prverharding", "fsi"};
+    const QStringList args =
+        QStringList{"optimise", "--pareto", "max:groengemiddeld,min:prverharding,max:fsi", "--budget", "1500"} +
+        kNorms + ranges;
+    const Outcome table = Gridvale(args);
+    ASSERT_EQ(table.status, 0) << table.err.toStdString();
+    const QJsonArray designs = Gridvale(args + QStringList{"--json"}).json()["designs"].toArray();
+    ASSERT_GE(designs.size(), 2);
+    const QStringList lines = table.out.split('\n');
+    ASSERT_TRUE(lines[0].startsWith("Front of ")) << table.out.toStdString();
+    const QStringList header{"W5", "N5", "W3", "N3"};
+    EXPECT_EQ(lines[1].split(' ', Qt::SkipEmptyParts), header + goals);
+    bool longNumbers = false;
+    for (qsizetype i = 0; i < designs.size(); ++i) {
+        const QStringList fields = lines[i + 2].split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(fields.size(), header.size() + goals.size()) << lines[i + 2].toStdString();
+        const QJsonObject design = designs[i].toObject();
+        for (qsizetype d = 0; d < header.size(); ++d)
+            EXPECT_EQ(fields[d], design["inputs"].toObject()[header[d]].toString());
+        for (qsizetype g = 0; g < goals.size(); ++g) {
+            const QString& field = fields[header.size() + g];
+            bool ok = false;
+            EXPECT_EQ(field.toDouble(&ok), design["values"].toObject()[goals[g]].toDouble()) << field.toStdString();
+            EXPECT_TRUE(ok) << field.toStdString();
+            longNumbers = longNumbers || field.size() >= 17;
+        }
+    }
+    // The case that ran together: numbers wider than a column of 18.
+    EXPECT_TRUE(longNumbers);
+}
+
+// No design meets the norms: nothing is written, and the status says so
+// whatever was asked for.
 TEST(OptimiseCommand, SaysWhenNoDesignMeetsTheNorms) {
     QTemporaryDir dir;
-    const QString file = dir.filePath("none.gridvale");
-    const Outcome run = Gridvale(
-        {"optimise", "--norm", "gsi=:0.01", "--vary", "W5=4:8:0.1", "--maximise", "fsi", "--save-design", file});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.err.contains("no design met the norms")) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("0 of them met the norms")) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(file));
+    const QString design = dir.filePath("none.gridvale"), csv = dir.filePath("none.csv"),
+                  chart = dir.filePath("none.svg");
+    const QStringList outputs[] = {
+        {"--save-design", design}, {"--out", csv}, {"--chart", chart}, {"--out", "-"}, {"--json"}, {},
+    };
+    for (const QStringList& output : outputs) {
+        SCOPED_TRACE(output.join(' ').toStdString());
+        const Outcome run = Gridvale(
+            QStringList{"optimise", "--norm", "gsi=:0.01", "--vary", "W5=4:8:0.1", "--maximise", "fsi"} + output);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_TRUE(run.err.contains("no design met the norms; nothing was written")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("0 of them met the norms")) << run.err.toStdString();
+        if (output.contains("--json"))
+            EXPECT_EQ(run.json()["found"], false) << run.out.toStdString();
+        else
+            EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 struct Refusal {

@@ -14,11 +14,14 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "CsvFields.h"
 #include "QtApp.h"
 #include "RunGridvale.h"
 #include "TestFiles.h"
+#include "block/BlockRows.h"
+#include "block/BlockValues.h"
 
 namespace {
 
@@ -194,6 +197,15 @@ TEST_F(Scripting, EachCommandLineHoldsToTheRules) {
         {{"block", "--open", ""}, 2, Out::Nothing, "--open '': the file name is empty"},
         {{"block", "--shapes", ""}, 2, Out::Nothing, "--shapes '': the file name is empty"},
         {{"sweep", "--vary", "W5=4:6:1", "--out", ""}, 2, Out::Nothing, "--out '': the file name is empty"},
+        {{"sweep", "--vary", "W5=4:6:1", "--out", "s.csv.gz"},
+         2,
+         Out::Nothing,
+         "--out s.csv.gz: the name must end in .csv or .zst (CSV compressed with zstd), or name a device"},
+        {{"sweep", "--vary", "W5=4:6:1", "--out", "s"}, 2, Out::Nothing, "--out s: the name must end in .csv or .zst"},
+        {{"optimise", "--vary", "W5=4:6:1", "--maximise", "fsi", "--out", "o.csv.zst"},
+         2,
+         Out::Nothing,
+         "--out o.csv.zst: the name must end in .csv, or name a device"},
         {{"compare", "a.gridvale", ""}, 2, Out::Nothing, "the file name is empty"},
 
         // 1: a file that could not be read or written, named with the reason.
@@ -244,10 +256,135 @@ TEST_F(Scripting, EachCommandLineHoldsToTheRules) {
         EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString();
     }
     // Nothing the refused and failed commands meant to write was left.
-    for (const char* name :
-         {"p.png", "p.pdf", "p.dxf", "p.svg", "p.bmp", "c.png", "c.pdf", "a.csv", "b.csv", "s.gridvale", "-"})
+    for (const char* name : {"p.png", "p.pdf", "p.dxf", "p.svg", "p.bmp", "c.png", "c.pdf", "a.csv", "b.csv",
+                             "s.gridvale", "s.csv.gz", "s", "o.csv.zst", "-"})
         EXPECT_FALSE(QFile::exists(name)) << name;
     EXPECT_TRUE(QFileInfo("plan").isFile());
+}
+
+// A mistake in any action is found before any action runs: an action that
+// writes (--save, --report) before it has written nothing, and nor has any
+// output.
+TEST_F(Scripting, ALateMistakeWritesNothing) {
+    struct Late {
+        QStringList args;
+        int status;
+        const char* says;
+    };
+    const QStringList sweep{"sweep", "--vary", "W5=4:6:1", "--out", "s.csv", "--chart", "c.png"};
+    const QStringList optimise{"optimise",   "--vary", "W5=4:6:1", "--maximise", "fsi",  "--save-design",
+                               "o.gridvale", "--out",  "o.csv",    "--chart",    "o.png"};
+    const Late cases[] = {
+        {{"block", "--save", "--edit", "W99=1"}, 2, "--edit W99=1: expected CELL=TEXT"},
+        {{"block", "--save", "--edit", "W5=abc"}, 2, "\"abc\" is not a number"},
+        {{"block", "--save", "--edit", "W5=1e12"}, 2, "is too large"},
+        {{"block", "--save", "--dblclick", "W99"}, 2, "--dblclick W99: expected CELL or CELL=TEXT"},
+        {{"block", "--save", "--plan", "p.pdf", "--leave", "X3"}, 2, "--leave X3: expected CELL"},
+        {{"block", "--save", "--norm", "bogus=1:2"}, 2, "bogus is no summary or density figure"},
+        {{"block", "--save", "--norm", "fsi=2:1"}, 2, "the minimum is larger than the maximum"},
+        {{"block", "--report", "r.xls", "--edit", "W8=1"}, 2, "W(8) is locked"},
+        {{"block", "--report", "-", "--edit", "W8=1"}, 2, "W(8) is locked"},
+        {{"block", "--save", "--save-design", "s.gridvale", "--shapes", "s.json", "--edit", "N30=1"}, 2, "locked"},
+        {{"block", "--save", "--open", "missing.gridvale"}, 1, "missing.gridvale could not be opened"},
+        {{"block", "--save", "--open", "bad.gridvale"}, 1, "bad.gridvale could not be opened"},
+        {{"block", "--save", "--chart", "c.png", "--cloud", "missing.csv"}, 1, "missing.csv"},
+        {{"block", "--save", "--chart", "c.png", "--cloud", "d1"}, 1, "d1"},
+        {{"block", "--save", "--plan", "p.pdf", "--plan", "p.geojson"}, 2, "--plan p.geojson: GeoJSON holds"},
+        {{"networks", "--save", "--plan", "n.geojson"},
+         2,
+         "needs a placement on its site; open a design that has one with --open"},
+        {{"networks", "--save", "--set", "W1=5"}, 2, "W(1) shows the block's mesh"},
+        {{"networks", "--save", "--set", "W2=abc"}, 2, "\"abc\" is not a number"},
+        {{"networks", "--save", "--set", "Z1=5"}, 2, "Z(1) is locked"},
+        {{"networks", "--save", "--check", "9"}, 2, "'9' is no level"},
+        {{"networks", "--save", "--press", "1:o1"}, 2, "level 1 has no \"o\" buttons"},
+        {{"networks", "--save", "--press", "2:x"}, 2, "expected N:B"},
+        {{"networks", "--save", "--plan", "n.png", "--label", "20"}, 2, "'20' is no level"},
+        {{"networks", "--save", "--edit", "W3=3"}, 2, "block actions come before the networks actions"},
+        {{"networks", "--open", "a.gridvale", "--save", "--set", "W2=x"}, 2, "\"x\" is not a number"},
+        {sweep + QStringList{"--edit", "W99=1"}, 2, "--edit W99=1"},
+        {sweep + QStringList{"--norm", "bogus=1:2"}, 2, "bogus is no summary"},
+        {sweep + QStringList{"--open", "missing.gridvale"}, 1, "missing.gridvale could not be opened"},
+        {optimise + QStringList{"--edit", "W8=1"}, 2, "W(8) is locked"},
+        {optimise + QStringList{"--open", "bad.gridvale"}, 1, "bad.gridvale could not be opened"},
+        {{"compare", "a.gridvale", "missing.gridvale"}, 1, "missing.gridvale could not be opened"},
+    };
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const Late& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QtMessages qt;
+        const Outcome run = Gridvale(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("gridvale: ") && run.err.contains(QLatin1String(c.says)))
+            << run.err.toStdString();
+        EXPECT_EQ(run.out, "");
+        // What a case wrote is named, and taken away for the next.
+        QStringList written;
+        for (const QString& name : QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (!before.contains(name)) written << name;
+        EXPECT_EQ(written, QStringList{});
+        for (const QString& name : written) QFile::remove(name);
+    }
+}
+
+// Random command lines of actions that write (--save, --report) among others:
+// with a mistake put anywhere in them nothing at all is written, and
+// without it the same line runs and writes.
+TEST(ScriptingRehearsal, AMistakeAnywhereWritesNothing) {
+    const QStringList mistakes[] = {
+        {"--edit", "W99=1"}, {"--edit", "W8=1"},       {"--edit", "N5=abc"},      {"--dblclick", "Z31"},
+        {"--leave", "Q1"},   {"--norm", "nosuch=1:2"}, {"--norm", "gsi=0.5:0.1"}, {"--open", "missing.gridvale"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        std::vector<QStringList> actions{{"--save"}};
+        const int count = 2 + pick(6);
+        for (int i = 0; i < count; ++i) {
+            int side = 0, row = 0;
+            do {
+                side = 1 + pick(4);
+                row = 1 + pick(30);
+            } while (!block::IsInputCell(side, row));
+            const QString cell = QChar::fromLatin1("WONZ"[side - 1]) + QString::number(row);
+            switch (pick(6)) {
+                case 0: actions.push_back({"--save"}); break;
+                case 1: actions.push_back({"--report", "r.xls"}); break;
+                case 2: actions.push_back({"--dblclick", cell}); break;
+                case 3: actions.push_back({"--scale"}); break;
+                default: actions.push_back({"--edit", cell + "=" + QString::number(1 + pick(400) / 10.0)});
+            }
+        }
+        if (pick(2) == 0) actions.push_back({"--plan", "p.png"});
+        const QStringList mistake = mistakes[pick(std::size(mistakes))];
+        const std::size_t at = 1 + static_cast<std::size_t>(pick(static_cast<int>(actions.size())));
+        QStringList right{"block"}, wrong{"block"};
+        for (std::size_t i = 0; i <= actions.size(); ++i) {
+            if (i == at) wrong << mistake;
+            if (i < actions.size()) {
+                right << actions[i];
+                wrong << actions[i];
+            }
+        }
+        SCOPED_TRACE(wrong.join(' ').toStdString());
+        const QString folder = dir.filePath(QString::number(seed));
+        ASSERT_TRUE(QDir().mkpath(folder + "/wrong") && QDir().mkpath(folder + "/right"));
+        QtMessages qt;
+        QDir::setCurrent(folder + "/wrong");
+        const Outcome refused = Gridvale(wrong);
+        EXPECT_EQ(refused.status, mistake.first() == "--open" ? 1 : 2) << refused.err.toStdString();
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        QDir::setCurrent(folder + "/right");
+        const Outcome ran = Gridvale(right);
+        EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+        EXPECT_TRUE(QFile::exists("01island.BMP") && QFile::exists("Allotments.xls"));
+        EXPECT_TRUE(qt.messages().isEmpty()) << qt.messages().join('\n').toStdString();
+    }
+    QDir::setCurrent(previous);
 }
 
 // The table's columns stay apart however wide their texts grow: each row
@@ -370,6 +507,50 @@ TEST_F(Scripting, CompareNamesItsColumnsAndShowsTheNorms) {
     // Without norms the section says so.
     ASSERT_EQ(Gridvale({"block", "--edit", "W3=4", "--save-design", "e/plain.gridvale"}).status, 0);
     EXPECT_TRUE(Gridvale({"compare", "d1/x.gridvale", "e/plain.gridvale"}).out.contains("Norms:\n  (none)\n"));
+}
+
+// The compare table's columns stay apart however large the figures grow:
+// each figure's row reads back as the numbers its CSV gives.
+TEST_F(Scripting, CompareTableReadsBackAsTheCsv) {
+    ASSERT_EQ(Gridvale({"block", "--open", GRIDVALE_SOURCE_DIR "/docs/example-prices.gridvale", "--edit", "W2=1000000",
+                        "--edit", "W6=100000", "--save-design", "big.gridvale"})
+                  .status,
+              0);
+    // Neither holds a norm, whose text would widen the columns.
+    const QStringList files{"d1/x.gridvale", "big.gridvale"};
+    QMap<QString, QStringList> csv;
+    for (const QString& line : Gridvale(QStringList{"compare"} + files + QStringList{"--csv"}).out.split("\r\n")) {
+        const std::vector<std::string> fields = CsvFields(line.toStdString());
+        if (fields.size() != 4) continue;
+        for (size_t f = 1; f < 4; ++f) csv[QString::fromStdString(fields[0])] << QString::fromStdString(fields[f]);
+    }
+    const QStringList table = Gridvale(QStringList{"compare"} + files).out.split('\n');
+    const QLocale locale;
+    int checked = 0, wide = 0;
+    for (const QString& line : table.mid(table.indexOf("Figures:") + 1)) {
+        const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+        if (fields.isEmpty()) continue;
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        ASSERT_TRUE(csv.contains(fields[0])) << line.toStdString();
+        for (qsizetype f = 1; f < 4; ++f) {
+            // A figure without a value is empty in the CSV and "-" in the table.
+            const QString& written = csv[fields[0]][f - 1];
+            if (written.isEmpty()) {
+                EXPECT_EQ(fields[f], "-") << line.toStdString();
+                continue;
+            }
+            bool ok = false;
+            const double shown = locale.toDouble(QString(fields[f]).remove('+'), &ok);
+            const double value = written.toDouble();
+            EXPECT_TRUE(ok) << line.toStdString();
+            EXPECT_NEAR(shown, value, 0.005 + 1e-12 * std::fabs(value)) << line.toStdString();
+            wide += fields[f].size() >= 14;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<int>(block::BlockValueKeys().size()));
+    // The figures that ran into their neighbours: wider than the narrowest column.
+    EXPECT_GT(wide, 0);
 }
 
 // Ctrl+C during a long sweep ends it with 130 and whole rows. The program

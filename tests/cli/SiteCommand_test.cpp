@@ -102,11 +102,12 @@ TEST(SiteCommand, AFileWithAFarPlacementOpensButPlacesNothing) {
     }
 }
 
-TEST(SiteCommand, GeoJsonWithoutAPlacementFailsNamingTheFile) {
+// A wrong command line: refused before anything runs.
+TEST(SiteCommand, GeoJsonWithoutAPlacementIsRefusedNamingTheFile) {
     QTemporaryDir dir;
     const QString geojson = QDir(dir.path()).filePath("site.geojson");
     const Outcome run = Gridvale({"block", "--plan", geojson});
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(geojson)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("needs a placement"))) << run.err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -149,9 +150,10 @@ TEST(SiteCommand, TheNetworksCommandPlacesItsLevelsAsTheDesignDoes) {
     ASSERT_FALSE(features.isEmpty());
     EXPECT_EQ(features.first().toObject().value("properties").toObject().value("layer").toString(),
               QStringLiteral("level_1"));
-    // Without a design there is no placement, and GeoJSON needs one.
+    // Without a design there is no placement, and GeoJSON needs one: the
+    // command line is refused.
     const Outcome unplaced = Gridvale({"networks", "--plan", QDir(dir.path()).filePath("bare.geojson")});
-    EXPECT_EQ(unplaced.status, 1);
+    EXPECT_EQ(unplaced.status, 2);
     EXPECT_TRUE(unplaced.err.contains(QStringLiteral("bare.geojson"))) << unplaced.err.toStdString();
 }
 

@@ -20,6 +20,7 @@
 #include "screens/NetworksScreen.h"
 #include "screens/NumberText.h"
 #include "site/Features.h"
+#include "site/NetworkFeatures.h"
 
 namespace {
 
@@ -74,7 +75,10 @@ status::Status WriteOutput(const Output& output, const std::string& path, bool s
     screens::NetworksScreen networks(numbers);
     networks.Activate(m);
     networks.ClickCheck(second ? 3 : 2);
-    return networks.ExportGis(QString::fromStdString(path), placement);
+    // The writer itself, as the networks screen's export calls it through
+    // the module, whose faults are its own.
+    return gis::WriteGisFile(path, site::NetworkLayers(networks.Model(), networks.Picture1()), placement,
+                             *gis::GisFormatOfName(path));
 }
 
 QByteArray Bytes(const std::string& path) {

@@ -403,23 +403,40 @@ TEST_F(DrawingExportTest, DxfReadsBackWithoutRepairs) {
         EXPECT_TRUE(back.value("structure").toArray().isEmpty()) << Json(back.value("structure"));
         EXPECT_TRUE(back.value("unmeasured").toArray().isEmpty()) << Json(back.value("unmeasured"));
 
+        // The extents hold every entity, and every text as wide as a font
+        // makes it.
         const QJsonArray extMin = back.value("extmin").toArray(), extMax = back.value("extmax").toArray();
-        const QJsonArray reachMin = back.value("reachMin").toArray(), reachMax = back.value("reachMax").toArray();
-        ASSERT_EQ(reachMin.size(), 2);
-        for (int i = 0; i < 2; ++i) {
-            const double margin = 1e-9 * std::max(1.0, std::abs(reachMax[i].toDouble()));
-            EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + margin) << i << " " << Json(back.value("extmin"));
-            EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - margin) << i << " " << Json(back.value("extmax"));
+        for (const char* reach : {"reach", "textReach"}) {
+            const QJsonArray reachMin = back.value(QStringLiteral("%1Min").arg(reach)).toArray();
+            const QJsonArray reachMax = back.value(QStringLiteral("%1Max").arg(reach)).toArray();
+            ASSERT_EQ(reachMin.size(), 2) << reach;
+            for (int i = 0; i < 2; ++i) {
+                const double margin = 1e-9 * std::max(1.0, std::abs(reachMax[i].toDouble()));
+                EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + margin) << reach << i << Json(extMin);
+                EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - margin) << reach << i << Json(extMax);
+            }
         }
 
         EXPECT_EQ(back.value("insunits").toInt(), c.insunits);
-        // The lines reach as far in the file's units as on the canvas.
+        // The lines reach as far in the file's units as on the canvas, to
+        // the edge of a sheet's frame, where outlines that cross it are cut
+        // into lines.
+        const bool framed = HasSheetMarks(c.info);
+        const QRectF frame = framed ? DrawingFrame(c.canvas) : QRectF();
         double left = std::numeric_limits<double>::infinity(), right = -left;
-        for (const canvas::Shape& s : c.canvas.Shapes())
-            if (s.kind == canvas::Shape::Kind::Line) {
+        for (const canvas::Shape& s : c.canvas.Shapes()) {
+            const QRectF box = QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
+            const bool cut =
+                framed && s.kind == canvas::Shape::Kind::Box && !frame.contains(box) && frame.intersects(box);
+            if (s.kind == canvas::Shape::Kind::Line || cut) {
                 left = std::min({left, s.x1, s.x2});
                 right = std::max({right, s.x1, s.x2});
             }
+        }
+        if (framed) {
+            left = std::max(left, frame.left());
+            right = std::min(right, frame.right());
+        }
         ASSERT_LT(left, right);
         const QJsonArray span = back.value("lineSpan").toArray();
         ASSERT_EQ(span.size(), 2);
@@ -528,13 +545,69 @@ TEST_F(DrawingExportTest, NetworksPdfAndDxfHoldTheirLevelsAndScale) {
             dxfName.replace(QLatin1Char('|'), QLatin1Char('_'));
             EXPECT_TRUE(layers.contains(dxfName)) << c.scale << " layer " << dxfName.toStdString();
         }
-        // Circles are drawn at their true radii in metres, whatever the scale.
-        QJsonArray radii = back.value("circles").toArray();
-        std::vector<double> expected(std::begin(networkplan::kDistanceCircleRadiiM),
-                                     std::end(networkplan::kDistanceCircleRadiiM));
-        std::sort(expected.begin(), expected.end());
-        ASSERT_EQ(radii.size(), static_cast<qsizetype>(expected.size()));
-        for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(radii[i].toDouble(), expected[i], 1e-6) << c.scale;
+        // Circles are drawn at their true radii in metres, whatever the
+        // scale, as the frame shows them: whole where it holds them, the
+        // arcs it shows where they cross its edge, not at all beyond it.
+        const QRectF frame = DrawingFrame(networks.Picture1());
+        const QPointF centre(networks.Picture1().ScaleWidth() / 2, networks.Picture1().ScaleHeight() / 2);
+        std::vector<double> whole, arcs;
+        for (double metres : networkplan::kDistanceCircleRadiiM) {
+            const double r = metres / info.metresPerMm;
+            const QRectF box(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+            const double farX = std::max(centre.x() - frame.left(), frame.right() - centre.x());
+            const double farY = std::max(centre.y() - frame.top(), frame.bottom() - centre.y());
+            if (frame.contains(box))
+                whole.push_back(metres);
+            else if (std::hypot(farX, farY) > r)
+                arcs.push_back(metres);
+        }
+        std::sort(whole.begin(), whole.end());
+        ASSERT_FALSE(whole.empty());
+        for (const auto& [key, expected] : {std::pair{"circles", whole}, std::pair{"arcs", arcs}}) {
+            const QJsonArray radii = back.value(key).toArray();
+            std::vector<double> distinct;
+            for (const QJsonValue& r : radii)
+                if (distinct.empty() || std::abs(distinct.back() - r.toDouble()) > 1e-6)
+                    distinct.push_back(r.toDouble());
+            ASSERT_EQ(distinct.size(), expected.size()) << key << " " << Json(radii);
+            for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(distinct[i], expected[i], 1e-6) << c.scale;
+        }
+    }
+}
+
+// A CAD program's zoom to fit shows what a networks DXF holds: its extents
+// are the sheet's, from the frame's edges to the marks below, not the
+// kilometres of the widest distance circle.
+TEST_F(DrawingExportTest, NetworksDxfExtentsAreItsSheets) {
+    if (PythonWithEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    for (int label : {0, 4, 6}) {
+        screens::NetworksScreen networks(numbers_);
+        networks.Activate(block_.Model());
+        if (label) networks.ClickLevelLabel(label);
+        const screens::DrawingInfo info = screens::NetworksDrawingInfo(networks);
+        SCOPED_TRACE(info.scaleText.toStdString());
+        ASSERT_TRUE(ExportDrawing(networks.Picture1(), info, Path("n.dxf")).ok());
+        const QJsonObject back = ReadDxf(Path("n.dxf"));
+        const QJsonArray extMin = back.value("extmin").toArray(), extMax = back.value("extmax").toArray();
+        const QJsonArray reachMin = back.value("reachMin").toArray(), reachMax = back.value("reachMax").toArray();
+        ASSERT_EQ(reachMin.size(), 2);
+
+        // The sheet in the file's metres: y up from the canvas's bottom.
+        const Sheet sheet = MakeSheet(networks.Picture1(), info);
+        const double height = networks.Picture1().ScaleHeight();
+        const QPointF corner = sheet.frame.topLeft() - sheet.frameAt;
+        const double m = info.metresPerMm;
+        const QRectF paper(QPointF(corner.x() * m, (height - corner.y() - sheet.size.height()) * m),
+                           QSizeF(sheet.size.width() * m, sheet.size.height() * m));
+        const double slack = 1e-6 * std::max(paper.width(), paper.height());
+        for (int i = 0; i < 2; ++i) {
+            const double lo = i == 0 ? paper.left() : paper.top();
+            const double hi = i == 0 ? paper.right() : paper.bottom();
+            EXPECT_GE(extMin[i].toDouble(), lo - slack) << i << " " << Json(extMin);
+            EXPECT_LE(extMax[i].toDouble(), hi + slack) << i << " " << Json(extMax);
+            EXPECT_LE(extMin[i].toDouble(), reachMin[i].toDouble() + slack) << i;
+            EXPECT_GE(extMax[i].toDouble(), reachMax[i].toDouble() - slack) << i;
+        }
     }
 }
 
@@ -588,26 +661,30 @@ TEST_F(DrawingExportTest, PngAtADpiIsItsPaperSizeAndItsBarMeasuresTrue) {
         int dpi;
         double barMetres;
     };
-    for (const Case& c : {Case{false, 300, 50}, Case{true, 300, 100}, Case{false, 150, 50}}) {
+    // Without a resolution (dpi 0) the picture has the screen's pixels and
+    // states the resolution that prints it at its scale.
+    for (const Case& c :
+         {Case{false, 300, 50}, Case{true, 300, 100}, Case{false, 150, 50}, Case{false, 0, 50}, Case{true, 0, 100}}) {
         screens::BlockScreen block(messages_, numbers_);
         block.Load();
         if (c.smaller) block.ClickScale();
         const screens::DrawingInfo info = screens::BlockDrawingInfo(block);
         SCOPED_TRACE(info.scaleText.toStdString() + " " + std::to_string(c.dpi));
         ExportOptions options;
-        options.dpi = c.dpi;
+        if (c.dpi > 0) options.dpi = c.dpi;
         const QString path = Path("plan.png");
         const screens::Status status = ExportDrawing(block.Picture1(), info, path, options);
         ASSERT_TRUE(status.ok()) << status.message();
         const QImage image(path);
         ASSERT_FALSE(image.isNull());
 
-        const double pixelsPerPaperMm = c.dpi / 25.4;
         const double paperPerCanvas = 1000 / info.scaleNumber * info.metresPerMm;
         const Sheet sheet = MakeSheet(block.Picture1(), info);
+        const double pixelsPerPaperMm = c.dpi > 0 ? c.dpi / 25.4 : kPixelsPerMm / paperPerCanvas;
         EXPECT_EQ(image.width(), std::lround(sheet.size.width() * paperPerCanvas * pixelsPerPaperMm));
         EXPECT_EQ(image.height(), std::lround(sheet.size.height() * paperPerCanvas * pixelsPerPaperMm));
-        EXPECT_NEAR(image.dotsPerMeterX(), c.dpi / 0.0254, 1);
+        EXPECT_EQ(image.dotsPerMeterX(), image.dotsPerMeterY());
+        EXPECT_NEAR(image.dotsPerMeterX(), pixelsPerPaperMm * 1000, 1);
 
         // Along the middle of the bar, from its first dark pixel to its last.
         ASSERT_EQ(SheetBarMetres(info, sheet.marks.ScaleWidth()), c.barMetres);
@@ -630,7 +707,9 @@ TEST_F(DrawingExportTest, PngAtADpiIsItsPaperSizeAndItsBarMeasuresTrue) {
             }
         ASSERT_GE(first, 0);
         const double barPaperMm = c.barMetres * 1000 / info.scaleNumber;
-        EXPECT_NEAR(last - first, barPaperMm * pixelsPerPaperMm, 2);
+        // Printed at the resolution it states, the bar is as long as the
+        // scale says.
+        EXPECT_NEAR(last - first, barPaperMm * image.dotsPerMeterX() / 1000, 2);
     }
 }
 
@@ -646,6 +725,170 @@ TEST_F(DrawingExportTest, PngTooLargeForItsResolutionIsRefused) {
     EXPECT_NE(status.message().find("huge.png"), std::string::npos) << status.message();
     EXPECT_NE(status.message().find("lower resolution"), std::string::npos) << status.message();
     EXPECT_FALSE(QFileInfo::exists(Path("huge.png")));
+}
+
+// A block far longer and wider than the screen's canvas: 120 x 515 m.
+void MakeLongBlock(screens::BlockScreen& block) {
+    struct Edit {
+        int side;
+        int row;
+        const char* text;
+    };
+    for (const Edit& e : {Edit{block::kLeft, block::kHouseWidth, "2"}, Edit{block::kRight, block::kHouseWidth, "2"},
+                          Edit{block::kLeft, block::kLots, "230"}}) {
+        ASSERT_TRUE(block.SetCellText(e.side, e.row, QString::fromLatin1(e.text)).ok());
+        ASSERT_TRUE(block.LostFocus(e.side, e.row).ok());
+    }
+    ASSERT_GT(block.Model().VA, 500);
+    ASSERT_GT(block.Model().VB, 110);
+}
+
+bool Near(QRgb p, canvas::Colour c) {
+    return std::abs(qRed(p) - c.r) < 8 && std::abs(qGreen(p) - c.g) < 8 && std::abs(qBlue(p) - c.b) < 8;
+}
+
+// Rows of the image holding a pixel of the colour, as runs: (first, length).
+std::vector<std::pair<int, int>> RowsWith(const QImage& image, canvas::Colour colour) {
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int y = 0; y <= image.height(); ++y) {
+        bool found = false;
+        for (int x = 0; y < image.height() && x < image.width() && !found; ++x) found = Near(image.pixel(x, y), colour);
+        if (found && start < 0) start = y;
+        if (!found && start >= 0) {
+            runs.emplace_back(start, y - start);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// The longest run of rows with a green lot: the plan's gardens, end to end.
+std::pair<int, int> GardenRows(const QImage& image) {
+    std::pair<int, int> longest{0, 0};
+    for (const auto& run : RowsWith(image, blockplan::colours::kLotGreen))
+        if (run.second > longest.second) longest = run;
+    return longest;
+}
+
+// What the long block's gardens reach down the plan, in metres: the mesh
+// less the plots above and below, whose gardens lie inside it.
+double GardenReachMetres(const block::BlockModel& model) {
+    return model.VA - model.grid(block::kAbove, block::kPlotDepth) - model.grid(block::kBelow, block::kPlotDepth);
+}
+
+// Every file of a plan larger than the screen's canvas holds the whole
+// plan, and its legend, arrow and bar lie beside the drawing, never on it:
+// checked on each file as its reader sees it.
+TEST_F(DrawingExportTest, LongBlockFilesHoldTheWholePlanBesideTheirLegend) {
+    MakeLongBlock(block_);
+    const block::BlockModel& model = block_.Model();
+    const screens::DrawingInfo info = screens::BlockDrawingInfo(block_);
+    ExportOptions options;
+    options.redraw = [this](canvas::Canvas& canvas) { block_.DrawOn(canvas); };
+    canvas::Canvas fresh(0, 0);
+    const canvas::Canvas& drawn = CanvasToExport(block_.Picture1(), info, DrawingFormat::Svg, options, fresh);
+    const Sheet sheet = MakeSheet(drawn, info);
+    const double paperPerCanvas = PaperPerCanvas(info);
+    const double paperPerMetre = 1000 / info.scaleNumber;
+
+    {
+        SCOPED_TRACE("svg");
+        ASSERT_TRUE(ExportDrawing(block_.Picture1(), info, Path("long.svg"), options).ok());
+        const SvgDrawing svg = ReadSvg(Path("long.svg"));
+        const double marksTop = sheet.marksAt.y() * paperPerCanvas;
+        const QString house = QStringLiteral("#fa6464"), garden = QStringLiteral("#64fa64");
+        double gardenTop = 1e9, gardenBottom = -1e9;
+        for (const auto& [rect, fill] : svg.rects) {
+            if (fill != house && fill != garden) continue;
+            // The legend's samples are the only ones below the drawing.
+            if (rect.top() >= marksTop - 1e-3) {
+                EXPECT_LT(rect.height(), 3) << "a plan's fill under the legend";
+                continue;
+            }
+            EXPECT_LE(rect.bottom(), marksTop - 4 * paperPerCanvas + 0.01) << "a plan's fill reaches the legend";
+            if (fill == garden) {
+                gardenTop = std::min(gardenTop, rect.top());
+                gardenBottom = std::max(gardenBottom, rect.bottom());
+            }
+        }
+        EXPECT_GE(gardenBottom - gardenTop, GardenReachMetres(model) * paperPerMetre * 0.98);
+        EXPECT_GE(svg.sizeMm.height(), model.VA * paperPerMetre);
+    }
+    if (!PythonWithEzdxf().isEmpty()) {
+        SCOPED_TRACE("dxf");
+        ASSERT_TRUE(ExportDrawing(block_.Picture1(), info, Path("long.dxf"), options).ok());
+        const QJsonObject back = ReadDxf(Path("long.dxf"));
+        for (const char* reader : {"audit", "recover"})
+            for (const char* found : {"errors", "fixes"})
+                EXPECT_TRUE(back.value(reader).toObject().value(found).toArray().isEmpty()) << reader << " " << found;
+        const QJsonObject layers = back.value("layers").toObject();
+        // A corner's coordinate of a layer's box; not a number without one.
+        const auto corner = [](const QJsonObject& layer, const char* which, int axis) {
+            const QJsonArray at = layer.value(QLatin1String(which)).toArray();
+            return at.size() == 2 ? at[axis].toDouble() : std::numeric_limits<double>::quiet_NaN();
+        };
+        // The drawing's own layers and the sheet's, each as one box.
+        double ownBottom = 1e18, marksTop = -1e18;
+        for (auto it = layers.begin(); it != layers.end(); ++it) {
+            const QJsonObject layer = it.value().toObject();
+            if (layer.value("count").toInt() == 0) continue;
+            const bool mark = it.key() == QLatin1String(kLegendLayer) || it.key() == QLatin1String(kNorthArrowLayer) ||
+                              it.key() == QLatin1String(kSheetScaleBarLayer);
+            if (mark)
+                marksTop = std::max(marksTop, corner(layer, "max", 1));
+            else
+                ownBottom = std::min(ownBottom, corner(layer, "min", 1));
+        }
+        EXPECT_LT(marksTop, ownBottom) << "the legend lies on the drawing";
+        // The mesh axes run the plan's whole length and width, and the
+        // houses stand along it.
+        const auto span = [&](const char* name, int axis) {
+            const QJsonObject layer = layers.value(QLatin1String(name)).toObject();
+            return corner(layer, "max", axis) - corner(layer, "min", axis);
+        };
+        EXPECT_GT(span(blockplan::layers::kMeshAxes, 0), model.VB);
+        EXPECT_GT(span(blockplan::layers::kMeshAxes, 1), model.VA);
+        EXPECT_GE(span(blockplan::layers::kGardens, 1), GardenReachMetres(model) * 0.98);
+    }
+    {
+        SCOPED_TRACE("png");
+        ASSERT_TRUE(ExportDrawing(block_.Picture1(), info, Path("long.png"), options).ok());
+        const QImage image(Path("long.png"));
+        ASSERT_FALSE(image.isNull());
+        const double pixelsPerMetre = kPixelsPerMm / info.metresPerMm;
+        const auto [top, rows] = GardenRows(image);
+        EXPECT_GE(rows, GardenReachMetres(model) * pixelsPerMetre * 0.98);
+        EXPECT_LT(top + rows, sheet.marksAt.y() * kPixelsPerMm) << "the gardens reach the legend";
+    }
+    if (HaveTool("pdftoppm")) {
+        SCOPED_TRACE("pdf");
+        // 1 : 1000 on A4 cannot hold it: refused, nothing written, the
+        // scale and paper that can named.
+        const screens::Status refused = ExportDrawing(block_.Picture1(), info, Path("long.pdf"), options);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.message().find("at 1 : 2500 it fits on A3 portrait"), std::string::npos) << refused.message();
+        EXPECT_FALSE(QFileInfo::exists(Path("long.pdf")));
+        // At the scale and paper named, it is whole above its title block.
+        block_.ClickScale();
+        const screens::DrawingInfo smaller = screens::BlockDrawingInfo(block_);
+        options.paper = Paper::A3;
+        const screens::Status written = ExportDrawing(block_.Picture1(), smaller, Path("long.pdf"), options);
+        ASSERT_TRUE(written.ok()) << written.message();
+        const QImage page = RenderPdf(Path("long.pdf"));
+        ASSERT_FALSE(page.isNull());
+        const auto [top, rows] = GardenRows(page);
+        EXPECT_GE(rows, GardenReachMetres(model) * 1000 / smaller.scaleNumber * kPixelsPerPaperMm * 0.98);
+        // The title block's frame: the first row dark most of the way across.
+        int blockTop = -1;
+        for (int y = top; y < page.height() && blockTop < 0; ++y) {
+            int dark = 0;
+            for (int x = 0; x < page.width(); ++x) dark += Dark(page.pixel(x, y)) ? 1 : 0;
+            if (dark > page.width() * 0.8) blockTop = y;
+        }
+        ASSERT_GT(blockTop, 0);
+        EXPECT_LT(top + rows, blockTop) << "the gardens reach the title block";
+    }
 }
 
 // The PDF's marks are text and lines of their own: the legend's names,

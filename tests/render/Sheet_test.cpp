@@ -7,7 +7,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -290,6 +293,134 @@ TEST_F(SheetTest, FrameHoldsTheNetworksLabelWhole) {
         }
     }
     EXPECT_GT(inkRows, 10);
+}
+
+// Random circles, frames and angles: a point of the circle lies in one of
+// the arcs CircleArcsIn gives exactly when it lies in the frame.
+TEST(CircleArcsIn, HoldExactlyThePointsOfTheCircleInTheFrame) {
+    std::mt19937 random(20270104);
+    std::uniform_real_distribution<double> unit(0, 1);
+    constexpr double kTurn = 2 * std::numbers::pi;
+    for (int trial = 0; trial < 2000; ++trial) {
+        const QRectF frame(unit(random) * 100 - 50, unit(random) * 100 - 50, unit(random) * 150, unit(random) * 150);
+        const double x = unit(random) * 300 - 150, y = unit(random) * 300 - 150;
+        // Radii from a hair to far beyond the frame, and an edge's distance.
+        const double r = trial % 10 == 0 ? std::abs(frame.left() - x) : std::pow(10, unit(random) * 7 - 2);
+        const auto arcs = CircleArcsIn(x, y, r, frame);
+        for (const auto& [from, to] : arcs) {
+            EXPECT_LT(from, to);
+            EXPECT_LE(to - from, kTurn + 1e-12);
+        }
+        for (int k = 0; k < 200; ++k) {
+            const double angle = unit(random) * kTurn;
+            const QPointF p(x + r * std::cos(angle), y + r * std::sin(angle));
+            // Points within a whisker of an edge may go either way.
+            const double slack = 1e-7 * std::max(1.0, r);
+            const bool inside = frame.adjusted(slack, slack, -slack, -slack).contains(p);
+            const bool outside = !frame.adjusted(-slack, -slack, slack, slack).contains(p);
+            if (!inside && !outside) continue;
+            bool inArc = false;
+            for (const auto& [from, to] : arcs)
+                inArc = inArc || (angle >= from && angle <= to) || (angle + kTurn >= from && angle + kTurn <= to);
+            EXPECT_EQ(inArc, inside) << "circle (" << x << ", " << y << ") r " << r << " angle " << angle;
+        }
+    }
+}
+
+// Random shapes, from tiny to far beyond the canvas: what DrawingInFrame
+// keeps lies inside the frame, and every point of a line, a fill or a
+// circle's curve inside the frame is still drawn.
+TEST(DrawingInFrame, KeepsWhatTheFrameShowsAndNothingElse) {
+    std::mt19937 random(33);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto coordinate = [&] { return unit(random) < 0.05 ? (unit(random) - 0.5) * 1e7 : unit(random) * 300 - 100; };
+    for (int trial = 0; trial < 50; ++trial) {
+        canvas::Canvas drawing(100, 150);
+        const QRectF frame(-unit(random) * 10, -unit(random) * 10, 100 + unit(random) * 20, 150 + unit(random) * 20);
+        for (int n = 0; n < 40; ++n) {
+            const double x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
+            switch (n % 5) {
+                case 0: drawing.Line(x1, y1, x2, y2); break;
+                case 1: drawing.Box(x1, y1, x2, y2); break;
+                case 2: drawing.FillBox(x1, y1, x2, y2); break;
+                case 3: drawing.Circle(x1, y1, std::pow(10, unit(random) * 6 - 1)); break;
+                case 4:
+                    drawing.SetCurrent(x1, y1);
+                    drawing.Print("label");
+                    break;
+            }
+        }
+        // A circle so wide that its curve is straight across the frame, and
+        // a chord's angle rounds to nothing; its centre is known to 0.03 mm.
+        const double flat = frame.center().y();
+        if (trial == 0) drawing.Circle(frame.center().x(), flat + 2e14, 2e14);
+        const canvas::Canvas kept = DrawingInFrame(drawing, frame);
+        if (trial == 0) {
+            double from = 1e300, to = -1e300;
+            for (const canvas::Shape& s : kept.Shapes())
+                if (s.kind == canvas::Shape::Kind::Line && std::abs(s.y1 - flat) < 0.011 &&
+                    std::abs(s.y2 - flat) < 0.011) {
+                    from = std::min({from, s.x1, s.x2});
+                    to = std::max({to, s.x1, s.x2});
+                }
+            EXPECT_NEAR(from, frame.left(), 1e-6);
+            EXPECT_NEAR(to, frame.right(), 1e-6);
+        }
+        const QRectF near = frame.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        for (const canvas::Shape& s : kept.Shapes()) {
+            const QRectF extent = s.kind == canvas::Shape::Kind::Text ? QRectF(QPointF(s.x1, s.y1), TextSizeMm(s.text))
+                                  : s.kind == canvas::Shape::Kind::Circle
+                                      ? QRectF(s.x1 - s.r, s.y1 - s.r, 2 * s.r, 2 * s.r)
+                                      : QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
+            EXPECT_TRUE(near.contains(extent.topLeft()) && near.contains(extent.bottomRight()))
+                << static_cast<int>(s.kind) << " at " << s.x1 << ", " << s.y1;
+        }
+        // How far a point lies from the nearest kept line, or 0 when a kept
+        // fill or whole circle holds it.
+        const auto distance = [&kept](QPointF p) {
+            double best = 1e300;
+            for (const canvas::Shape& s : kept.Shapes()) {
+                if (s.kind == canvas::Shape::Kind::Fill || s.kind == canvas::Shape::Kind::Box) {
+                    const QRectF r = QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2)).normalized();
+                    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+                    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+                    best = std::min(best, std::hypot(dx, dy));
+                } else if (s.kind == canvas::Shape::Kind::Circle) {
+                    best = std::min(best, std::abs(std::hypot(p.x() - s.x1, p.y() - s.y1) - s.r));
+                } else if (s.kind == canvas::Shape::Kind::Line) {
+                    const QPointF a(s.x1, s.y1), d = QPointF(s.x2, s.y2) - a;
+                    const double length2 = QPointF::dotProduct(d, d);
+                    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0;
+                    const QPointF q = a + t * d;
+                    best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()));
+                }
+            }
+            return best;
+        };
+        const QRectF within = frame.adjusted(0.05, 0.05, -0.05, -0.05);
+        for (const canvas::Shape& s : drawing.Shapes()) {
+            for (int k = 0; k <= 100; ++k) {
+                const double t = k / 100.0;
+                QPointF p;
+                double tolerance =
+                    1e-6 * std::max({1.0, std::abs(s.x1), std::abs(s.x2), std::abs(s.y1), std::abs(s.y2)});
+                if (s.kind == canvas::Shape::Kind::Line) {
+                    p = QPointF(s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1));
+                } else if (s.kind == canvas::Shape::Kind::Fill) {
+                    p = QPointF(s.x1 + t * (s.x2 - s.x1), s.y1 + unit(random) * (s.y2 - s.y1));
+                } else if (s.kind == canvas::Shape::Kind::Circle) {
+                    const double angle = unit(random) * 2 * std::numbers::pi;
+                    p = QPointF(s.x1 + s.r * std::cos(angle), s.y1 + s.r * std::sin(angle));
+                    tolerance = 0.011 + 1e-9 * s.r;
+                } else {
+                    continue;
+                }
+                if (within.contains(p)) {
+                    EXPECT_LE(distance(p), tolerance) << static_cast<int>(s.kind);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ def structure_problems(path):
 
 def reach(msp):
     """The box every entity reaches at least: lines by their ends, circles
-    by their radius, texts by their insertion point."""
+    by their radius, arcs by their curve, texts by their insertion point."""
     points = []
     unmeasured = []
     for e in msp:
@@ -129,12 +129,29 @@ def reach(msp):
             points += [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3]
         elif kind == "LWPOLYLINE":
             points += [(p[0], p[1]) for p in e.get_points()]
+        elif kind == "ARC":
+            box = bbox.extents([e])
+            points += [tuple(box.extmin)[:2], tuple(box.extmax)[:2]]
         else:
             unmeasured.append(kind)
     if not points:
         return None, None, unmeasured
     return ([min(p[0] for p in points), min(p[1] for p in points)],
             [max(p[0] for p in points), max(p[1] for p in points)], unmeasured)
+
+
+def text_reach(msp):
+    """The box the texts reach at least in any sans-serif font: from the
+    insertion point, half the capital height a character across and the
+    capital height up."""
+    points = []
+    for e in msp.query("TEXT"):
+        x, y, h = e.dxf.insert.x, e.dxf.insert.y, e.dxf.height
+        points += [(x, y), (x + 0.5 * h * len(e.dxf.text), y + h)]
+    if not points:
+        return None, None
+    return ([min(p[0] for p in points), min(p[1] for p in points)],
+            [max(p[0] for p in points), max(p[1] for p in points)])
 
 
 def messages(entries):
@@ -160,8 +177,10 @@ for layer in doc.layers:
     }
 lot_lines = [[e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y] for e in msp.query('LINE[layer=="lot lines"]')]
 circles = sorted(e.dxf.radius for e in own(msp.query("CIRCLE")))
+arcs = sorted(e.dxf.radius for e in own(msp.query("ARC")))
 line_xs = [x for e in own(msp.query("LINE")) for x in (e.dxf.start.x, e.dxf.end.x)]
 reach_min, reach_max, unmeasured = reach(msp)
+text_min, text_max = text_reach(msp)
 print(json.dumps({
     "insunits": doc.header.get("$INSUNITS"),
     "version": doc.dxfversion,
@@ -173,10 +192,13 @@ print(json.dumps({
     "reachMin": reach_min,
     "reachMax": reach_max,
     "unmeasured": unmeasured,
+    "textReachMin": text_min,
+    "textReachMax": text_max,
     "lineSpan": [min(line_xs), max(line_xs)] if line_xs else None,
     "texts": [e.dxf.text for e in own(msp.query("TEXT"))],
     "recoveredTexts": [e.dxf.text for e in own(recovered_doc.modelspace().query("TEXT"))],
     "layers": layers,
     "lotLines": lot_lines,
     "circles": circles,
+    "arcs": arcs,
 }))

@@ -530,3 +530,67 @@ TEST_F(BlockScreenTest, DesignSearchFindsAndEntersADesign) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report is ASCII and says, under each figure's own caption and in each
+// cell's place, the number the screen shows: the locale's digits written 0
+// to 9, its decimal separator kept where it is ASCII and written as a point
+// where it is the Arabic one, its minus sign as '-'.
+TEST(BlockScreenReport, SaysTheScreensNumbersInAsciiInEveryLocale) {
+    for (const char* name :
+         {"C", "nl_NL", "de_CH", "fr_FR", "he_IL", "ar_EG", "ar_DZ", "fa_IR", "ps_AF", "bn_BD", "mr_IN"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale{QString::fromLatin1(name)};
+        const NumberText numbers(locale);
+        RecordingMessageSink messages;
+        BlockScreen screen(messages, numbers);
+        screen.Load();
+        // A negative value, so the locale's minus sign reaches the report too.
+        screen.SetCellText(kLeft, block::kGreenVerge, numbers.Fixed2(-1.5));
+        ASSERT_TRUE(screen.LostFocus(kLeft, block::kGreenVerge).ok());
+        ASSERT_EQ(numbers.Read(screen.CellText(kLeft, block::kGreenVerge)), -1.5);
+
+        const QByteArray report = screens::BuildBlockReport("01", screen.ReportTexts());
+        for (const char byte : report) ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << report.toStdString();
+        const QString point = locale.decimalPoint();
+        const char separator = point.size() == 1 && point[0].unicode() < 0x80 ? point[0].toLatin1() : '.';
+        auto read = [separator](QByteArray field) -> std::optional<double> {
+            field.replace(separator, '.');
+            bool ok = false;
+            const double value = QLocale::c().toDouble(QString::fromLatin1(field), &ok);
+            return ok ? std::optional<double>(value) : std::nullopt;
+        };
+        QList<QByteArray> lines = report.split('\n');
+        for (QByteArray& line : lines) line.chop(1);  // the CR
+        ASSERT_GE(lines.size(), 47);
+
+        for (const block::SummaryFigure& figure : block::kSummaryFigures) {
+            if (!figure.reportCaption) continue;
+            // Figures that share a caption stand on its line in report order.
+            int place = 1;
+            for (const block::SummaryFigure& other : block::kSummaryFigures)
+                if (other.reportCaption && std::strcmp(other.reportCaption, figure.reportCaption) == 0 &&
+                    other.reportOrder < figure.reportOrder)
+                    ++place;
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const QByteArray& l) {
+                return l.startsWith(QByteArray(figure.reportCaption) + '\t');
+            });
+            ASSERT_NE(line, lines.end()) << figure.reportCaption;
+            const QByteArray field = line->split('\t').value(place);
+            EXPECT_EQ(read(field), numbers.Read(screen.Label(figure.key)))
+                << figure.key << ": " << field.toStdString() << " for " << screen.Label(figure.key).toStdString();
+            EXPECT_EQ(field.contains(separator), figure.decimals > 0) << figure.key << ": " << field.toStdString();
+        }
+        const int columns[] = {kLeft, kAbove, kRight, kBelow};
+        for (int row = 1; row <= block::kRows; ++row) {
+            const QList<QByteArray> fields = lines[16 + row].split('\t');
+            ASSERT_EQ(fields.size(), 5) << row;
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(read(fields[i + 1]), numbers.Read(screen.CellText(columns[i], row)))
+                    << BlockScreen::CellName(columns[i], row).toStdString() << ": " << fields[i + 1].toStdString();
+        }
+    }
+}
+
+}  // namespace

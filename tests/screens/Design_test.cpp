@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string_view>
 
@@ -14,6 +19,7 @@
 #include "TestFiles.h"
 #include "render/ShapesJson.h"
 #include "screens/BlockScreen.h"
+#include "site/Features.h"
 #include "site/SiteChecks.h"
 
 namespace {
@@ -41,7 +47,8 @@ std::string Shown(const BlockScreen& screen) {
 // left column, leaving calculated cells, scale clicks.
 void RandomActions(BlockScreen& screen, std::mt19937& random, int count) {
     std::uniform_int_distribution<int> kind(0, 9), side(1, 4), row(1, block::kRows);
-    const char* values[] = {"0", "1", "2.5", "3", "5", "5.4", "7", "12", "40", "90", "-1", "150", "0.2", "1000"};
+    const char* values[] = {"0",  "1",   "2.5", "3",    "5",  "5.4", "7",        "12",         "40",  "90",
+                            "-1", "150", "0.2", "1000", "-7", "-40", "0.000001", "1000000000", "-0.5"};
     std::uniform_int_distribution<int> value(0, std::size(values) - 1);
     for (int i = 0; i < count; ++i) {
         const int k = kind(random);
@@ -62,6 +69,36 @@ void RandomActions(BlockScreen& screen, std::mt19937& random, int count) {
     }
 }
 
+// A file as an earlier version of the program would have written it:
+// without a digest, and in version 1 without prices or a placement.
+QByteArray AsVersion(const QByteArray& json, int version) {
+    QJsonObject root = QJsonDocument::fromJson(json).object();
+    EXPECT_EQ(root.value("version").toInt(), screens::kDesignFormatVersion);
+    root.remove("digest");
+    if (version < 2) {
+        root.remove("prices");
+        root.remove("placement");
+    }
+    root["version"] = version;
+    return QJsonDocument(root).toJson();
+}
+
+// Opens a file, without a digest, that holds a typed cell at a far end of
+// what a file may hold: the screen then shows what the program makes of it.
+void OpenExtremeCell(BlockScreen& screen, std::mt19937& random, const QString& path) {
+    const double extremes[] = {1e50, -1e50, 1e-50, -1e-50, 1e17, 3.55e-15, 1e9, -1e9};
+    std::uniform_int_distribution<int> extreme(0, std::size(extremes) - 1), side(1, 4), row(1, block::kRows);
+    int s = side(random), r = row(random);
+    while (!block::IsInputCell(s, r)) s = side(random), r = row(random);
+    screens::Design design = screen.CurrentDesign();
+    design.model.grid(s, r) = extremes[extreme(random)];
+    QJsonObject root = QJsonDocument::fromJson(screens::DesignToJson(design)).object();
+    root.remove("digest");
+    WriteAll(path, QJsonDocument(root).toJson());
+    const screens::Status status = screen.OpenDesign(path);
+    ASSERT_TRUE(status.ok()) << status.message();
+}
+
 class DesignTest : public ::testing::Test {
 protected:
     DesignTest() : numbers(QLocale::c()) {}
@@ -71,15 +108,23 @@ protected:
     QTemporaryDir dir;
 };
 
-// Random designs saved and opened show exactly what they showed, and the
-// same further actions give the same results on both.
+// Random designs saved and opened show exactly what they showed, save the
+// same file again, and the same further actions give the same results on
+// both; so do the same files as earlier versions wrote them, without a
+// digest. The designs hold the program's repairs (negative gardens, lots too
+// short, zero lot surfaces) and values at the ends of what typing and files
+// take.
 TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
-    for (unsigned seed = 1; seed <= 60; ++seed) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         BlockScreen original(messages, numbers);
         original.Load();
         RandomActions(original, random, 12);
+        if (seed % 4 == 0) {
+            OpenExtremeCell(original, random, Path("extreme.gridvale"));
+            RandomActions(original, random, seed % 3);
+        }
         std::mt19937_64 placing(seed);
         if (const std::optional<site::Placement> placement = checks::RandomPlacement(placing)) {
             ASSERT_TRUE(original.PlaceOnSite(*placement).ok());
@@ -87,13 +132,29 @@ TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
         original.SetDesignName(QStringLiteral("Variant %1").arg(seed));
         const QString path = Path(QStringLiteral("d%1.gridvale").arg(seed));
         ASSERT_TRUE(original.SaveDesignAs(path).ok());
+        const QByteArray saved = ReadAll(path);
 
+        messages.messages.clear();
         BlockScreen opened(messages, numbers);
         opened.Load();
         ASSERT_TRUE(opened.OpenDesign(path).ok());
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
         EXPECT_EQ(opened.DesignName(), original.DesignName());
         EXPECT_EQ(opened.Placement(), original.Placement());
         EXPECT_EQ(Shown(opened), Shown(original));
+        EXPECT_EQ(screens::DesignToJson(opened.CurrentDesign()), saved);
+
+        for (const int version : {1, 2}) {
+            if (version == 1 && original.Placement()) continue;
+            SCOPED_TRACE(version);
+            const QString old = Path(QStringLiteral("v%1.gridvale").arg(version));
+            WriteAll(old, AsVersion(saved, version));
+            BlockScreen earlier(messages, numbers);
+            earlier.Load();
+            ASSERT_TRUE(earlier.OpenDesign(old).ok());
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+            EXPECT_EQ(Shown(earlier), Shown(original));
+        }
 
         std::mt19937 further(seed + 1000), same(seed + 1000);
         RandomActions(original, further, 8);
@@ -150,6 +211,204 @@ TEST_F(DesignTest, DesignsTheRepairsLeftPastTheTypingLimitsReopen) {
     }
 }
 
+// What a file says of the houses, each under its own caption: the number
+// of houses label, the sum of row 29, and beside the GIS layer of houses the
+// figure its key figures give.
+struct Houses {
+    std::string label;
+    double row29 = 0;
+    double keyFigure = 0;
+    size_t features = 0;
+};
+
+Houses HousesOf(const BlockScreen& screen) {
+    Houses houses{screen.Label("Won").toStdString()};
+    for (int side = 1; side <= 4; ++side) houses.row29 += screen.CellText(side, block::kHouses).toDouble();
+    for (const site::Layer& layer : site::BlockLayers(screen.Model(), screen.Prices())) {
+        if (layer.name == site::layers::kHouses) houses.features = layer.features.size();
+        if (layer.name != site::layers::kKeyFigures) continue;
+        for (const site::Feature& row : layer.features)
+            if (std::get<std::string>(row.values[0]) == "totalHouses")
+                houses.keyFigure = std::get<double>(row.values[3]);
+    }
+    return houses;
+}
+
+// A file changed since it was written - by hand or by a script - opens to
+// the figures its typed cells give, as if the changed cells had been typed,
+// and says so; a file whose figures still follow from its cells opens as it
+// is. Either way it saves and opens again as it then shows.
+TEST_F(DesignTest, ChangedFilesOpenToFiguresThatFollowFromTheirCells) {
+    BlockScreen original(messages, numbers);
+    original.Load();
+    original.SetCellText(block::kLeft, block::kFrontGarden, "-1");  // a repair the file keeps
+    ASSERT_TRUE(original.LostFocus(block::kLeft, block::kFrontGarden).ok());
+    BlockScreen typed(messages, numbers);
+    typed.ShowDesign(original.CurrentDesign());
+    typed.SetCellText(block::kLeft, block::kStoreys, "3");
+    ASSERT_TRUE(typed.LostFocus(block::kLeft, block::kStoreys).ok());
+    ASSERT_NE(HousesOf(typed).label, HousesOf(original).label);
+    // Recalculated as the program does when a cell is left unchanged: the
+    // repaired rear garden is computed again.
+    BlockScreen left(messages, numbers);
+    left.ShowDesign(original.CurrentDesign());
+    ASSERT_TRUE(left.LostFocus(block::kLeft, block::kStoreys).ok());
+    ASSERT_NE(Shown(left), Shown(original));
+    BlockScreen other(messages, numbers);
+    other.Load();
+
+    const QJsonObject saved = QJsonDocument::fromJson(screens::DesignToJson(original.CurrentDesign())).object();
+    auto cell = [](QJsonObject& root, const char* column, int row, double value) {
+        QJsonObject cells = root["cells"].toObject();
+        QJsonArray values = cells[column].toArray();
+        values[row - 1] = value;
+        cells[column] = values;
+        root["cells"] = cells;
+    };
+    auto figure = [](QJsonObject& root, const char* key, double value, bool summary) {
+        QJsonObject figures = root["figures"].toObject();
+        if (summary) {
+            QJsonObject inner = figures["summary"].toObject();
+            inner[key] = value;
+            figures["summary"] = inner;
+        } else {
+            figures[key] = value;
+        }
+        root["figures"] = figures;
+    };
+    const struct Case {
+        const char* name;
+        std::function<void(QJsonObject&)> change;
+        const BlockScreen& shows;
+        bool recalculated;
+    } cases[] = {
+        {"an input cell", [&](QJsonObject& root) { cell(root, "W", block::kStoreys, 3); }, typed, true},
+        {"an input cell and no digest",
+         [&](QJsonObject& root) {
+             cell(root, "W", block::kStoreys, 3);
+             root.remove("digest");
+         },
+         typed, true},
+        {"an input cell of a version 2 file",
+         [&](QJsonObject& root) {
+             cell(root, "W", block::kStoreys, 3);
+             root.remove("digest");
+             root["version"] = 2;
+         },
+         typed, true},
+        {"an input cell with another design's digest",
+         [&](QJsonObject& root) {
+             cell(root, "W", block::kStoreys, 3);
+             root["digest"] = QJsonDocument::fromJson(screens::DesignToJson(other.CurrentDesign()))["digest"];
+         },
+         typed, true},
+        {"a kept figure", [&](QJsonObject& root) { figure(root, "totalHouses", 3400, false); }, left, true},
+        {"a summary figure", [&](QJsonObject& root) { figure(root, "Won", 3400, true); }, left, true},
+        {"a summary figure of a version 1 file",
+         [&](QJsonObject& root) {
+             figure(root, "Won", 3400, true);
+             root.remove("digest");
+             root.remove("prices");
+             root["version"] = 1;
+         },
+         left, true},
+        {"a calculated cell", [&](QJsonObject& root) { cell(root, "W", block::kHouses, 90); }, left, true},
+        {"the digest only", [&](QJsonObject& root) { root["digest"] = QString(64, QLatin1Char('0')); }, original,
+         false},
+        {"no digest", [&](QJsonObject& root) { root.remove("digest"); }, original, false},
+        {"the notes", [&](QJsonObject& root) { root["notes"] = "changed by a script"; }, original, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject root = saved;
+        c.change(root);
+        const QString path = Path("changed.gridvale");
+        WriteAll(path, QJsonDocument(root).toJson());
+        messages.messages.clear();
+        BlockScreen opened(messages, numbers);
+        opened.Load();
+        const screens::Status status = opened.OpenDesign(path);
+        ASSERT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(Shown(opened), Shown(c.shows));
+        const Houses houses = HousesOf(opened);
+        EXPECT_EQ(houses.label, HousesOf(c.shows).label);
+        EXPECT_EQ(std::stod(houses.label), houses.row29);
+        EXPECT_EQ(houses.keyFigure, houses.row29);
+        EXPECT_EQ(static_cast<double>(houses.features), houses.row29);
+        if (c.recalculated) {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_NE(messages.messages[0].find("The figures kept in " + path.toStdString() + " do not follow"),
+                      std::string::npos)
+                << messages.messages[0];
+        } else {
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        }
+        // What it shows now it keeps.
+        ASSERT_TRUE(opened.SaveDesignAs(Path("again.gridvale")).ok());
+        messages.messages.clear();
+        BlockScreen again(messages, numbers);
+        again.Load();
+        ASSERT_TRUE(again.OpenDesign(Path("again.gridvale")).ok());
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(Shown(again), Shown(opened));
+    }
+    // A digest that is no text is a damaged file.
+    QJsonObject root = saved;
+    root["digest"] = 12;
+    screens::Design design;
+    const screens::Status status = screens::DesignFromJson(QJsonDocument(root).toJson(), design);
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.message().find("\"digest\" must be a text"), std::string::npos) << status.message();
+}
+
+// The digest as the format's description states it, worked out from the
+// file's own numbers: a script or another program can tell a file as
+// written from one changed since by that description alone.
+TEST_F(DesignTest, TheDigestIsAsDescribed) {
+    BlockScreen screen(messages, numbers);
+    screen.Load();
+    screen.SetCellText(block::kLeft, block::kFrontGarden, "-1");
+    ASSERT_TRUE(screen.LostFocus(block::kLeft, block::kFrontGarden).ok());
+    screens::Design design = screen.CurrentDesign();
+    design.model.summary.fsi = std::nan("");  // a figure that could not be computed, kept as null
+    design.model.totalGreen = -0.0;           // kept as 0
+    const QJsonObject root = QJsonDocument::fromJson(screens::DesignToJson(design)).object();
+    ASSERT_TRUE(root["figures"]["summary"]["fsi"].isNull());
+    std::vector<QJsonValue> values;
+    for (const char* column : {"W", "O", "N", "Z"})
+        for (const QJsonValue& cell : root["cells"][column].toArray()) values.push_back(cell);
+    QStringList figures{"VA", "VB", "oostbreedte", "noordbreedte"};
+    for (const char* name : {"housesPerLot", "parking", "parkingRest"})
+        for (const char* side : {"Left", "Right", "Above", "Below"}) figures << QString(name) + side;
+    figures << "parkingLengthVertical"
+            << "parkingLengthHorizontal"
+            << "totalParking"
+            << "totalSurface"
+            << "totalHouses"
+            << "totalGreen"
+            << "totalPaved"
+            << "totalFloorSpace"
+            << "totalLotSurface";
+    for (const QString& key : figures) values.push_back(root["figures"][key]);
+    for (const char* key :
+         {"Won", "dichtheid", "fsi", "maaslengte", "maasbreedte", "oppervlak", "parkeerplaatsengemiddeld",
+          "uitgeefbaar", "groengemiddeld", "verhardinggemiddeld", "pruitgeefbaar", "prgroen", "prverharding"})
+        values.push_back(root["figures"]["summary"][key]);
+    values.push_back(root["figures"]["summary"]["perHouseValid"].toBool() ? 1 : 0);
+    ASSERT_EQ(root["figures"].toObject().size(), figures.size() + 1);
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    for (const QJsonValue& value : values) {
+        ASSERT_TRUE(value.isDouble() || value.isNull());
+        const double number = value.isNull() ? 0 : value.toDouble();
+        std::uint64_t bits = value.isNull() ? 0x7FF8000000000000 : std::bit_cast<std::uint64_t>(number + 0.0);
+        for (int i = 0; i < 8; ++i, bits >>= 8) {
+            const char byte = static_cast<char>(bits & 0xFF);
+            sha.addData(QByteArrayView(&byte, 1));
+        }
+    }
+    EXPECT_EQ(root["digest"].toString(), QString::fromLatin1(sha.result().toHex()));
+}
+
 struct BadFile {
     const char* name;
     std::function<QByteArray(QByteArray)> make;
@@ -180,9 +439,11 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
         {"truncated", [](QByteArray json) { return json.left(json.size() / 2); }, "not valid JSON"},
         {"other JSON", [](QByteArray) { return QByteArray(R"({"type": "FeatureCollection"})"); },
          "not a Gridvale design"},
-        {"newer", replace("\"version\": 2", "\"version\": 3"), "newer"},
+        {"newer", replace("\"version\": 3", "\"version\": 4"), "newer"},
         // Placements came with version 2.
-        {"a placement in version 1", replace("\"version\": 2", "\"version\": 1"), "unknown entry \"placement\""},
+        {"a placement in version 1",
+         [](QByteArray json) { return AsVersion(json, 2).replace("\"version\": 2", "\"version\": 1"); },
+         "unknown entry \"placement\""},
         {"an unknown placement entry", replace("\"rotation\":", "\"scale\": 1, \"rotation\":"),
          "\"placement\" has an unknown entry \"scale\""},
         {"a placement without rotation", replace("\"rotation\": 30", "\"turn\": 30"), "lacks \"rotation\""},
@@ -191,10 +452,21 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
         {"a placement's x null", replace("\"x\": 155000", "\"x\": null"), "\"placement\" must hold"},
         {"a placement past any site", replace("\"x\": 155000", "\"x\": 1e10"), "the x must lie between"},
         {"a crs without EPSG", replace("\"EPSG:28992\"", "\"28992\""), "\"placement\" must hold"},
+        // The system as Gridvale writes it, and nothing more.
+        {"a crs with an x after it", replace("\"EPSG:28992\"", "\"EPSG:28992,7\""), "not \"EPSG:28992,7\""},
+        {"a crs with a leading zero", replace("\"EPSG:28992\"", "\"EPSG:028992\""), "not \"EPSG:028992\""},
+        {"a crs in lower case", replace("\"EPSG:28992\"", "\"epsg:28992\""), "not \"epsg:28992\""},
+        {"a crs with a blank", replace("\"EPSG:28992\"", "\"EPSG: 28992\""), "not \"EPSG: 28992\""},
         {"a crs PROJ does not know", replace("\"EPSG:28992\"", "\"EPSG:99999\""), "EPSG:99999 is no coordinate"},
         {"a crs not projected", replace("\"EPSG:28992\"", "\"EPSG:4326\""), "EPSG:4326 is not a projected"},
         {"text for a number", replace("\"scale\": 1000", "\"scale\": \"1000\""), "scale"},
         {"NaN", replace("\"scale\": 1000", "\"scale\": NaN"), "not valid JSON"},
+        // Numbers Qt's reader takes but JSON does not have.
+        {"a number ending in a point", replace("\"scale\": 1000", "\"scale\": 1000."), "\"1000.\" at byte"},
+        {"a number starting with a point", replace("\"rotation\": 30", "\"rotation\": .5"), "\".5\" at byte"},
+        {"a negative number starting with a point", replace("\"rotation\": 30", "\"rotation\": -.5"),
+         "\"-.5\" at byte"},
+        {"a point before an exponent", firstCell("1.e2"), "\"1.e2\" at byte"},
         {"extra entry", replace("\"notes\"", "\"colour\": 1, \"notes\""), "unknown entry \"colour\""},
         {"missing entry", replace("\"notes\": \"\",", ""), "lacks \"notes\""},
         // W(1), the first cell of column W: past what a double holds, past
@@ -240,6 +512,14 @@ TEST_F(DesignTest, BadFilesAreRefusedAndChangeNothing) {
         EXPECT_NE(status.message().find(path.toStdString()), std::string::npos) << status.message();
         EXPECT_NE(status.message().find(c.says), std::string::npos) << status.message();
         EXPECT_EQ(Shown(screen), before);
+        // A number is named where it stands.
+        const std::string message = status.message();
+        if (const size_t at = message.find("\" at byte "); at != std::string::npos) {
+            const std::string number =
+                message.substr(message.rfind('"', at - 1) + 1, at - message.rfind('"', at - 1) - 1);
+            const qsizetype byte = std::stoll(message.substr(at + 10));
+            EXPECT_EQ(c.make(good).mid(byte, static_cast<qsizetype>(number.size())).toStdString(), number);
+        }
     }
     // A folder, a missing file and a file far too large are refused too.
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.gridvale"));
@@ -259,12 +539,8 @@ TEST_F(DesignTest, AVersionOneFileOpensWithoutAPlacement) {
     BlockScreen source(messages, numbers);
     source.Load();
     // As version 1 wrote it: no prices, no placement.
-    QJsonObject root = QJsonDocument::fromJson(screens::DesignToJson(source.CurrentDesign())).object();
-    ASSERT_EQ(root.value("version").toInt(), 2);
-    ASSERT_FALSE(root.contains("placement"));
-    root.remove("prices");
-    root["version"] = 1;
-    const QByteArray json = QJsonDocument(root).toJson();
+    const QByteArray json = AsVersion(screens::DesignToJson(source.CurrentDesign()), 1);
+    ASSERT_FALSE(json.contains("placement"));
     screens::Design design;
     design.placement = site::Placement{};
     const screens::Status read = screens::DesignFromJson(json, design);

@@ -140,8 +140,8 @@ TEST(BlockReportTest, LocaleCharactersBecomeAscii) {
         {QString::fromUtf8("\u22121,50"), "-1,50"},
         {QString::fromUtf8("\u200e\u22121.50"), "-1.50"},                // direction mark before a minus
         {QString::fromUtf8("\u061c-3"), "-3"},                           // Arabic letter mark
-        {QString::fromUtf8("\u0661\u0662\u066b\u0665\u0660"), "12,50"},  // Arabic-Indic digits
-        {QString::fromUtf8("\u06f3\u066b\u06f0"), "3,0"},                // extended Arabic-Indic
+        {QString::fromUtf8("\u0661\u0662\u066b\u0665\u0660"), "12.50"},  // Arabic-Indic digits
+        {QString::fromUtf8("\u06f3\u066b\u06f0"), "3.0"},                // extended Arabic-Indic
         {QString::fromUtf8("\u0967\u0968"), "12"},                       // Devanagari
         {QString::fromUtf8("1\u00a0000\u202f5"), "1 000 5"},             // no-break and narrow spaces
         {QString::fromUtf8("\u2013\u2014"), "--"},

@@ -179,8 +179,9 @@ public:
 };
 
 // Every text a person reads in the window, with where it stands; the
-// paths of Open Recent are the user's own.
+// paths of Open Recent ("&1 /home/...") are the user's own.
 QList<QPair<QString, QString>> VisibleTexts(QWidget* window) {
+    static const QRegularExpression recentPath(QStringLiteral("^(&\\d+ )?/"));
     QList<QPair<QString, QString>> texts{{QStringLiteral("title"), window->windowTitle()}};
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const QString where = QString::fromLatin1(widget->metaObject()->className());
@@ -190,7 +191,7 @@ QList<QPair<QString, QString>> VisibleTexts(QWidget* window) {
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
             texts.append({QStringLiteral("menu"), menu->title()});
             for (QAction* action : menu->actions())
-                if (!action->isSeparator() && !action->text().startsWith('/'))
+                if (!action->isSeparator() && !recentPath.match(action->text()).hasMatch())
                     texts.append({"action in " + menu->title(), action->text()});
         }
     }
@@ -372,16 +373,22 @@ TEST(Translations, FailuresShowInTheWindowsLanguageWithTheirArguments) {
         const char* newer;          // after the path
         const char* notReadBefore;  // the path between
         const char* notReadAfter;
+        const char* recalculatedBefore;  // the path between
+        const char* recalculatedAfter;
     };
     const Case cases[] = {
         {"en", "G.floor surface (m2), left: \"1e-9\" is too small; values down to ",
          " are accepted, and 0. Nothing was changed.", " could not be opened: it is a folder.",
-         " could not be opened: it was written in format version 7, newer than this Gridvale reads (2).",
-         "Could not read ", ": it is a folder."},
+         " could not be opened: it was written in format version 7, newer than this Gridvale reads (3).",
+         "Could not read ", ": it is a folder.", "The figures kept in ",
+         " do not follow from its cells: the file was changed after it was saved. They are recalculated from its "
+         "typed cells."},
         {"nl", "Opp. begane grond (m2), links: \"1e-9\" is te klein; waarden vanaf ",
          " worden aanvaard, en 0. Er is niets veranderd.", " kon niet worden geopend: het is een map.",
-         " kon niet worden geopend: het is geschreven in formaatversie 7, nieuwer dan deze Gridvale leest (2).", "",
-         " kon niet worden gelezen: het is een map."},
+         " kon niet worden geopend: het is geschreven in formaatversie 7, nieuwer dan deze Gridvale leest (3).", "",
+         " kon niet worden gelezen: het is een map.", "De kengetallen in ",
+         " volgen niet uit de cellen: het bestand is na het opslaan gewijzigd. Ze zijn opnieuw berekend uit de "
+         "ingevoerde cellen."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -409,6 +416,15 @@ TEST(Translations, FailuresShowInTheWindowsLanguageWithTheirArguments) {
         file.close();
         EXPECT_EQ(MessageBoxText([&] { EXPECT_FALSE(block->OpenDesign(newer)); }).toStdString(),
                   (newer + c.newer).toStdString());
+        // A file whose figures were changed opens recalculated and says so.
+        const QString edited = session.tables.filePath("edited.gridvale");
+        QFile editedFile(edited);
+        ASSERT_TRUE(editedFile.open(QIODevice::WriteOnly));
+        editedFile.write(
+            screens::DesignToJson(block->screen().CurrentDesign()).replace("\"Won\": 34", "\"Won\": 3400"));
+        editedFile.close();
+        EXPECT_EQ(MessageBoxText([&] { EXPECT_TRUE(block->OpenDesign(edited)); }).toStdString(),
+                  (c.recalculatedBefore + edited + c.recalculatedAfter).toStdString());
 
         // The chart's status line, from the table refused at the start.
         EXPECT_EQ(session.chart->StatusText().toStdString(),

@@ -12,18 +12,23 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "QtApp.h"
 #include "TestFiles.h"
+#include "block/BlockRows.h"
 #include "block/BlockValues.h"
 #include "block/DensityFigures.h"
 #include "render/DrawingExport.h"
@@ -383,6 +388,33 @@ TEST_F(BlockWindowTest, NewAndOpenAskBeforeDroppingChanges) {
     EXPECT_EQ(window.cell(kLeft, 3)->text(), "2.00");
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(window.undoStack()->count(), 0);
+}
+
+// A file changed since it was saved opens recalculated, which is not what
+// the file holds: the window counts it as changed until it is saved.
+TEST_F(BlockWindowTest, AChangedFileOpensRecalculatedAndUnsaved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.gridvale");
+    ASSERT_TRUE(window.SaveDesignAs(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    ASSERT_TRUE(saved.contains("\"Won\": 34"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(saved).replace("\"Won\": 34", "\"Won\": 3400"));
+    file.close();
+    ASSERT_TRUE(window.OpenDesign(path));
+    EXPECT_EQ(window.screen().Label("Won"), "34");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].find("do not follow from its cells"), std::string::npos);
+    EXPECT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(window.SaveDesign());
+    EXPECT_FALSE(window.isWindowModified());
+    messages.messages.clear();
+    ASSERT_TRUE(window.OpenDesign(path));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(window.isWindowModified());
 }
 
 }  // namespace
@@ -958,6 +990,73 @@ TEST_F(BlockWindowTest, PngExportAsksForItsResolution) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("plan.png")));
 }
 
+// A PDF whose paper cannot hold the plan asks whether to take the paper
+// that can; a scale that would fit is only named, since the screen's
+// scale is the user's to switch. Nothing is written unless taken.
+TEST_F(BlockWindowTest, PdfWhosePaperCannotHoldThePlanAsksForOneThatCan) {
+    auto* button = window.findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    screens::BlockScreen& screen = window.screen();
+    for (const auto& [side, row, text] :
+         {std::tuple{block::kLeft, block::kHouseWidth, "2"}, std::tuple{block::kRight, block::kHouseWidth, "2"},
+          std::tuple{block::kLeft, block::kLots, "230"}}) {
+        ASSERT_TRUE(screen.SetCellText(side, row, QString::fromLatin1(text)).ok());
+        ASSERT_TRUE(screen.LostFocus(side, row).ok());
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("long.pdf");
+    QStringList failures, questions;
+    bool take = false;
+    button->SetDialogs(
+        [&](const QString&, const QString&, const QString&) { return pdf; },
+        [] { return std::optional<render::ExportOptions>(render::ExportOptions{}); },
+        [&](const status::Message& message) { failures.append(QString::fromStdString(message.English())); });
+    button->SetQuestion([&](const QString& question) {
+        questions.append(question);
+        return take;
+    });
+
+    // At 1 : 1000 no paper holds it: the scale that would is named.
+    button->Export("pdf");
+    EXPECT_TRUE(questions.isEmpty()) << questions.join('\n').toStdString();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("at 1 : 2500 it fits on A3 portrait")) << failures[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    // At 1 : 2500, A3 does: asked, declined, nothing; taken, written on A3.
+    screen.ClickScale();
+    button->Export("pdf");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains("it fits on A3 portrait")) << questions[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    take = true;
+    button->Export("pdf");
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(failures.size(), 1) << failures.join('\n').toStdString();
+    // A3 upright is 842 x 1191 points.
+    EXPECT_TRUE(ReadAll(pdf).contains("/MediaBox [0 0 842.000000 1191.000000]"));
+}
+
+// The networks PDF carries the name of the design its block is.
+TEST_F(SwitcherTest, NetworksPdfIsTitledWithTheBlocksDesign) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
+    QTemporaryDir designs;
+    switcher.blockWindow()->screen().SetDesignName(QStringLiteral("West fase 1"));
+    switcher.blockWindow()->command1(0)->click();
+    auto* button = switcher.networksWindow()->findChild<ui::ExportButton*>();
+    ASSERT_NE(button, nullptr);
+    const QString pdf = QDir(designs.path()).filePath("n.pdf");
+    button->SetDialogs([&](const QString&, const QString&, const QString&) { return pdf; },
+                       [] { return std::optional<render::ExportOptions>(render::ExportOptions{}); },
+                       [](const status::Message&) {});
+    button->Export("pdf");
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression("Title:\\s+West fase 1\\n"))) << text.toStdString();
+}
+
 TEST_F(SwitcherTest, NetworksExportSuggestsTheBlocksDesign) {
     QTemporaryDir designs;
     ASSERT_TRUE(switcher.blockWindow()->SaveDesignAs(QDir(designs.path()).filePath("West.gridvale")));
@@ -1172,7 +1271,7 @@ namespace {
 TEST_F(BlockWindowTest, PlaceOnSiteIsOneUndoableStepAndRefusesBadTexts) {
     QAction* place = nullptr;
     for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == QLatin1String("&Place on Site...")) place = action;
+        if (action->text() == QLatin1String("Place on &Site...")) place = action;
     ASSERT_NE(place, nullptr);
     const int steps = window.undoStack()->count();
     bool refusedStayed = false, closed = false;
