@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "QtApp.h"
@@ -130,6 +131,34 @@ TEST(SiteCommand, APlanPastTheFileSizeLimitKeepsTheEarlierOne) {
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_TRUE(run.err.contains(QStringLiteral("Could not write %1: the file size limit was reached.").arg(plan)))
             << run.err.toStdString();
+        EXPECT_EQ(ReadAll(plan), earlier) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(name)});
+    }
+}
+
+// The program itself under a shell's file size limit, the signal the limit
+// sends ignored as the program ignores it: the same failure, said alike.
+TEST(SiteCommand, TheProgramUnderUlimitFailsAPlanWhole) {
+    for (const char* name : {"site.gpkg", "site.geojson", "site.fgb"}) {
+        QTemporaryDir dir;
+        const QString plan = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        const QStringList place = {"--place", "EPSG:28992,155000,463000"};
+        ASSERT_EQ(Gridvale(QStringList{"block", "--json"} + place + QStringList{"--plan", plan}).status, 0) << name;
+        const QByteArray earlier = ReadAll(plan);
+        QProcess run;
+        run.setProgram(QStringLiteral("/bin/sh"));
+        run.setArguments(QStringList{"-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" \"$@\"", GRIDVALE_PROGRAM,
+                                     "block", "--json", "--edit", "W6=40"} +
+                         place + QStringList{"--plan", plan});
+        run.setStandardOutputFile(QProcess::nullDevice());
+        run.start();
+        ASSERT_TRUE(run.waitForFinished(60000)) << name;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(run.exitCode(), 1) << name;
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_TRUE(err.contains(QStringLiteral("Could not write %1: the file size limit was reached.").arg(plan)))
+            << err.toStdString();
         EXPECT_EQ(ReadAll(plan), earlier) << name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QString::fromLatin1(name)});
