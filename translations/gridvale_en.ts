@@ -160,6 +160,10 @@
         <translation>EPSG:%1 is no coordinate reference system PROJ knows</translation>
     </message>
     <message>
+        <source>the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4</source>
+        <translation>the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4</translation>
+    </message>
+    <message>
         <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
         <translation>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</translation>
     </message>
@@ -1205,6 +1209,50 @@
     <message>
         <source>it is a folder</source>
         <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>the file size limit was reached</source>
+        <translation>the file size limit was reached</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>there is not enough memory</translation>
     </message>
     <message>
         <source>it is far larger than any design</source>

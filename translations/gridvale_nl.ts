@@ -160,6 +160,10 @@
         <translation>EPSG:%1 is geen coördinatenreferentiesysteem dat PROJ kent</translation>
     </message>
     <message>
+        <source>the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4</source>
+        <translation>het referentiepunt %1, %2 ligt buiten het gebied waarvoor EPSG:%3 bedoeld is: %4</translation>
+    </message>
+    <message>
         <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
         <translation>EPSG:%1 is geen geprojecteerd systeem; een plan wordt geplaatst in oost- en noordwaarden</translation>
     </message>
@@ -1205,6 +1209,50 @@
     <message>
         <source>it is a folder</source>
         <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>the file size limit was reached</source>
+        <translation>de grens voor de bestandsgrootte is bereikt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>de schijf kon niet gelezen of beschreven worden</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>er zijn te veel bestanden open</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>er is niet genoeg geheugen</translation>
     </message>
     <message>
         <source>it is far larger than any design</source>

@@ -122,6 +122,7 @@ Status CheckPlacements(const QList<Action>& actions) {
         std::optional<status::Message> problem;
         if (const auto* message = std::get_if<status::Message>(&parsed)) problem = *message;
         if (!problem) problem = gis::plugin::CrsProblem(std::get<site::Placement>(parsed).epsg);
+        if (!problem) problem = gis::plugin::AreaOfUseProblem(std::get<site::Placement>(parsed));
         if (problem)
             return Status::Error(Code::kReasonAndUndo,
                                  {Verbatim(QStringLiteral("--place %1").arg(action.value)), *problem});

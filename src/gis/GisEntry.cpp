@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr gis::GisFunctions kFunctions{&gis::WriteGisFile, &gis::CrsProblem, &gis::MetresPerUnit};
+constexpr gis::GisFunctions kFunctions{&gis::WriteGisFile, &gis::CrsProblem, &gis::MetresPerUnit,
+                                       &gis::AreaOfUseProblem};
 
 }  // namespace
 

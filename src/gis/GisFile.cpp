@@ -8,13 +8,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <system_error>
+#include <variant>
 
 #include "gis/Crs.h"
 #include "gis/LayerStyles.h"
+#include "gis/OutputFiles.h"
 
 namespace gis {
 
@@ -48,13 +52,28 @@ const char* DriverName(GisFormat format) {
     return "GPKG";
 }
 
-OGRFieldType FieldTypeOf(site::FieldType type) {
-    switch (type) {
-        case site::FieldType::Integer: return OFTInteger64;
-        case site::FieldType::Real: return OFTReal;
-        case site::FieldType::Text: return OFTString;
+// A whole number an Integer64 field holds exactly, or no value.
+bool IsWhole(const site::Value& value) {
+    if (std::holds_alternative<std::int64_t>(value)) return true;
+    const double* d = std::get_if<double>(&value);
+    return d && (!std::isfinite(*d) || (*d == std::trunc(*d) && *d >= -0x1p63 && *d < 0x1p63));
+}
+
+// The type of a field in the file, whose values come from the fields of
+// that name in sources. A count is an integer; one the design holds as a
+// fraction (2.5 storeys typed) is Real in this file, so nothing is rounded.
+OGRFieldType FieldTypeOf(const site::Field& field, std::span<const site::Layer> sources) {
+    if (field.type == site::FieldType::Text) return OFTString;
+    if (field.type == site::FieldType::Real) return OFTReal;
+    for (const site::Layer& layer : sources) {
+        for (size_t i = 0; i < layer.fields.size(); ++i) {
+            if (layer.fields[i].name != field.name) continue;
+            if (layer.fields[i].type != site::FieldType::Integer) return OFTReal;
+            for (const site::Feature& feature : layer.features)
+                if (!IsWhole(feature.values.at(i))) return OFTReal;
+        }
     }
-    return OFTReal;
+    return OFTInteger64;
 }
 
 struct Placer {
@@ -91,10 +110,12 @@ void SetValue(OGRFeature& feature, int index, const site::Value& value) {
     if (const auto* i = std::get_if<std::int64_t>(&value)) {
         feature.SetField(index, static_cast<GIntBig>(*i));
     } else if (const auto* d = std::get_if<double>(&value)) {
-        if (std::isfinite(*d)) {
-            feature.SetField(index, *d);
-        } else {
+        if (!std::isfinite(*d)) {
             feature.SetFieldNull(index);
+        } else if (feature.GetFieldDefnRef(index)->GetType() == OFTInteger64) {
+            feature.SetField(index, static_cast<GIntBig>(*d));
+        } else {
+            feature.SetField(index, *d);
         }
     } else {
         feature.SetField(index, std::get<std::string>(value).c_str());
@@ -137,15 +158,17 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     }
 }
 
-void RemoveWithCompanions(const std::filesystem::path& path) {
-    std::error_code ignored;
-    for (const char* companion : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(path.string() + companion, ignored);
+// GDAL's words with the names it was given put back as the user gave them.
+std::string InUsersNames(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
 
-// Writes into the dataset; on failure the reason.
+// Writes into the dataset, a driver's scratch files into the folder scratch
+// (as GDAL names it); on failure the reason.
 std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::Layer>& layers, const Placer& place,
-                                GisFormat format, const QuietErrors& errors) {
+                                GisFormat format, const std::string& scratch, const QuietErrors& errors) {
     OGRSpatialReference srs;
     const bool placed = place.placement.has_value();
     if (placed) {
@@ -158,6 +181,9 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
     for (const site::Layer& target : targets) {
         char** options = nullptr;
         if (format == GisFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
+        // Its spatial index is built from a file of its own, by default in
+        // the working folder and past the file system that sees failures.
+        if (format == GisFormat::FlatGeobuf) options = CSLSetNameValue(options, "TEMPORARY_DIR", scratch.c_str());
         if (format == GisFormat::GeoPackage && target.geometry == site::GeometryType::None)
             options = CSLSetNameValue(options, "ASPATIAL_VARIANT", "GPKG_ATTRIBUTES");
         OGRwkbGeometryType type = wkbUnknown;
@@ -171,7 +197,8 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
         CSLDestroy(options);
         if (!layer) return errors.Last();
         for (const site::Field& field : target.fields) {
-            OGRFieldDefn definition(field.name.c_str(), FieldTypeOf(field.type));
+            OGRFieldDefn definition(field.name.c_str(),
+                                    FieldTypeOf(field, single ? std::span(layers) : std::span(&target, 1)));
             if (layer->CreateField(&definition) != OGRERR_NONE) return errors.Last();
         }
         created.push_back(layer);
@@ -209,6 +236,11 @@ Status WriteGisFile(const std::string& path, const std::vector<site::Layer>& lay
                     const std::optional<site::Placement>& placement, GisFormat format) {
     if (format == GisFormat::GeoJson && !placement)
         return FailWith(path, "GeoJSON holds longitudes and latitudes, so the design needs a placement on its site");
+    // A placement far from where its system holds would give coordinates
+    // that mean nothing; a design file may hold one from before this check.
+    if (placement)
+        if (std::optional<Message> problem = AreaOfUseProblem(*placement))
+            return Status::Error(Code::kNotWritten, {Message::Verbatim(path), *problem});
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return FailWith(path, "it is a folder");
     GDALAllRegister();
@@ -217,26 +249,25 @@ Status WriteGisFile(const std::string& path, const std::vector<site::Layer>& lay
     if (!driver) return Fail(path, std::string("this GDAL has no ") + DriverName(format) + " driver");
     Placer place{placement, placement ? MetresPerUnit(placement->epsg) : 1};
 
+    OutputFiles files;
     const std::filesystem::path temporary = TemporaryBeside(path);
-    GDALDataset* dataset = driver->Create(temporary.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-    if (!dataset) {
-        const std::string reason = errors.Last();
-        RemoveWithCompanions(temporary);
-        return Fail(path, reason);
+    const std::string name = files.GdalName(temporary.string());
+    std::optional<std::string> failed;
+    if (GDALDataset* dataset = driver->Create(name.c_str(), 0, 0, 0, GDT_Unknown, nullptr)) {
+        failed = Fill(*dataset, layers, place, format, std::filesystem::path(name).parent_path().string(), errors);
+        // Closing writes what is buffered; its failure counts as much.
+        CPLErrorReset();
+        GDALClose(dataset);
+        if (!failed && errors.Failed()) failed = errors.Last();
+    } else {
+        failed = errors.Last();
     }
-    std::optional<std::string> failed = Fill(*dataset, layers, place, format, errors);
-    // Closing writes what is buffered; its failure counts as much.
-    CPLErrorReset();
-    GDALClose(dataset);
-    if (!failed && errors.Failed()) failed = errors.Last();
-    if (!failed) {
-        std::filesystem::rename(temporary, path, error);
-        if (error) failed = error.message();
-    }
-    if (failed) {
-        RemoveWithCompanions(temporary);
-        return Fail(path, *failed);
-    }
+    // A failure on the way to the disk is said by its errno: GDAL's own
+    // words for it name the temporary file, a table or a seek.
+    if (!failed && files.FirstError() == 0) files.Rename(temporary.string(), path);
+    if (const int error = files.FirstError())
+        return Status::Error(Code::kNotWritten, {Message::Verbatim(path), ReasonOfError(error)});
+    if (failed) return Fail(path, InUsersNames(InUsersNames(*failed, name, path), temporary.string(), path));
     return Status::Ok();
 }
 

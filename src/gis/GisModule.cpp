@@ -35,6 +35,13 @@ std::optional<status::Message> CrsProblem(int epsg) {
     return f->crsProblem(epsg);
 }
 
+std::optional<status::Message> AreaOfUseProblem(const site::Placement& placement) {
+    std::string error;
+    const GisFunctions* f = Functions(error);
+    if (f == nullptr) return Unavailable(error);
+    return f->areaOfUseProblem(placement);
+}
+
 status::Status MetresPerUnit(int epsg, double& metres) {
     std::string error;
     const GisFunctions* f = Functions(error);

@@ -23,6 +23,8 @@ status::Status WriteGisFile(const std::string& path, const std::vector<site::Lay
 
 std::optional<status::Message> CrsProblem(int epsg);
 
+std::optional<status::Message> AreaOfUseProblem(const site::Placement& placement);
+
 // Fills in metres (see gis::MetresPerUnit).
 status::Status MetresPerUnit(int epsg, double& metres);
 
@@ -36,6 +38,7 @@ struct GisFunctions {
                                    const std::optional<site::Placement>&, GisFormat);
     std::optional<status::Message> (*crsProblem)(int epsg);
     double (*metresPerUnit)(int epsg);
+    std::optional<status::Message> (*areaOfUseProblem)(const site::Placement&);
 };
 
 }  // namespace gis

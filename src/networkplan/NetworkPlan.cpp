@@ -25,7 +25,7 @@ bool IsUsableMesh(double scaledMesh) {
 // Band grid of one level: horizontal bands, then vertical bands, each run
 // from the band through the canvas edge on the near side to the centre
 // line nearest the far side, extended there by twice the level's steps.
-void DrawBandGrid(const NetworkModel& model, canvas::Canvas& canvas, int level, CanvasCentre centre) {
+std::vector<LevelRun> BandGridRuns(const NetworkModel& model, int level, CanvasCentre centre) {
     const networks::ScaledSize size = model.ScaledSizes(level);
     const networks::Offset offset = model.LevelOffset(level);
     const double stepsDown = model.Grid().Value(kStepsDown, level);
@@ -33,10 +33,10 @@ void DrawBandGrid(const NetworkModel& model, canvas::Canvas& canvas, int level, 
     if (!IsUsableMesh(size.verticalMesh) || !IsUsableMesh(size.horizontalMesh) || !std::isfinite(size.width) ||
         !std::isfinite(offset.vertical) || !std::isfinite(offset.horizontal) || !std::isfinite(stepsDown) ||
         !std::isfinite(stepsLeft)) {
-        return;
+        return {};
     }
     const canvas::Colour colour = model.Levels().LevelColour(level);
-    canvas.SetLayer(model.Levels().LevelName(level));
+    const double widthM = model.Grid().Value(networks::kWidth, level);
 
     BandRun horizontal;
     horizontal.direction = BandDirection::Horizontal;
@@ -49,7 +49,6 @@ void DrawBandGrid(const NetworkModel& model, canvas::Canvas& canvas, int level, 
     horizontal.spanFrom = 0;
     horizontal.spanLength = 2 * centre.x;
     horizontal.colour = colour;
-    DrawBandRun(canvas, horizontal);
 
     BandRun vertical;
     vertical.direction = BandDirection::Vertical;
@@ -62,12 +61,13 @@ void DrawBandGrid(const NetworkModel& model, canvas::Canvas& canvas, int level, 
     vertical.spanFrom = 0;
     vertical.spanLength = 2 * centre.y;
     vertical.colour = colour;
-    DrawBandRun(canvas, vertical);
+    return {{horizontal, widthM}, {vertical, widthM}};
 }
 
 // The residential streets of level 1: a 600 m by 600 m patch around the
 // centre, moved by the level's own steps in quarters and sixths of its mesh.
-void DrawStreetPatch(const NetworkModel& model, canvas::Canvas& canvas, CanvasCentre centre, double radius300) {
+// The streets that run east and west are the block's top street, as wide.
+std::vector<LevelRun> StreetPatchRuns(const NetworkModel& model, CanvasCentre centre, double radius300) {
     const networks::ScaledSize size = model.ScaledSizes(1);
     const double verticalMeshM = model.Grid().Value(networks::kVerticalMesh, 1);
     const double horizontalMeshM = model.Grid().Value(networks::kHorizontalMesh, 1);
@@ -77,10 +77,9 @@ void DrawStreetPatch(const NetworkModel& model, canvas::Canvas& canvas, CanvasCe
     if (!IsUsableMesh(size.verticalMesh) || !IsUsableMesh(size.horizontalMesh) || verticalMeshM == 0 ||
         horizontalMeshM == 0 || !std::isfinite(size.width) || !std::isfinite(northWidth) || !std::isfinite(dx) ||
         !std::isfinite(dy) || !std::isfinite(radius300)) {
-        return;
+        return {};
     }
     const canvas::Colour colour = model.Levels().LevelColour(1);
-    canvas.SetLayer(model.Levels().LevelName(1));
     // The patch's half side over the mesh, taken in metres: the scale
     // cancels out, so a 100 m mesh gives exactly 3 at every scale.
     const double verticalRatio = kStreetPatchHalfSideM / verticalMeshM;
@@ -97,7 +96,6 @@ void DrawStreetPatch(const NetworkModel& model, canvas::Canvas& canvas, CanvasCe
     horizontal.spanFrom = centre.x - radius300 + dx;
     horizontal.spanLength = 2 * radius300;
     horizontal.colour = colour;
-    DrawBandRun(canvas, horizontal);
 
     BandRun vertical;
     vertical.direction = BandDirection::Vertical;
@@ -110,7 +108,14 @@ void DrawStreetPatch(const NetworkModel& model, canvas::Canvas& canvas, CanvasCe
     vertical.spanFrom = centre.y - radius300 + dy;
     vertical.spanLength = 2 * radius300;
     vertical.colour = colour;
-    DrawBandRun(canvas, vertical);
+    return {{horizontal, model.NorthWidth()}, {vertical, model.Grid().Value(networks::kWidth, 1)}};
+}
+
+void DrawLevel(const NetworkModel& model, canvas::Canvas& canvas, int level) {
+    const std::vector<LevelRun> runs = LevelBandRuns(model, canvas, level);
+    if (runs.empty()) return;
+    canvas.SetLayer(model.Levels().LevelName(level));
+    for (const LevelRun& r : runs) DrawBandRun(canvas, r.run);
 }
 
 std::string PlainScaleText(double value) {
@@ -147,6 +152,19 @@ void DrawScaleBar(canvas::Canvas& canvas, double scaleNumber, double scaleDiviso
 
 }  // namespace
 
+std::vector<LevelRun> LevelBandRuns(const NetworkModel& model, const canvas::Canvas& canvas, int level) {
+    const double width = canvas.ScaleWidth();
+    const double height = canvas.ScaleHeight();
+    const double scaleDivisor = model.ScaleDivisor();
+    const bool drawn = (level >= 1 && level <= 8) || (level >= 11 && level <= 16);
+    if (!drawn || !model.Check1(level) || !std::isfinite(width) || !std::isfinite(height) ||
+        !std::isfinite(scaleDivisor) || scaleDivisor <= 0)
+        return {};
+    const CanvasCentre centre{width * 0.5, height * 0.5};
+    if (level == 1) return StreetPatchRuns(model, centre, kStreetPatchHalfSideM / scaleDivisor);
+    return BandGridRuns(model, level, centre);
+}
+
 void DrawNetworks(const NetworkModel& model, canvas::Canvas& canvas, const ScaleTextFormatter& formatScaleText) {
     canvas.Cls();
     canvas.SetDrawWidth(1);
@@ -158,15 +176,9 @@ void DrawNetworks(const NetworkModel& model, canvas::Canvas& canvas, const Scale
     if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(scaleDivisor) || scaleDivisor <= 0) return;
 
     const CanvasCentre centre{width * 0.5, height * 0.5};
-    const double radius300 = kStreetPatchHalfSideM / scaleDivisor;
-
-    for (int level = 11; level <= 16; ++level) {
-        if (model.Check1(level)) DrawBandGrid(model, canvas, level, centre);
-    }
-    if (model.Check1(1)) DrawStreetPatch(model, canvas, centre, radius300);
-    for (int level = 2; level <= 8; ++level) {
-        if (model.Check1(level)) DrawBandGrid(model, canvas, level, centre);
-    }
+    for (int level = 11; level <= 16; ++level) DrawLevel(model, canvas, level);
+    DrawLevel(model, canvas, 1);
+    for (int level = 2; level <= 8; ++level) DrawLevel(model, canvas, level);
 
     DrawScaleBar(canvas, model.ScaleNumber(), scaleDivisor, formatScaleText);
 

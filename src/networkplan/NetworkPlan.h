@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "canvas/Canvas.h"
+#include "networkplan/Bands.h"
 #include "networks/NetworkModel.h"
 
 namespace networkplan {
@@ -35,5 +37,16 @@ inline constexpr const char* kDistanceCircleLayer = "distance circles";
 // point as decimal separator.
 void DrawNetworks(const networks::NetworkModel& model, canvas::Canvas& canvas,
                   const ScaleTextFormatter& formatScaleText);
+
+// A run of a level's bands and their width in metres, as the model gives it.
+struct LevelRun {
+    BandRun run;
+    double widthM = 0;
+};
+
+// The runs of bands DrawNetworks draws for level on this canvas, in drawing
+// order: none for a level it leaves out. Level 1's streets that run east and
+// west are the block's noordbreedte wide, the others its width.
+std::vector<LevelRun> LevelBandRuns(const networks::NetworkModel& model, const canvas::Canvas& canvas, int level);
 
 }  // namespace networkplan

@@ -242,6 +242,10 @@ Status BlockScreen::PlaceOnSite(const QString& epsg, const QString& x, const QSt
         if (!value) return Status::Error(Code::kPlacementNotNumber, {Message::Text(texts[i].first), Verbatim(text)});
         *targets[i] = *value;
     }
+    // A typed point far from where its system holds is a slip; a file's,
+    // from before this check, is taken and refused at the outputs.
+    if (!site::PlacementProblem(placement) && !gis::plugin::CrsProblem(placement.epsg))
+        if (std::optional<Message> problem = gis::plugin::AreaOfUseProblem(placement)) return Status::Error(*problem);
     return PlaceOnSite(placement);
 }
 
@@ -258,6 +262,10 @@ Status BlockScreen::ExportMassing(const QString& path) const {
     if (!format)
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .glb or .city.json")});
+    // As a GIS file, a model is not placed far from where its system holds.
+    if (placement_)
+        if (std::optional<Message> problem = gis::plugin::AreaOfUseProblem(*placement_))
+            return Status::Error(Code::kNotWritten, {Verbatim(path), *problem});
     double metresPerUnit = 1;
     if (*format == massing::MassingFormat::CityJson && placement_)
         if (const Status known = gis::plugin::MetresPerUnit(placement_->epsg, metresPerUnit); !known.ok()) return known;

@@ -128,10 +128,13 @@ public:
 
     // Edit > Place on Site and --place: where the plan lies on its site.
     // A system PROJ does not know, one that is not projected or numbers past
-    // the limits are refused, and nothing changes.
+    // the limits are refused, and nothing changes. A point outside the
+    // system's area of use is taken, as a design file holds it; the placed
+    // outputs refuse it (the command line checks --place beforehand).
     Status PlaceOnSite(const site::Placement& placement);
     // The same from the dialog's texts: the EPSG code and the numbers in
-    // the screen's locale; an empty rotation is 0.
+    // the screen's locale; an empty rotation is 0. A point outside the
+    // system's area of use is refused too (gis::AreaOfUseProblem).
     Status PlaceOnSite(const QString& epsg, const QString& x, const QString& y, const QString& rotation);
     const std::optional<site::Placement>& Placement() const { return placement_; }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "block/BlockValues.h"
+#include "block/SummaryFigures.h"
 #include "blockplan/Kerbs.h"
 #include "blockplan/Layers.h"
 #include "blockplan/RowGeometry.h"
@@ -82,6 +83,13 @@ std::vector<Box> Complement(const Box& outer, const std::vector<Box>& holes) {
         }
     }
     return cells;
+}
+
+// A summary figure shown whole and without a unit counts something: the
+// houses.
+bool IsCount(const std::string& key) {
+    const int i = block::SummaryFigureIndex(key);
+    return i >= 0 && block::kSummaryFigures[i].decimals == 0 && *block::kSummaryFigures[i].unit == '\0';
 }
 
 Layer MakeLayer(const char* name, GeometryType geometry, std::vector<Field> fields) {
@@ -323,7 +331,7 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Pr
     std::vector<Field> figureFields;
     std::vector<Value> figureValues;
     for (size_t i = block::kModelValues.size(); i < keys.size(); ++i) {
-        figureFields.push_back({keys[i], FieldType::Real});
+        figureFields.push_back({keys[i], IsCount(keys[i]) ? FieldType::Integer : FieldType::Real});
         figureValues.emplace_back(values[i]);
     }
     Layer outline = MakeLayer(layers::kBlock, GeometryType::MultiPolygon, figureFields);
@@ -335,11 +343,11 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Pr
     const Field side{"side", FieldType::Text};
     const Field lot{"lot", FieldType::Integer};
     Layer lots = MakeLayer(layers::kLots, GeometryType::MultiPolygon,
-                           {side, lot, {"surface_m2", FieldType::Real}, {"houses", FieldType::Real}});
+                           {side, lot, {"surface_m2", FieldType::Real}, {"houses", FieldType::Integer}});
     Layer houses = MakeLayer(layers::kHouses, GeometryType::MultiPolygon,
                              {side,
                               lot,
-                              {"storeys", FieldType::Real},
+                              {"storeys", FieldType::Integer},
                               {"ground_floor_m2", FieldType::Real},
                               {"floor_space_m2", FieldType::Real},
                               {"roof_height_m", FieldType::Real},

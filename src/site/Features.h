@@ -22,6 +22,9 @@ struct Point {
 // A field's value; a double that is not finite stands for no value.
 using Value = std::variant<std::int64_t, double, std::string>;
 
+// An Integer field counts something. Its value may be a double all the
+// same: a count the design holds as a fraction (2.5 storeys typed), which a
+// writer keeps as it is.
 enum class FieldType { Integer, Real, Text };
 struct Field {
     std::string name;

@@ -13,7 +13,8 @@ namespace site {
 // mesh lies, becomes the reference point, and a drawing unit is
 // ScaleDivisor metres. Fields: level, name, mesh_m (the vertical mesh, the
 // spacing of the bands across it), spacing_m (the horizontal mesh) and
-// width_m. Bands the drawing joined into the area they cover stay joined.
+// width_m, the band's own width. Bands the drawing joined into the area
+// they cover stay joined, each area with the width of its bands.
 std::vector<Layer> NetworkLayers(const networks::NetworkModel& model, const canvas::Canvas& drawn);
 
 }  // namespace site

@@ -202,6 +202,9 @@ constexpr std::array kTemplates = {
     Template{
         Code::kCrsNotCode,
         QT_TRANSLATE_NOOP("Messages", "\"placement\" must hold \"crs\" as EPSG: and a code, nothing more, not \"%1\"")},
+    Template{
+        Code::kPlacementOutsideArea,
+        QT_TRANSLATE_NOOP("Messages", "the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4")},
 };
 
 // The table in the order of the codes, so a lookup is an index.

@@ -158,6 +158,7 @@ enum class Code {
     kCrsNotProjected,
     kPlacementNotObject,
     kCrsNotCode,
+    kPlacementOutsideArea,
 
     kEnd
 };

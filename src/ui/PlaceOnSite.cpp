@@ -48,6 +48,8 @@ void PlaceOnSiteDialog::TryAccept() {
     const status::Status placed = place_(epsg_->text(), x_->text(), y_->text(), rotation_->text());
     if (!placed.ok()) {
         error_->setText(ShownMessage(placed.error()));
+        // A reason of several lines (a system's area of use) is seen whole.
+        adjustSize();
         return;
     }
     accept();

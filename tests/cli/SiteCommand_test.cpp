@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "QtApp.h"
 #include "RunGridvale.h"
+#include "TestFiles.h"
+#include "screens/Design.h"
 
 namespace {
 
@@ -27,6 +30,10 @@ TEST(SiteCommand, BadPlacementsAreRefusedBeforeAnythingIsWritten) {
         {"EPSG:28992,155000,noord", "the y \"noord\" is not a number"},
         {"EPSG:28992,155000,463000,400", "the rotation must lie between -360 and 360"},
         {"EPSG:28992,1e12,463000", "the x must lie between -1000000000 and 1000000000"},
+        {"EPSG:28992,1e9,-1e9",
+         "the reference point 1e+09, -1e+09 lies outside the area EPSG:28992 is meant for: "
+         "Netherlands - onshore"},
+        {"EPSG:32631,500000,-1000000", "outside the area EPSG:32631 is meant for"},
     };
     for (const auto& c : cases) {
         const Outcome run = Gridvale({"block", "--place", c.place, "--plan", plan});
@@ -61,6 +68,41 @@ TEST(SiteCommand, APlacementIsKeptInTheDesignAndWritesThePlan) {
     EXPECT_GT(QFile(geojson).size(), 0);
 }
 
+// A design file may hold a placement from before placements were held to
+// their system's area: it opens and saves as it is, and no placed output is
+// written from it.
+TEST(SiteCommand, AFileWithAFarPlacementOpensButPlacesNothing) {
+    QTemporaryDir dir;
+    screens::Design design;
+    design.model.LoadBlockDefaults();
+    design.placement = site::Placement{28992, 1e9, -1e9, 0};
+    const QString far = QDir(dir.path()).filePath("far.gridvale");
+    ASSERT_TRUE(screens::WriteDesignFile(far, design).ok());
+    const QString again = QDir(dir.path()).filePath("again.gridvale");
+    ASSERT_EQ(Gridvale({"block", "--open", far, "--json", "--save-design", again}).status, 0);
+    screens::Design reopened;
+    ASSERT_TRUE(screens::ReadDesignFile(again, reopened).ok());
+    EXPECT_EQ(reopened.placement, design.placement);
+    const struct {
+        const char* command;
+        const char* name;
+    } outputs[] = {
+        {"block", "site.gpkg"}, {"block", "site.geojson"}, {"block", "site.fgb"},       {"block", "site.city.json"},
+        {"block", "site.glb"},  {"networks", "net.gpkg"},  {"networks", "net.geojson"},
+    };
+    for (const auto& o : outputs) {
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(o.name));
+        const Outcome run = Gridvale({o.command, "--open", far, "--plan", path});
+        EXPECT_EQ(run.status, 1) << o.name;
+        EXPECT_TRUE(
+            run.err.contains(QStringLiteral("Could not write %1: the reference point 1e+09, -1e+09 lies outside "
+                                            "the area EPSG:28992 is meant for")
+                                 .arg(path)))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path)) << o.name;
+    }
+}
+
 // A wrong command line: refused before anything runs.
 TEST(SiteCommand, GeoJsonWithoutAPlacementIsRefusedNamingTheFile) {
     QTemporaryDir dir;
@@ -70,6 +112,57 @@ TEST(SiteCommand, GeoJsonWithoutAPlacementIsRefusedNamingTheFile) {
     EXPECT_TRUE(run.err.contains(geojson)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("needs a placement"))) << run.err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A file size limit fails a plan as a full disk does: exit 1, the file
+// and the reason said, the earlier plan kept whole and nothing else left.
+TEST(SiteCommand, APlanPastTheFileSizeLimitKeepsTheEarlierOne) {
+    for (const char* name : {"site.gpkg", "site.geojson", "site.fgb"}) {
+        QTemporaryDir dir;
+        const QString plan = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        const QStringList place = {"--place", "EPSG:28992,155000,463000"};
+        ASSERT_EQ(Gridvale(QStringList{"block", "--json"} + place + QStringList{"--plan", plan}).status, 0) << name;
+        const QByteArray earlier = ReadAll(plan);
+        Outcome run;
+        {
+            const FileSizeLimit limit(32 * 1024);
+            run = Gridvale(QStringList{"block", "--json", "--edit", "W6=40"} + place + QStringList{"--plan", plan});
+        }
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Could not write %1: the file size limit was reached.").arg(plan)))
+            << run.err.toStdString();
+        EXPECT_EQ(ReadAll(plan), earlier) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(name)});
+    }
+}
+
+// The program itself under a shell's file size limit, the signal the limit
+// sends ignored as the program ignores it: the same failure, said alike.
+TEST(SiteCommand, TheProgramUnderUlimitFailsAPlanWhole) {
+    for (const char* name : {"site.gpkg", "site.geojson", "site.fgb"}) {
+        QTemporaryDir dir;
+        const QString plan = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        const QStringList place = {"--place", "EPSG:28992,155000,463000"};
+        ASSERT_EQ(Gridvale(QStringList{"block", "--json"} + place + QStringList{"--plan", plan}).status, 0) << name;
+        const QByteArray earlier = ReadAll(plan);
+        QProcess run;
+        run.setProgram(QStringLiteral("/bin/sh"));
+        run.setArguments(QStringList{"-c", "trap '' XFSZ; ulimit -f 64; exec \"$0\" \"$@\"", GRIDVALE_PROGRAM,
+                                     "block", "--json", "--edit", "W6=40"} +
+                         place + QStringList{"--plan", plan});
+        run.setStandardOutputFile(QProcess::nullDevice());
+        run.start();
+        ASSERT_TRUE(run.waitForFinished(60000)) << name;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(run.exitCode(), 1) << name;
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_TRUE(err.contains(QStringLiteral("Could not write %1: the file size limit was reached.").arg(plan)))
+            << err.toStdString();
+        EXPECT_EQ(ReadAll(plan), earlier) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(name)});
+    }
 }
 
 // The networks command takes its placement from the design it opens.

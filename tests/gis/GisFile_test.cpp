@@ -40,6 +40,9 @@ Dataset Open(const std::string& path) {
     return Dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
 }
 
+// Any placement its system holds.
+const site::Placement kPlaced{28992, 155000, 463000, 0};
+
 block::BlockModel DefaultBlock() {
     block::BlockModel m;
     m.LoadBlockDefaults();
@@ -250,7 +253,7 @@ TEST(GisFile, GdalsValidatorPassesTheGeoPackage) {
     }
     // The validator does fail a file: a GeoPackage whose contents table
     // lost a layer's row.
-    const std::string broken = Write(dir, "broken.gpkg", DefaultBlock(), site::Placement{}, gis::GisFormat::GeoPackage);
+    const std::string broken = Write(dir, "broken.gpkg", DefaultBlock(), kPlaced, gis::GisFormat::GeoPackage);
     {
         Dataset file(GDALDataset::Open(broken.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE));
         ASSERT_TRUE(file);
@@ -261,7 +264,7 @@ TEST(GisFile, GdalsValidatorPassesTheGeoPackage) {
 
 TEST(GisFile, EveryDrawnLayerHasADefaultQgisStyle) {
     QTemporaryDir dir;
-    Dataset file = Open(Write(dir, "styled.gpkg", DefaultBlock(), site::Placement{}, gis::GisFormat::GeoPackage));
+    Dataset file = Open(Write(dir, "styled.gpkg", DefaultBlock(), kPlaced, gis::GisFormat::GeoPackage));
     ASSERT_TRUE(file);
     OGRLayer* styles = file->GetLayerByName("layer_styles");
     ASSERT_NE(styles, nullptr);
@@ -342,7 +345,7 @@ TEST(GisFile, FlatGeobufHoldsEveryFeatureWithItsLayer) {
     QTemporaryDir dir;
     const block::BlockModel m = DefaultBlock();
     const std::vector<site::Layer> layers = site::BlockLayers(m, balance::Prices{});
-    Dataset file = Open(Write(dir, "site.fgb", m, site::Placement{}, gis::GisFormat::FlatGeobuf));
+    Dataset file = Open(Write(dir, "site.fgb", m, kPlaced, gis::GisFormat::FlatGeobuf));
     ASSERT_TRUE(file);
     ASSERT_EQ(file->GetLayerCount(), 1);
     OGRLayer* all = file->GetLayer(0);
@@ -361,6 +364,62 @@ TEST(GisFile, FlatGeobufHoldsEveryFeatureWithItsLayer) {
             << layer.name;
 }
 
+// The layer of a file that holds the features of layer: its own table in a
+// GeoPackage, the one collection filtered by layer otherwise.
+OGRLayer* LayerIn(GDALDataset& file, const char* layer) {
+    if (file.GetLayerCount() > 1) return file.GetLayerByName(layer);
+    OGRLayer* all = file.GetLayer(0);
+    all->SetAttributeFilter(("\"layer\" = '" + std::string(layer) + "'").c_str());
+    return all;
+}
+
+// Counts are integers in every format as GDAL reads it back; a count the
+// design holds as a fraction is kept, in a Real field.
+TEST(GisFile, CountsAreIntegerFieldsAndAFractionIsKept) {
+    QTemporaryDir dir;
+    const struct {
+        const char* layer;
+        const char* field;
+        OGRFieldType type;
+    } fields[] = {
+        {"block", "Won", OFTInteger64},      {"lots", "houses", OFTInteger64}, {"lots", "lot", OFTInteger64},
+        {"houses", "storeys", OFTInteger64}, {"houses", "lot", OFTInteger64},  {"parking", "bay", OFTInteger64},
+        {"parking", "spaces", OFTInteger64}, {"lots", "surface_m2", OFTReal},  {"block", "dichtheid", OFTReal},
+    };
+    for (const char* name : {"site.gpkg", "site.geojson", "site.fgb"}) {
+        for (const double storeys : {2.0, 2.5}) {
+            block::BlockModel m = DefaultBlock();
+            m.EnterCell(block::kLeft, block::kStoreys, storeys, block::BlockModel::Entry::Leave);
+            const std::string what = std::string(name) + " with " + std::to_string(storeys) + " storeys";
+            Dataset file =
+                Open(Write(dir, name, m, site::Placement{28992, 155000, 463000, 0}, *gis::GisFormatOfName(name)));
+            ASSERT_TRUE(file) << what;
+            for (const auto& f : fields) {
+                OGRLayer* layer = LayerIn(*file, f.layer);
+                ASSERT_NE(layer, nullptr) << what << " " << f.layer;
+                const OGRFieldDefn* definition =
+                    layer->GetLayerDefn()->GetFieldDefn(layer->FindFieldIndex(f.field, true));
+                ASSERT_NE(definition, nullptr) << what << " " << f.field;
+                const bool fraction = storeys != 2 && std::string(f.field) == "storeys";
+                const OGRFieldType expected = fraction ? OFTReal : f.type;
+                // GDAL reads a GeoJSON integer that fits 32 bits as Integer.
+                const OGRFieldType type = definition->GetType() == OFTInteger ? OFTInteger64 : definition->GetType();
+                EXPECT_EQ(type, expected) << what << " " << f.layer << "." << f.field;
+            }
+            OGRLayer* houses = LayerIn(*file, "houses");
+            const std::string filter =
+                file->GetLayerCount() > 1 ? "side = 'left'" : "\"layer\" = 'houses' AND side = 'left'";
+            houses->SetAttributeFilter(filter.c_str());
+            std::unique_ptr<OGRFeature> house(houses->GetNextFeature());
+            ASSERT_TRUE(house) << what;
+            EXPECT_EQ(house->GetFieldAsDouble("storeys"), storeys) << what;
+            std::unique_ptr<OGRFeature> figures(LayerIn(*file, "block")->GetNextFeature());
+            ASSERT_TRUE(figures) << what;
+            EXPECT_EQ(figures->GetFieldAsInteger64("Won"), static_cast<GIntBig>(m.totalHouses)) << what;
+        }
+    }
+}
+
 TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
     QTemporaryDir dir;
     const std::vector<site::Layer> layers = site::BlockLayers(DefaultBlock(), balance::Prices{});
@@ -370,9 +429,9 @@ TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
         gis::GisFormat format;
         const char* says;
     } cases[] = {
-        {QDir(dir.path()).filePath("missing/site.gpkg").toStdString(), site::Placement{}, gis::GisFormat::GeoPackage,
-         ""},
-        {dir.path().toStdString(), site::Placement{}, gis::GisFormat::GeoPackage, "it is a folder"},
+        {QDir(dir.path()).filePath("missing/site.gpkg").toStdString(), kPlaced, gis::GisFormat::GeoPackage,
+         "the folder does not exist"},
+        {dir.path().toStdString(), kPlaced, gis::GisFormat::GeoPackage, "it is a folder"},
         {QDir(dir.path()).filePath("site.geojson").toStdString(), std::nullopt, gis::GisFormat::GeoJson,
          "needs a placement"},
     };
@@ -388,10 +447,10 @@ TEST(GisFile, AFailureNamesTheFileAndLeavesNothingBehind) {
 
 TEST(GisFile, AnEarlierFileIsReplacedWhole) {
     QTemporaryDir dir;
-    const std::string path = Write(dir, "site.gpkg", DefaultBlock(), site::Placement{}, gis::GisFormat::GeoPackage);
+    const std::string path = Write(dir, "site.gpkg", DefaultBlock(), kPlaced, gis::GisFormat::GeoPackage);
     block::BlockModel flats = DefaultBlock();
     flats.EnterCell(block::kLeft, block::kStoreys, 6, block::BlockModel::Entry::Leave);
-    Write(dir, "site.gpkg", flats, site::Placement{}, gis::GisFormat::GeoPackage);
+    Write(dir, "site.gpkg", flats, kPlaced, gis::GisFormat::GeoPackage);
     Dataset file = Open(path);
     ASSERT_TRUE(file);
     EXPECT_EQ(static_cast<double>(file->GetLayerByName("houses")->GetFeatureCount()), flats.totalHouses);
@@ -424,6 +483,40 @@ TEST(GisCrs, KnowsProjectedSystemsAndRefusesOthers) {
     }
     EXPECT_EQ(gis::MetresPerUnit(28992), 1);
     EXPECT_NEAR(gis::MetresPerUnit(2229), 1200.0 / 3937, 1e-12);  // NAD83 / California zone 3 (ftUS)
+}
+
+// A reference point within its system's area of use, or a degree past it,
+// is taken; one further, or one PROJ cannot take back to degrees, is not.
+TEST(GisCrs, AReferencePointLiesWithinItsSystemsAreaOfUse) {
+    const struct {
+        site::Placement placement;
+        bool inside;
+    } cases[] = {
+        {{28992, 155000, 463000, 0}, true},     // Amersfoort
+        {{28992, 320000, 463000, 0}, true},     // 7.8 E, within a degree of the Dutch border
+        {{28992, 1e9, -1e9, 0}, false},         // nowhere
+        {{28992, 155000, 1000000, 0}, false},   // 56.9 N, in the North Sea
+        {{28992, -150000, 463000, 0}, false},   // 0.9 E, past the margin
+        {{32631, 500000, 5800000, 0}, true},    // UTM 31N at 3 E
+        {{32631, 500000, -1000000, 0}, false},  // 9 S, south of the zone
+        {{3857, 0, 0, 0}, true},                // the world
+        {{3857, 1e9, 0, 0}, false},             // many times round it
+        {{2229, 6000000, 2100000, 0}, true},    // California zone 3, in US feet
+        {{2229, 6000000, 9e8, 0}, false},
+        {{3832, 0, 0, 0}, true},           // the Pacific at 150 E, across the antimeridian
+        {{3832, -16697923, 0, 0}, false},  // 0 E, far outside it
+    };
+    for (const auto& c : cases) {
+        const std::optional<status::Message> problem = gis::AreaOfUseProblem(c.placement);
+        const std::string what = "EPSG:" + std::to_string(c.placement.epsg) + " " + std::to_string(c.placement.x) +
+                                 ", " + std::to_string(c.placement.y);
+        EXPECT_EQ(!problem, c.inside) << what << (problem ? ": " + problem->English() : "");
+    }
+    const std::optional<status::Message> far = gis::AreaOfUseProblem({28992, 1e9, -1e9, 0});
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->English(),
+              "the reference point 1e+09, -1e+09 lies outside the area EPSG:28992 is meant for: Netherlands - onshore, "
+              "including Waddenzee, Dutch Wadden Islands and 12-mile offshore coastal zone");
 }
 
 // The networks drawing's levels, each a layer, around the same reference
@@ -467,6 +560,53 @@ TEST(GisFile, NetworkLevelsAreLayersAboutTheReferencePoint) {
         std::string(style->GetFieldAsString("styleQML"))
             .find("value=\"" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ",255\""),
         std::string::npos);
+}
+
+// A band is as wide as its own street: level 1's streets that run east and
+// west are the block's top street, noordbreedte wide; the others, and every
+// other level's, are as wide as the level's row says.
+TEST(GisFile, EveryNetworkBandCarriesItsOwnWidth) {
+    QTemporaryDir dir;
+    const screens::NumberText numbers{QLocale::c()};
+    screens::NetworksScreen networks(numbers);
+    const block::BlockModel m = DefaultBlock();
+    networks.Activate(m);
+    networks.ClickCheck(2);
+    const std::string path = QDir(dir.path()).filePath("net.gpkg").toStdString();
+    ASSERT_TRUE(networks.ExportGis(QString::fromStdString(path), site::Placement{28992, 155000, 463000, 0}).ok());
+    Dataset file = Open(path);
+    ASSERT_TRUE(file);
+    const double eastWest = networks.Model().NorthWidth();
+    const double northSouth = networks.Model().Grid().Value(networks::kWidth, 1);
+    ASSERT_NE(eastWest, northSouth);
+    for (const char* name : {"level_1", "level_2"}) {
+        OGRLayer* layer = file->GetLayerByName(name);
+        ASSERT_NE(layer, nullptr) << name;
+        std::map<double, int> widths;
+        while (OGRFeature* f = layer->GetNextFeature()) {
+            OGREnvelope box;
+            f->GetGeometryRef()->getEnvelope(&box);
+            const double width = f->GetFieldAsDouble("width_m");
+            ++widths[width];
+            // A band runs along its longer side; a joined area is wider than a band.
+            const double across = std::min(box.MaxX - box.MinX, box.MaxY - box.MinY);
+            if (across <= width + 1e-3) {
+                EXPECT_NEAR(across, width, 1e-6) << name << " feature " << f->GetFID();
+            }
+            if (std::string(name) == "level_1") {
+                EXPECT_EQ(width, box.MaxX - box.MinX > box.MaxY - box.MinY ? eastWest : northSouth)
+                    << "feature " << f->GetFID();
+            }
+            OGRFeature::DestroyFeature(f);
+        }
+        if (std::string(name) == "level_1") {
+            EXPECT_GT(widths[eastWest], 0);
+            EXPECT_GT(widths[northSouth], 0);
+        } else {
+            EXPECT_EQ(widths.size(), 1u);
+            EXPECT_EQ(widths.begin()->first, networks.Model().Grid().Value(networks::kWidth, 2));
+        }
+    }
 }
 
 }  // namespace

@@ -575,6 +575,7 @@ TEST_F(DesignTest, PlacingRefusesBadTextsAndChangesNothing) {
         {"28992", "2e9", "2", "0", "the x must lie between"},
         {"99999", "1", "2", "0", "EPSG:99999 is no coordinate reference system PROJ knows"},
         {"4326", "1", "2", "0", "not a projected system"},
+        {"28992", "1e9", "-1e9", "0", "lies outside the area EPSG:28992 is meant for"},
     };
     for (const auto& c : cases) {
         const screens::Status status = screen.PlaceOnSite(c.epsg, c.x, c.y, c.rotation);

@@ -225,6 +225,9 @@ std::vector<Case> Cases() {
         {Code::kCrsNotCode,
          {V("EPSG:28992,7")},
          "\"placement\" must hold \"crs\" as EPSG: and a code, nothing more, not \"EPSG:28992,7\""},
+        {Code::kPlacementOutsideArea,
+         {V("1e+09"), V("-1e+09"), V("28992"), V("Netherlands")},
+         "the reference point 1e+09, -1e+09 lies outside the area EPSG:28992 is meant for: Netherlands"},
     };
 }
 

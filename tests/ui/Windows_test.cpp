@@ -1315,6 +1315,18 @@ TEST_F(BlockWindowTest, PlaceOnSiteIsOneUndoableStepAndRefusesBadTexts) {
         dialog->TryAccept();
         refusedStayed = dialog->isVisible() && dialog->errorLine()->text().contains("noord") &&
                         !window.screen().Placement() && window.undoStack()->count() == steps;
+        // A point far from where the system holds, as a slip would give.
+        dialog->xField()->setText("1e9");
+        dialog->yField()->setText("-1e9");
+        dialog->TryAccept();
+        refusedStayed = refusedStayed && dialog->isVisible() &&
+                        dialog->errorLine()->text().contains("lies outside the area EPSG:28992 is meant for") &&
+                        !window.screen().Placement() && window.undoStack()->count() == steps;
+        // The reason, three lines long, is seen whole.
+        QApplication::processEvents();
+        const QLabel* error = dialog->errorLine();
+        refusedStayed = refusedStayed && error->height() >= error->heightForWidth(error->width());
+        dialog->xField()->setText("155000");
         dialog->yField()->setText("463000.25");
         dialog->rotationField()->setText("90");
         dialog->TryAccept();
