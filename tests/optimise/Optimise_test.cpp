@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "block/BlockRows.h"
 #include "block/BlockValues.h"
@@ -339,6 +340,52 @@ TEST(Hypervolume, OfKnownPoints) {
     EXPECT_DOUBLE_EQ(optimise::Hypervolume({{1, 2}, {2, 1}, {4, 0}}, {3, 3}), 3);
     EXPECT_DOUBLE_EQ(optimise::Hypervolume({}, {3, 3}), 0);
     EXPECT_EQ(optimise::Nondominated({{1, 2}, {2, 1}, {2, 2}, {1, 2}, {0, 5}}), (std::vector<size_t>{0, 1, 4}));
+}
+
+// On random points of two and three scores (ties, copies, infinities and
+// the largest numbers among them) the fronts are those peeled off one by
+// one from scratch: the points no other remaining point beats.
+TEST(Fronts, AreTheNondominatedSetsPeeledOffFromScratch) {
+    std::mt19937_64 rng(11);
+    const double extremes[] = {-INFINITY, INFINITY, -1e308, 1e308, 0.0, -0.0};
+    for (int trial = 0; trial < 300; ++trial) {
+        const size_t k = 2 + trial % 2;
+        const size_t n = trial < 4 ? static_cast<size_t>(trial) : 1 + rng() % 160;
+        const std::uint64_t spread = trial % 3 == 0 ? 4 : 1000;
+        std::vector<std::vector<double>> points(n, std::vector<double>(k));
+        for (auto& p : points)
+            for (double& x : p) x = rng() % 10 == 0 ? extremes[rng() % 6] : static_cast<double>(rng() % spread);
+        const auto beats = [&](size_t a, size_t b) {
+            bool less = false;
+            for (size_t j = 0; j < k; ++j) {
+                if (points[a][j] > points[b][j]) return false;
+                less = less || points[a][j] < points[b][j];
+            }
+            return less;
+        };
+        std::vector<std::vector<size_t>> peeled;
+        std::vector<bool> taken(n, false);
+        for (size_t left = n; left > 0;) {
+            std::vector<size_t> front;
+            for (size_t i = 0; i < n; ++i) {
+                if (taken[i]) continue;
+                bool beaten = false;
+                for (size_t j = 0; j < n && !beaten; ++j) beaten = !taken[j] && beats(j, i);
+                if (!beaten) front.push_back(i);
+            }
+            for (const size_t i : front) taken[i] = true;
+            left -= front.size();
+            peeled.push_back(front);
+        }
+        std::vector<std::vector<size_t>> fronts = optimise::Fronts(points);
+        for (size_t f = 0; f < fronts.size(); ++f) {
+            EXPECT_TRUE(std::is_sorted(fronts[f].begin(), fronts[f].end(),
+                                       [&](size_t a, size_t b) { return points[a] < points[b]; }))
+                << "trial " << trial << ", front " << f;
+            std::sort(fronts[f].begin(), fronts[f].end());
+        }
+        ASSERT_EQ(fronts, peeled) << "trial " << trial << ": " << n << " points of " << k << " scores";
+    }
 }
 
 // Continuous ranges: the design found reopens from its texts with the
