@@ -167,28 +167,35 @@ ExactFront ExactFrontOf(const optimise::Problem& p) {
 }
 
 // The front search at budgets of 10^4 to 10^6 on the space of 1.6 million
-// designs, houses against green: its time must grow linearly with the
-// budget, so each evaluation, against a bare one (bench/ratios.py), costs
-// alike at every budget, and the front found keeps its share of the exact
-// front's hypervolume. Once per repetition, as the largest takes seconds.
+// designs, houses against green, seeds 1 to 8: its time must grow linearly
+// with the budget, so each evaluation, against a bare one (bench/ratios.py),
+// costs alike at every budget, and the fronts found keep their share of the
+// exact front's hypervolume. Once per repetition, as the largest take seconds.
 void BM_OptimiseFrontBudget(benchmark::State& state) {
     const optimise::Problem problem = ProblemOf(kScenarios[0], {}, {{"groengemiddeld"}});
     static const ExactFront exact = ExactFrontOf(problem);
     const auto budget = static_cast<std::uint64_t>(state.range(0));
     const std::atomic<bool> never{false};
+    constexpr std::uint64_t kSeeds = 8;
     std::uint64_t evaluations = 0;
-    optimise::SearchResult r;
+    double least = INFINITY, sum = 0;
     for (auto _ : state) {
-        r = optimise::FindFront(problem, {budget, 1, 1}, {}, never);
-        evaluations += r.evaluations;
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            const optimise::SearchResult r = optimise::FindFront(problem, {budget, seed, 1}, {}, never);
+            evaluations += r.evaluations;
+            std::vector<std::vector<double>> found;
+            for (const optimise::Found& f : r.designs) found.push_back(f.evaluation.scores);
+            const double ratio = optimise::Hypervolume(found, exact.reference) / exact.hypervolume;
+            least = std::min(least, ratio);
+            sum += ratio;
+        }
     }
-    std::vector<std::vector<double>> found;
-    for (const optimise::Found& f : r.designs) found.push_back(f.evaluation.scores);
+    const auto runs = static_cast<double>(state.iterations() * kSeeds);
     state.SetItemsProcessed(static_cast<std::int64_t>(evaluations));
-    state.counters["evaluations"] = static_cast<double>(evaluations) / static_cast<double>(state.iterations());
-    state.counters["front"] = static_cast<double>(found.size());
+    state.counters["evaluations"] = static_cast<double>(evaluations) / runs;
     state.counters["exactFront"] = static_cast<double>(exact.front.size());
-    state.counters["hypervolume"] = optimise::Hypervolume(found, exact.reference) / exact.hypervolume;
+    state.counters["least"] = least;
+    state.counters["mean"] = sum / runs;
 }
 BENCHMARK(BM_OptimiseFrontBudget)
     ->Arg(10000)

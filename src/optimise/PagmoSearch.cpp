@@ -28,6 +28,8 @@ constexpr double kRefused = 1e30;
 constexpr std::uint64_t kChildrenPerEvaluation = 4;
 // Kicks from the front at most, for each evaluation made.
 constexpr std::uint64_t kKicksPerEvaluation = 8;
+// Kicks in a row at most, each from where the last met a design seen.
+constexpr std::uint64_t kChainedKicks = 8;
 
 // Feasible designs that no other in it beats on every score. A front of
 // three figures over continuous ranges can hold tens of thousands, so the
@@ -321,7 +323,7 @@ StopReason StepAroundFront(const Problem& problem, const Archive& archive, walk:
         for (const double step : walker.StepsAlong(d))
             for (const double sign : {-1.0, 1.0}) moves.push_back({d, sign * step});
     std::mt19937_64 rng(seed);
-    std::uint64_t kicks = 0;
+    std::uint64_t kicks = 0, chain = 0;
     // No move waits while no design has joined since the last look.
     size_t lookedAt = SIZE_MAX;
     Point y;
@@ -371,9 +373,18 @@ StopReason StepAroundFront(const Problem& problem, const Archive& archive, walk:
             reason = StopReason::kNoImprovement;
             break;
         }
-        y = designs[rng() % designs.size()].point;
+        // A kick that meets a design seen kicks on from there, up to
+        // kChainedKicks times: near a settled front most kicks meet designs
+        // seen, and a front's missing designs can lie further than one
+        // kick reaches.
+        if (chain == 0 || chain >= kChainedKicks) {
+            y = designs[rng() % designs.size()].point;
+            chain = 0;
+        }
         walker.Kick(y, rng);
+        const std::uint64_t used = walker.used_;
         walker.Evaluate(y);
+        chain = walker.used_ == used ? chain + 1 : 0;
     }
     return reason;
 }
