@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <pagmo/algorithms/gaco.hpp>
@@ -40,6 +41,7 @@ public:
         for (const double s : e.scores)
             if (!std::isfinite(s)) return;
         const size_t k = e.scores.size();
+        if (k == 2) return OfferOfTwo(point, e, values);
         const double* offered = e.scores.data();
         // The design that beat the last one offered, likely a neighbour,
         // is the likeliest to beat this one.
@@ -68,11 +70,7 @@ public:
         designs_.resize(kept);
         joinOf_.resize(kept);
         scores_.resize(kept * k);
-        designs_.push_back({point, e, values});
-        scores_.insert(scores_.end(), e.scores.begin(), e.scores.end());
-        joinOf_.push_back(joined_.size());
-        joined_.push_back(point);
-        held_.push_back(true);
+        Join(point, e, values);
     }
     // Every design that has joined, in turn, and whether it is still held.
     const std::vector<Point>& Joined() const { return joined_; }
@@ -86,6 +84,44 @@ public:
     }
 
 private:
+    // Of two scores, the designs held fall in the second as they rise in
+    // the first, so the one held just below an offered design's first
+    // score alone can beat it, and those it beats follow it: a lookup
+    // where the scan grew with the front, which over continuous ranges
+    // grows with the budget.
+    void OfferOfTwo(const Point& point, const Evaluation& e, const std::vector<double>& values) {
+        const double first = e.scores[0], second = e.scores[1];
+        auto it = byFirst_.upper_bound(first);
+        if (it != byFirst_.begin() && scores_[std::prev(it)->second * 2 + 1] <= second) return;
+        for (it = byFirst_.lower_bound(first); it != byFirst_.end() && scores_[it->second * 2 + 1] >= second;) {
+            const size_t slot = it->second;
+            it = byFirst_.erase(it);
+            Drop(slot);
+        }
+        byFirst_.emplace(first, designs_.size());
+        Join(point, e, values);
+    }
+    // Moves the last design held into slot, for two scores.
+    void Drop(size_t slot) {
+        held_[joinOf_[slot]] = false;
+        const size_t last = designs_.size() - 1;
+        if (slot != last) {
+            designs_[slot] = std::move(designs_[last]);
+            joinOf_[slot] = joinOf_[last];
+            std::copy_n(&scores_[last * 2], 2, &scores_[slot * 2]);
+            byFirst_[scores_[slot * 2]] = slot;
+        }
+        designs_.pop_back();
+        joinOf_.pop_back();
+        scores_.resize(last * 2);
+    }
+    void Join(const Point& point, const Evaluation& e, const std::vector<double>& values) {
+        designs_.push_back({point, e, values});
+        scores_.insert(scores_.end(), e.scores.begin(), e.scores.end());
+        joinOf_.push_back(joined_.size());
+        joined_.push_back(point);
+        held_.push_back(true);
+    }
     static bool NoWorse(const double* a, const double* b, size_t k) {
         for (size_t i = 0; i < k; ++i)
             if (a[i] > b[i]) return false;
@@ -97,6 +133,7 @@ private:
     std::vector<Point> joined_;
     std::vector<bool> held_;       // per design of joined_
     size_t beater_ = 0;
+    std::map<double, size_t> byFirst_;  // for two scores, each design's first score and slot
 };
 
 // What the searches share while pagmo drives them.
@@ -520,6 +557,15 @@ std::vector<std::vector<size_t>> Fronts(const std::vector<std::vector<double>>& 
         fronts[low].push_back(p);
     }
     return fronts;
+}
+
+std::vector<size_t> KeptFront(const std::vector<std::vector<double>>& points) {
+    Archive archive;
+    for (size_t i = 0; i < points.size(); ++i) archive.Offer({static_cast<double>(i)}, {false, 0, points[i]}, {});
+    std::vector<size_t> kept;
+    for (const Found& f : archive.Designs()) kept.push_back(static_cast<size_t>(f.point[0]));
+    std::sort(kept.begin(), kept.end());
+    return kept;
 }
 
 double Hypervolume(const std::vector<std::vector<double>>& points, const std::vector<double>& reference) {

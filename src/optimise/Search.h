@@ -78,6 +78,11 @@ SearchResult FindFront(const Problem& problem, const SearchOptions& options, con
 // beats on every score, first occurrence of equal ones, in order.
 std::vector<size_t> Nondominated(const std::vector<std::vector<double>>& points);
 
+// What the front search keeps of the points (scores, lower better)
+// offered in turn: the indices, in order, of those with finite scores that
+// no other beats, the first of equal ones; as Nondominated gives them.
+std::vector<size_t> KeptFront(const std::vector<std::vector<double>>& points);
+
 // The fronts of non-domination of the points (scores, lower better), in
 // order: the first holds those no point beats, each next those only points
 // of the fronts before beat; each front the indices of its points, in

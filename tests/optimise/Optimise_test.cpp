@@ -388,6 +388,32 @@ TEST(Fronts, AreTheNondominatedSetsPeeledOffFromScratch) {
     }
 }
 
+// The front kept as designs come, of two or three scores, equals the
+// non-dominated set computed from scratch over the same points with finite
+// scores, on random points with ties, copies and infinities.
+TEST(Fronts, KeptAsTheyComeEqualsTheNondominatedSetFromScratch) {
+    std::mt19937_64 rng(12);
+    const double extremes[] = {-INFINITY, INFINITY, -1e308, 1e308, 0.0, -0.0};
+    for (int trial = 0; trial < 300; ++trial) {
+        const size_t k = 2 + trial % 2;
+        const size_t n = trial < 4 ? static_cast<size_t>(trial) : 1 + rng() % 400;
+        const std::uint64_t spread = trial % 3 == 0 ? 5 : 100000;
+        std::vector<std::vector<double>> points(n, std::vector<double>(k));
+        for (auto& p : points)
+            for (double& x : p) x = rng() % 20 == 0 ? extremes[rng() % 6] : static_cast<double>(rng() % spread);
+        std::vector<std::vector<double>> finite;
+        std::vector<size_t> indexOf;
+        for (size_t i = 0; i < n; ++i)
+            if (std::all_of(points[i].begin(), points[i].end(), [](double x) { return std::isfinite(x); })) {
+                finite.push_back(points[i]);
+                indexOf.push_back(i);
+            }
+        std::vector<size_t> expected;
+        for (const size_t i : optimise::Nondominated(finite)) expected.push_back(indexOf[i]);
+        ASSERT_EQ(optimise::KeptFront(points), expected) << "trial " << trial << ": " << n << " points of " << k;
+    }
+}
+
 // Continuous ranges: the design found reopens from its texts with the
 // same values, and comes as near the target as the best of a 0.1 lattice
 // of the same ranges.
