@@ -342,19 +342,28 @@ TEST(Hypervolume, OfKnownPoints) {
     EXPECT_EQ(optimise::Nondominated({{1, 2}, {2, 1}, {2, 2}, {1, 2}, {0, 5}}), (std::vector<size_t>{0, 1, 4}));
 }
 
+// Random points for a trial: two or three scores, none to most of them,
+// with ties (a narrow spread every third trial), copies, infinities and
+// the largest numbers.
+std::vector<std::vector<double>> RandomScores(std::mt19937_64& rng, int trial, size_t most) {
+    const double extremes[] = {-INFINITY, INFINITY, -1e308, 1e308, 0.0, -0.0};
+    const size_t k = 2 + static_cast<size_t>(trial % 2);
+    const size_t n = trial < 4 ? static_cast<size_t>(trial) : 1 + rng() % most;
+    const std::uint64_t spread = trial % 3 == 0 ? 5 : 1000;
+    std::vector<std::vector<double>> points(n, std::vector<double>(k));
+    for (auto& p : points)
+        for (double& x : p) x = rng() % 12 == 0 ? extremes[rng() % 6] : static_cast<double>(rng() % spread);
+    return points;
+}
+
 // On random points of two and three scores (ties, copies, infinities and
 // the largest numbers among them) the fronts are those peeled off one by
 // one from scratch: the points no other remaining point beats.
 TEST(Fronts, AreTheNondominatedSetsPeeledOffFromScratch) {
     std::mt19937_64 rng(11);
-    const double extremes[] = {-INFINITY, INFINITY, -1e308, 1e308, 0.0, -0.0};
     for (int trial = 0; trial < 300; ++trial) {
-        const size_t k = 2 + trial % 2;
-        const size_t n = trial < 4 ? static_cast<size_t>(trial) : 1 + rng() % 160;
-        const std::uint64_t spread = trial % 3 == 0 ? 4 : 1000;
-        std::vector<std::vector<double>> points(n, std::vector<double>(k));
-        for (auto& p : points)
-            for (double& x : p) x = rng() % 10 == 0 ? extremes[rng() % 6] : static_cast<double>(rng() % spread);
+        const std::vector<std::vector<double>> points = RandomScores(rng, trial, 160);
+        const size_t n = points.size(), k = n == 0 ? 0 : points[0].size();
         const auto beats = [&](size_t a, size_t b) {
             bool less = false;
             for (size_t j = 0; j < k; ++j) {
@@ -393,14 +402,9 @@ TEST(Fronts, AreTheNondominatedSetsPeeledOffFromScratch) {
 // scores, on random points with ties, copies and infinities.
 TEST(Fronts, KeptAsTheyComeEqualsTheNondominatedSetFromScratch) {
     std::mt19937_64 rng(12);
-    const double extremes[] = {-INFINITY, INFINITY, -1e308, 1e308, 0.0, -0.0};
     for (int trial = 0; trial < 300; ++trial) {
-        const size_t k = 2 + trial % 2;
-        const size_t n = trial < 4 ? static_cast<size_t>(trial) : 1 + rng() % 400;
-        const std::uint64_t spread = trial % 3 == 0 ? 5 : 100000;
-        std::vector<std::vector<double>> points(n, std::vector<double>(k));
-        for (auto& p : points)
-            for (double& x : p) x = rng() % 20 == 0 ? extremes[rng() % 6] : static_cast<double>(rng() % spread);
+        const std::vector<std::vector<double>> points = RandomScores(rng, trial, 400);
+        const size_t n = points.size();
         std::vector<std::vector<double>> finite;
         std::vector<size_t> indexOf;
         for (size_t i = 0; i < n; ++i)
@@ -410,7 +414,7 @@ TEST(Fronts, KeptAsTheyComeEqualsTheNondominatedSetFromScratch) {
             }
         std::vector<size_t> expected;
         for (const size_t i : optimise::Nondominated(finite)) expected.push_back(indexOf[i]);
-        ASSERT_EQ(optimise::KeptFront(points), expected) << "trial " << trial << ": " << n << " points of " << k;
+        ASSERT_EQ(optimise::KeptFront(points), expected) << "trial " << trial << ": " << n << " points";
     }
 }
 
