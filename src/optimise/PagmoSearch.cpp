@@ -34,8 +34,11 @@ constexpr std::uint64_t kChainedKicks = 8;
 
 // Feasible designs that no other in it beats on every score. A front of
 // three figures over continuous ranges can hold tens of thousands, so the
-// scores are kept side by side for the scans.
+// scores are kept side by side, and for three a tree of boxes (below)
+// spares most of the scan.
 class Archive {
+    static constexpr size_t kLeaf = 32;
+
 public:
     void Offer(const Point& point, const Evaluation& e, const std::vector<double>& values) {
         for (const double s : e.scores)
@@ -45,39 +48,55 @@ public:
         const double* offered = e.scores.data();
         // The design that beat the last one offered, likely a neighbour,
         // is the likeliest to beat this one.
-        if (beater_ < designs_.size() && NoWorse(&scores_[beater_ * k], offered, k)) return;
-        // One pass: once the design beats one held, none held can beat it.
-        bool beats = false;
-        size_t kept = 0;
-        for (size_t i = 0; i < designs_.size(); ++i) {
+        if (beater_ < live_.size() && live_[beater_] && NoWorse(&scores_[beater_ * k], offered, k)) return;
+        // Once the design beats one held, none held can beat it.
+        beaten_.clear();
+        if (live_.size() - indexed_ > std::max<size_t>(256, indexed_ / 16)) Index(k);
+        const auto look = [&](size_t i) {
+            if (!live_[i]) return false;
             const double* held = &scores_[i * k];
-            if (!beats && NoWorse(held, offered, k)) {
+            if (beaten_.empty() && NoWorse(held, offered, k)) {
                 beater_ = i;
-                return;
+                return true;
             }
-            if (NoWorse(offered, held, k)) {
-                beats = true;
-                held_[joinOf_[i]] = false;
-                continue;
+            if (NoWorse(offered, held, k)) beaten_.push_back(i);
+            return false;
+        };
+        if (!nodes_.empty()) {
+            stack_.assign(1, 0);
+            while (!stack_.empty()) {
+                const Node& node = nodes_[stack_.back()];
+                stack_.pop_back();
+                if (!(beaten_.empty() && NoWorse(&low_[node.box * k], offered, k)) &&
+                    !NoWorse(offered, &high_[node.box * k], k))
+                    continue;
+                if (node.left != 0) {
+                    stack_.push_back(node.left);
+                    stack_.push_back(node.left + 1);
+                    continue;
+                }
+                for (size_t j = node.begin; j < node.end; ++j)
+                    if (look(order_[j])) return;
             }
-            if (kept != i) {
-                designs_[kept] = std::move(designs_[i]);
-                joinOf_[kept] = joinOf_[i];
-                std::copy_n(held, k, &scores_[kept * k]);
-            }
-            ++kept;
         }
-        designs_.resize(kept);
-        joinOf_.resize(kept);
-        scores_.resize(kept * k);
+        for (size_t i = indexed_; i < live_.size(); ++i)
+            if (look(i)) return;
+        for (const size_t i : beaten_) {
+            live_[i] = false;
+            held_[joinOf_[i]] = false;
+            ++dead_;
+        }
         Join(point, e, values);
     }
     // Every design that has joined, in turn, and whether it is still held.
     const std::vector<Point>& Joined() const { return joined_; }
     bool Held(size_t join) const { return held_[join]; }
-    const std::vector<Found>& Designs() const { return designs_; }
-    std::vector<Found> Sorted() const {
-        std::vector<Found> sorted = designs_;
+    const std::vector<Found>& Designs() {
+        Compact();
+        return designs_;
+    }
+    std::vector<Found> Sorted() {
+        std::vector<Found> sorted = Designs();
         std::sort(sorted.begin(), sorted.end(),
                   [](const Found& a, const Found& b) { return a.evaluation.scores < b.evaluation.scores; });
         return sorted;
@@ -113,14 +132,84 @@ private:
         }
         designs_.pop_back();
         joinOf_.pop_back();
+        live_.pop_back();
         scores_.resize(last * 2);
     }
     void Join(const Point& point, const Evaluation& e, const std::vector<double>& values) {
         designs_.push_back({point, e, values});
         scores_.insert(scores_.end(), e.scores.begin(), e.scores.end());
         joinOf_.push_back(joined_.size());
+        live_.push_back(true);
         joined_.push_back(point);
         held_.push_back(true);
+    }
+    // A tree over the designs held, each node with the box its scores span,
+    // halved along the score it spans most down to leaves of kLeaf: a node
+    // whose box can hold no design that beats the one offered nor one it
+    // beats is passed over. Designs that join later are scanned until they
+    // number a sixteenth of those in it, when it is built again.
+    struct Node {
+        size_t begin = 0, end = 0;  // of order_
+        size_t left = 0;            // the first child, the second after it; 0 for a leaf
+        size_t box = 0;             // of low_ and high_
+    };
+    void Index(size_t k) {
+        order_.clear();
+        for (size_t i = 0; i < live_.size(); ++i)
+            if (live_[i]) order_.push_back(i);
+        nodes_.assign(1, Node{0, order_.size()});
+        low_.clear();
+        high_.clear();
+        for (size_t n = 0; n < nodes_.size(); ++n) {
+            const size_t begin = nodes_[n].begin, end = nodes_[n].end;
+            nodes_[n].box = low_.size() / k;
+            low_.insert(low_.end(), k, INFINITY);
+            high_.insert(high_.end(), k, -INFINITY);
+            double* low = &low_[nodes_[n].box * k];
+            double* high = &high_[nodes_[n].box * k];
+            for (size_t j = begin; j < end; ++j)
+                for (size_t d = 0; d < k; ++d) {
+                    low[d] = std::min(low[d], scores_[order_[j] * k + d]);
+                    high[d] = std::max(high[d], scores_[order_[j] * k + d]);
+                }
+            if (end - begin <= kLeaf) continue;
+            size_t widest = 0;
+            for (size_t d = 1; d < k; ++d)
+                if (high[d] - low[d] > high[widest] - low[widest]) widest = d;
+            const size_t mid = begin + (end - begin) / 2;
+            std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(begin),
+                             order_.begin() + static_cast<std::ptrdiff_t>(mid),
+                             order_.begin() + static_cast<std::ptrdiff_t>(end),
+                             [&](size_t a, size_t b) { return scores_[a * k + widest] < scores_[b * k + widest]; });
+            nodes_[n].left = nodes_.size();
+            nodes_.push_back(Node{begin, mid});
+            nodes_.push_back(Node{mid, end});
+        }
+        indexed_ = live_.size();
+    }
+    // Closes the gaps the designs beaten left, in the order they joined.
+    void Compact() {
+        if (dead_ == 0) return;
+        const size_t k = scores_.size() / live_.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < live_.size(); ++i) {
+            if (!live_[i]) continue;
+            if (kept != i) {
+                designs_[kept] = std::move(designs_[i]);
+                joinOf_[kept] = joinOf_[i];
+                std::copy_n(&scores_[i * k], k, &scores_[kept * k]);
+            }
+            ++kept;
+        }
+        designs_.resize(kept);
+        joinOf_.resize(kept);
+        scores_.resize(kept * k);
+        live_.assign(kept, true);
+        dead_ = 0;
+        beater_ = 0;
+        // The tree holds slots, which have moved.
+        nodes_.clear();
+        indexed_ = 0;
     }
     static bool NoWorse(const double* a, const double* b, size_t k) {
         for (size_t i = 0; i < k; ++i)
@@ -132,6 +221,13 @@ private:
     std::vector<size_t> joinOf_;   // per design of designs_, its place in joined_
     std::vector<Point> joined_;
     std::vector<bool> held_;       // per design of joined_
+    std::vector<bool> live_;       // per design of designs_, not yet beaten
+    size_t dead_ = 0;              // designs of designs_ beaten
+    std::vector<Node> nodes_;
+    std::vector<size_t> order_;       // slots of designs_, by the tree's leaves
+    std::vector<double> low_, high_;  // k per node, the box of its scores
+    size_t indexed_ = 0;              // designs_ below this are in the tree
+    std::vector<size_t> beaten_, stack_;
     size_t beater_ = 0;
     std::map<double, size_t> byFirst_;  // for two scores, each design's first score and slot
 };
@@ -346,7 +442,7 @@ void Enumerate(Run& run, const std::atomic<bool>& stop, bool& interrupted) {
 // budget on the moves that lead along it. When no design is left waiting,
 // one kicked by up to an eighth of 1 to 3 ranges may lead on to a stretch
 // of the front not found yet.
-StopReason StepAroundFront(const Problem& problem, const Archive& archive, walk::Walker& walker, std::uint64_t seed,
+StopReason StepAroundFront(const Problem& problem, Archive& archive, walk::Walker& walker, std::uint64_t seed,
                            const Progress& progress, std::uint64_t progressFrom, std::uint64_t progressOf) {
     struct Move {
         size_t input;

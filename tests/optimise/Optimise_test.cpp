@@ -344,15 +344,21 @@ TEST(Hypervolume, OfKnownPoints) {
 
 // Random points for a trial: two or three scores, none to most of them,
 // with ties (a narrow spread every third trial), copies, infinities and
-// the largest numbers.
+// the largest numbers; every fifth trial near a plane across the scores, so
+// that most points come on the front and beat some of those before.
 std::vector<std::vector<double>> RandomScores(std::mt19937_64& rng, int trial, size_t most) {
     const double extremes[] = {-INFINITY, INFINITY, -1e308, 1e308, 0.0, -0.0};
     const size_t k = 2 + static_cast<size_t>(trial % 2);
     const size_t n = trial < 4 ? static_cast<size_t>(trial) : 1 + rng() % most;
     const std::uint64_t spread = trial % 3 == 0 ? 5 : 1000;
     std::vector<std::vector<double>> points(n, std::vector<double>(k));
-    for (auto& p : points)
-        for (double& x : p) x = rng() % 12 == 0 ? extremes[rng() % 6] : static_cast<double>(rng() % spread);
+    for (auto& p : points) {
+        double sum = 0;
+        for (double& x : p) sum += x = static_cast<double>(rng() % spread);
+        if (trial % 5 == 1) p.back() = static_cast<double>(spread * k) - (sum - p.back()) + static_cast<double>(rng() % 3);
+        for (double& x : p)
+            if (rng() % (trial % 5 == 1 ? 500 : 12) == 0) x = extremes[rng() % 6];
+    }
     return points;
 }
 
@@ -403,7 +409,7 @@ TEST(Fronts, AreTheNondominatedSetsPeeledOffFromScratch) {
 TEST(Fronts, KeptAsTheyComeEqualsTheNondominatedSetFromScratch) {
     std::mt19937_64 rng(12);
     for (int trial = 0; trial < 300; ++trial) {
-        const std::vector<std::vector<double>> points = RandomScores(rng, trial, 400);
+        const std::vector<std::vector<double>> points = RandomScores(rng, trial, 3000);
         const size_t n = points.size();
         std::vector<std::vector<double>> finite;
         std::vector<size_t> indexOf;
