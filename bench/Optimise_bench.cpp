@@ -4,6 +4,7 @@
 // and how much of the exact front's hypervolume the front reaches.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -132,6 +133,78 @@ void BM_OptimiseSearch(benchmark::State& state) {
 }
 // Real time: the own search runs on a thread of its own.
 BENCHMARK(BM_OptimiseSearch)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The exact front of problem's two figures by enumeration, and its
+// reference point: a little beyond the worst of the front, as the tests take it.
+struct ExactFront {
+    std::vector<std::vector<double>> front;
+    std::vector<double> reference;
+    double hypervolume = 0;
+};
+
+ExactFront ExactFrontOf(const optimise::Problem& p) {
+    std::vector<std::vector<double>> feasible;
+    optimise::Scratch scratch;
+    optimise::Evaluation e;
+    for (std::uint64_t i = 0; i < p.LatticeSize(); ++i) {
+        p.Evaluate(PointOf(p, i), scratch, e);
+        if (e.violation == 0 &&
+            std::all_of(e.scores.begin(), e.scores.end(), [](double s) { return std::isfinite(s); }))
+            feasible.push_back(e.scores);
+    }
+    ExactFront exact;
+    for (const size_t i : optimise::Nondominated(feasible)) exact.front.push_back(feasible[i]);
+    const size_t k = p.Goals().size();
+    std::vector<double> low(k, INFINITY);
+    exact.reference.assign(k, -INFINITY);
+    for (const auto& point : exact.front)
+        for (size_t j = 0; j < k; ++j) {
+            exact.reference[j] = std::max(exact.reference[j], point[j]);
+            low[j] = std::min(low[j], point[j]);
+        }
+    for (size_t j = 0; j < k; ++j) exact.reference[j] += 0.1 * (exact.reference[j] - low[j]) + 1e-9;
+    exact.hypervolume = optimise::Hypervolume(exact.front, exact.reference);
+    return exact;
+}
+
+// The front search at budgets of 10^4 to 10^6 on the space of 1.6 million
+// designs, houses against green, seeds 1 to 8: its time must grow linearly
+// with the budget, so each evaluation, against a bare one (bench/ratios.py),
+// costs alike at every budget, and the fronts found keep their share of the
+// exact front's hypervolume. Once per repetition, as the largest take seconds.
+void BM_OptimiseFrontBudget(benchmark::State& state) {
+    const optimise::Problem problem = ProblemOf(kScenarios[0], {}, {{"groengemiddeld"}});
+    static const ExactFront exact = ExactFrontOf(problem);
+    const auto budget = static_cast<std::uint64_t>(state.range(0));
+    const std::atomic<bool> never{false};
+    constexpr std::uint64_t kSeeds = 8;
+    std::uint64_t evaluations = 0;
+    double least = INFINITY, sum = 0;
+    for (auto _ : state) {
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            const optimise::SearchResult r = optimise::FindFront(problem, {budget, seed, 1}, {}, never);
+            evaluations += r.evaluations;
+            std::vector<std::vector<double>> found;
+            for (const optimise::Found& f : r.designs) found.push_back(f.evaluation.scores);
+            const double ratio = optimise::Hypervolume(found, exact.reference) / exact.hypervolume;
+            least = std::min(least, ratio);
+            sum += ratio;
+        }
+    }
+    const auto runs = static_cast<double>(state.iterations() * kSeeds);
+    state.SetItemsProcessed(static_cast<std::int64_t>(evaluations));
+    state.counters["evaluations"] = static_cast<double>(evaluations) / runs;
+    state.counters["exactFront"] = static_cast<double>(exact.front.size());
+    state.counters["least"] = least;
+    state.counters["mean"] = sum / runs;
+}
+BENCHMARK(BM_OptimiseFrontBudget)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Seeds of 20 that find the exact optimum with 1 % of the space; once,
 // since each scenario is first enumerated whole.

@@ -32,6 +32,17 @@ RATIOS = [
     ("BM_OptimiseSearch/4/real_time", "BM_OptimiseFloorBareEvaluate/real_time", None),
 ]
 
+# (benchmark, floor, goal): what one item (an evaluation) costs against one
+# of the floor's, from their items a second, so runs of different sizes
+# compare. The front search at each budget against the bare evaluation: a
+# time that grows linearly with the budget keeps this flat.
+PER_ITEM = [
+    ("BM_OptimiseSearch/2/real_time", "BM_OptimiseFloorBareEvaluate/real_time", 8),
+    ("BM_OptimiseFrontBudget/10000/iterations:1/real_time", "BM_OptimiseFloorBareEvaluate/real_time", 8),
+    ("BM_OptimiseFrontBudget/100000/iterations:1/real_time", "BM_OptimiseFloorBareEvaluate/real_time", 8),
+    ("BM_OptimiseFrontBudget/1000000/iterations:1/real_time", "BM_OptimiseFloorBareEvaluate/real_time", 8),
+]
+
 # (slower, faster, goal): how many times faster, at least goal. Two threads
 # against one, measured as a ratio in the same run; on two cores
 # (taskset -c 0,1) it says how the sweep scales where CI has two.
@@ -90,13 +101,19 @@ def main():
         ratio = t[name] / t[floor]
         verdict = "" if goal is None else (f"  goal <= {goal}: " + ("met" if ratio <= goal else "NOT met"))
         print(f"{name:34} / {floor:36} = {ratio:8.2f}{verdict}")
+    r = rates(sys.argv[1])
+    for name, floor, goal in PER_ITEM:
+        if name not in r or floor not in r:
+            continue
+        ratio = r[floor] / r[name]
+        verdict = f"  goal <= {goal}: " + ("met" if ratio <= goal else "NOT met")
+        print(f"{name:34} / {floor:36} = {ratio:8.2f} an item{verdict}")
     for slower, faster, goal in SPEEDUPS:
         if slower not in t or faster not in t:
             continue
         ratio = t[slower] / t[faster]
         verdict = f"  goal >= {goal}: " + ("met" if ratio >= goal else "NOT met")
         print(f"{faster:34} faster than {slower:26} x {ratio:6.2f}{verdict}")
-    r = rates(sys.argv[1])
     for name, goal in RATES:
         if name not in r:
             continue

@@ -69,7 +69,7 @@ SearchResult GacoSearch(const Problem& problem, const SearchOptions& options, co
                         const Progress& progress = {}, std::uint64_t progressFrom = 0, std::uint64_t progressOf = 0);
 
 // The designs meeting the norms that no other evaluated design beats on
-// every goal (two or three), found with pagmo's NSGA-II and sorted by
+// every goal (two or three), found with NSGA-II and sorted by
 // the first goal. Every design when the budget covers a lattice space.
 SearchResult FindFront(const Problem& problem, const SearchOptions& options, const Progress& progress,
                        const std::atomic<bool>& stop);
@@ -77,6 +77,17 @@ SearchResult FindFront(const Problem& problem, const SearchOptions& options, con
 // The indices of the points (scores, lower better) that no other point
 // beats on every score, first occurrence of equal ones, in order.
 std::vector<size_t> Nondominated(const std::vector<std::vector<double>>& points);
+
+// What the front search keeps of the points (scores, lower better)
+// offered in turn: the indices, in order, of those with finite scores that
+// no other beats, the first of equal ones; as Nondominated gives them.
+std::vector<size_t> KeptFront(const std::vector<std::vector<double>>& points);
+
+// The fronts of non-domination of the points (scores, lower better), in
+// order: the first holds those no point beats, each next those only points
+// of the fronts before beat; each front the indices of its points, in
+// lexicographic order of their scores.
+std::vector<std::vector<size_t>> Fronts(const std::vector<std::vector<double>>& points);
 
 // The volume that the points (scores, lower better) dominate up to the
 // reference point, by pagmo's hypervolume; points not below the reference

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "block/BlockRows.h"
 #include "block/BlockValues.h"
@@ -339,6 +340,88 @@ TEST(Hypervolume, OfKnownPoints) {
     EXPECT_DOUBLE_EQ(optimise::Hypervolume({{1, 2}, {2, 1}, {4, 0}}, {3, 3}), 3);
     EXPECT_DOUBLE_EQ(optimise::Hypervolume({}, {3, 3}), 0);
     EXPECT_EQ(optimise::Nondominated({{1, 2}, {2, 1}, {2, 2}, {1, 2}, {0, 5}}), (std::vector<size_t>{0, 1, 4}));
+}
+
+// Random points for a trial: two or three scores, none to most of them,
+// with ties (a narrow spread every third trial), copies, infinities and
+// the largest numbers; every fifth trial near a plane across the scores, so
+// that most points come on the front and beat some of those before.
+std::vector<std::vector<double>> RandomScores(std::mt19937_64& rng, int trial, size_t most) {
+    const double extremes[] = {-INFINITY, INFINITY, -1e308, 1e308, 0.0, -0.0};
+    const size_t k = 2 + static_cast<size_t>(trial % 2);
+    const size_t n = trial < 4 ? static_cast<size_t>(trial) : 1 + rng() % most;
+    const std::uint64_t spread = trial % 3 == 0 ? 5 : 1000;
+    std::vector<std::vector<double>> points(n, std::vector<double>(k));
+    for (auto& p : points) {
+        double sum = 0;
+        for (double& x : p) sum += x = static_cast<double>(rng() % spread);
+        if (trial % 5 == 1) p.back() = static_cast<double>(spread * k) - (sum - p.back()) + static_cast<double>(rng() % 3);
+        for (double& x : p)
+            if (rng() % (trial % 5 == 1 ? 500 : 12) == 0) x = extremes[rng() % 6];
+    }
+    return points;
+}
+
+// On random points of two and three scores (ties, copies, infinities and
+// the largest numbers among them) the fronts are those peeled off one by
+// one from scratch: the points no other remaining point beats.
+TEST(Fronts, AreTheNondominatedSetsPeeledOffFromScratch) {
+    std::mt19937_64 rng(11);
+    for (int trial = 0; trial < 300; ++trial) {
+        const std::vector<std::vector<double>> points = RandomScores(rng, trial, 160);
+        const size_t n = points.size(), k = n == 0 ? 0 : points[0].size();
+        const auto beats = [&](size_t a, size_t b) {
+            bool less = false;
+            for (size_t j = 0; j < k; ++j) {
+                if (points[a][j] > points[b][j]) return false;
+                less = less || points[a][j] < points[b][j];
+            }
+            return less;
+        };
+        std::vector<std::vector<size_t>> peeled;
+        std::vector<bool> taken(n, false);
+        for (size_t left = n; left > 0;) {
+            std::vector<size_t> front;
+            for (size_t i = 0; i < n; ++i) {
+                if (taken[i]) continue;
+                bool beaten = false;
+                for (size_t j = 0; j < n && !beaten; ++j) beaten = !taken[j] && beats(j, i);
+                if (!beaten) front.push_back(i);
+            }
+            for (const size_t i : front) taken[i] = true;
+            left -= front.size();
+            peeled.push_back(front);
+        }
+        std::vector<std::vector<size_t>> fronts = optimise::Fronts(points);
+        for (size_t f = 0; f < fronts.size(); ++f) {
+            EXPECT_TRUE(std::is_sorted(fronts[f].begin(), fronts[f].end(),
+                                       [&](size_t a, size_t b) { return points[a] < points[b]; }))
+                << "trial " << trial << ", front " << f;
+            std::sort(fronts[f].begin(), fronts[f].end());
+        }
+        ASSERT_EQ(fronts, peeled) << "trial " << trial << ": " << n << " points of " << k << " scores";
+    }
+}
+
+// The front kept as designs come, of two or three scores, equals the
+// non-dominated set computed from scratch over the same points with finite
+// scores, on random points with ties, copies and infinities.
+TEST(Fronts, KeptAsTheyComeEqualsTheNondominatedSetFromScratch) {
+    std::mt19937_64 rng(12);
+    for (int trial = 0; trial < 300; ++trial) {
+        const std::vector<std::vector<double>> points = RandomScores(rng, trial, 3000);
+        const size_t n = points.size();
+        std::vector<std::vector<double>> finite;
+        std::vector<size_t> indexOf;
+        for (size_t i = 0; i < n; ++i)
+            if (std::all_of(points[i].begin(), points[i].end(), [](double x) { return std::isfinite(x); })) {
+                finite.push_back(points[i]);
+                indexOf.push_back(i);
+            }
+        std::vector<size_t> expected;
+        for (const size_t i : optimise::Nondominated(finite)) expected.push_back(indexOf[i]);
+        ASSERT_EQ(optimise::KeptFront(points), expected) << "trial " << trial << ": " << n << " points";
+    }
 }
 
 // Continuous ranges: the design found reopens from its texts with the
