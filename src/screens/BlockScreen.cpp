@@ -369,7 +369,7 @@ void BlockScreen::ShowSummary() {
     const balance::Balance land = BalanceAt(prices_);
     for (size_t i = 0; i < balance::kBalanceFigures.size(); ++i)
         labels_.balance[i] =
-            numbers_.Format(land.*balance::kBalanceFigures[i].value, balance::kBalanceFigures[i].decimals);
+            numbers_.Money(land.*balance::kBalanceFigures[i].value, balance::kBalanceFigures[i].decimals);
 }
 
 void BlockScreen::SetPrices(const balance::Prices& prices) {
