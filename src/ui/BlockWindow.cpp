@@ -22,6 +22,7 @@
 #include "ui/ExportButton.h"
 #include "ui/FindBestDialog.h"
 #include "ui/MassingWindow.h"
+#include "screens/Comparison.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlaceOnSite.h"
 #include "ui/PlanView.h"
@@ -271,12 +272,17 @@ void BlockWindow::Refresh() {
     for (const auto& [name, label] : summary_) {
         const std::string key = name.toStdString();
         // A figure with a target shows in green when it meets it, in red
-        // when not; the tooltip says the target.
+        // when not, and with a mark for those who cannot tell the colours
+        // apart; the tooltip says pass or fail and the target.
         const std::optional<bool> holds = screen_.NormHolds(key);
         SetTextColour(label, !holds ? QColor() : *holds ? kNormMetGreen : kNormMissedRed);
-        const QString tip =
-            key == block::kScaleKey ? schaal_->property("tip").toString() : ShownMessage(screen_.NormTarget(key));
-        ShowFitted(label, screen_.Label(key), tip);
+        const QString verdict = holds ? ShownMessage(screens::PassOrFail(*holds)) : QString();
+        const QString tip = key == block::kScaleKey ? schaal_->property("tip").toString()
+                            : holds ? tr("%1, %2").arg(verdict, ShownMessage(screen_.NormTarget(key)))
+                                    : QString();
+        // The mark only, before the value: the word is in the tooltip.
+        const QString mark = holds ? verdict.left(1) + QChar(0x2009) : QString();
+        ShowFitted(label, mark + screen_.Label(key), tip);
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();

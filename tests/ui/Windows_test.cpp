@@ -146,7 +146,11 @@ TEST_F(BlockWindowTest, DensityLabelsAndNormMarks) {
     };
     EXPECT_EQ(colour("fsi"), ui::kNormMetGreen);
     EXPECT_EQ(colour("gsi"), ui::kNormMissedRed);
-    EXPECT_EQ(window.summaryLabel("gsi")->toolTip(), "target at most 0.25");
+    // Pass and fail by a mark and a word too, not by colour alone.
+    EXPECT_EQ(window.summaryLabel("gsi")->toolTip(), "\u2717 fail, target at most 0.25");
+    EXPECT_EQ(window.summaryLabel("gsi")->text(), "\u2717\u2009" + window.screen().Label("gsi"));
+    EXPECT_EQ(window.summaryLabel("fsi")->text(), "\u2713\u2009" + window.screen().Label("fsi"));
+    EXPECT_EQ(window.summaryLabel("osr")->text(), window.screen().Label("osr"));
     const QColor plain = window.summaryLabel("osr")->parentWidget()->palette().color(QPalette::WindowText);
     EXPECT_EQ(colour("osr"), plain);
     // Without their targets the figures take the page's colour again.
