@@ -2108,10 +2108,6 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>%1 − A</source>
         <translation>%1 − A</translation>
     </message>

@@ -2108,10 +2108,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>%1 − A</source>
         <translation>%1 − A</translation>
     </message>

@@ -74,7 +74,7 @@ CompareDialog::CompareDialog(const screens::Design& current, const screens::Numb
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(table_);
-    resize(760, 640);
+    resize(900, 640);
     FitWhenShown(this);
     Fill();
 }
@@ -171,7 +171,7 @@ QStringList CompareDialog::Titles() const {
     for (size_t d = 1; d < designs_.size(); ++d)
         titles << (designs_[d].name.isEmpty() ? QFileInfo(paths_[static_cast<qsizetype>(d - 1)]).completeBaseName()
                                               : designs_[d].name);
-    // Alike titles tell their files apart; the current design may have none.
+    // The current design may have no file.
     std::vector<QString> paths{designFile_.isEmpty() ? QStringLiteral("/") : designFile_};
     for (const QString& path : paths_) paths.push_back(path);
     const std::vector<QString> ends = screens::ComparisonColumnNames(paths);
@@ -180,7 +180,8 @@ QStringList CompareDialog::Titles() const {
         const QString letter = QChar(u'A' + static_cast<char16_t>(d % 26));
         const bool alike = titles.count(titles[d]) > 1;
         const bool hasFile = d > 0 || !designFile_.isEmpty();
-        shown << tr("%1: %2").arg(letter, alike && hasFile ? tr("%1 (%2)").arg(titles[d], ends[d]) : titles[d]);
+        // Alike names give way to the files' paths, which tell them apart.
+        shown << tr("%1: %2").arg(letter, alike && hasFile ? ends[d] : titles[d]);
     }
     return shown;
 }

@@ -55,8 +55,8 @@ protected:
 
 private:
     void Fill();
-    // Each design's column title: its name, else its file's, and with its
-    // path where two would read alike.
+    // Each design's column title: a letter and its name, else its file's;
+    // where two names are alike, the paths that tell the files apart.
     QStringList Titles() const;
 
     const screens::NumberText& numbers_;
