@@ -2530,6 +2530,10 @@ In plaats daarvan op dat papier exporteren?</translation>
 <context>
     <name>ui::NormsDialog</name>
     <message>
+        <source>&lt;b&gt;This design&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dit ontwerp&lt;/b&gt;</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -12,8 +12,11 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QSettings>
+#include <cmath>
 
+#include "block/BlockValues.h"
 #include "block/Plausible.h"
+#include "screens/Comparison.h"
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ChartWindow.h"
@@ -22,7 +25,6 @@
 #include "ui/ExportButton.h"
 #include "ui/FindBestDialog.h"
 #include "ui/MassingWindow.h"
-#include "screens/Comparison.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlaceOnSite.h"
 #include "ui/PlanView.h"
@@ -370,7 +372,10 @@ void BlockWindow::BuildMenus() {
     const auto addToEdit = [this](QMenu* edit) {
         edit->addSeparator();
         edit->addAction(tr("&Norms..."), this, [this] {
-            NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this);
+            NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this, [this](const std::string& key) {
+                const std::optional<double> value = block::BlockValueOf(screen_.Model(), screen_.Prices(), key);
+                return value && std::isfinite(*value) ? value : std::nullopt;
+            });
             if (dialog.exec() != QDialog::Accepted) return;
             Act(tr("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
         });

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <cstring>
 #include <functional>
 #include <tuple>
@@ -525,6 +526,49 @@ TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
     EXPECT_FALSE(dialog.Read().ok());
     // A refused read keeps the targets the dialog had.
     EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
+}
+
+// Beside each target the design's value, and whether it meets the target
+// as typed, by a mark and a word as well as colour; money in thousands.
+TEST(NormsDialogTest, SaysPassOrFailWhileTheTargetIsTyped) {
+    const screens::NumberText numbers(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    block::Norms norms;
+    norms.Set("landBalance", {1e6, std::nullopt});
+    const std::map<std::string, double> values = {{"fsi", 0.68}, {"landBalance", 1218000}};
+    ui::NormsDialog dialog(norms, numbers, nullptr, [&](const std::string& key) -> std::optional<double> {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    });
+    EXPECT_EQ(dialog.minField("landBalance")->text(), "1.000.000");
+    EXPECT_EQ(dialog.valueLabel("landBalance")->text(), "1.218.000");
+    EXPECT_EQ(dialog.verdictLabel("landBalance")->text(), "\u2713 pass");
+    EXPECT_EQ(dialog.valueLabel("fsi")->text(), "0,68");
+    EXPECT_EQ(dialog.verdictLabel("fsi")->text(), "");
+    struct Case {
+        const char* min;
+        const char* max;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"", "0,5", "\u2717 fail"},
+        {"", "0,7", "\u2713 pass"},
+        {"0,7", "", "\u2717 fail"},
+        {"0,5", "0,7", "\u2713 pass"},
+        {"much", "0,7", ""},  // no verdict on a bound that is no number
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        dialog.minField("fsi")->setText(c.min);
+        dialog.maxField("fsi")->setText(c.max);
+        EXPECT_EQ(dialog.verdictLabel("fsi")->text(), QString::fromUtf8(c.verdict)) << c.min << ":" << c.max;
+    }
+    // No value, no verdict; and a grouped money bound is read as typed.
+    dialog.minField("dichtheid")->setText("10");
+    EXPECT_EQ(dialog.verdictLabel("dichtheid")->text(), "");
+    dialog.minField("landBalance")->setText("1.500.000");
+    EXPECT_EQ(dialog.verdictLabel("landBalance")->text(), "\u2717 fail");
+    ASSERT_TRUE(dialog.Read().ok());
+    EXPECT_EQ(dialog.norms().Find("landBalance")->min, std::optional<double>(1.5e6));
 }
 
 // What a planner compares: the figures in the report's order with their
