@@ -1806,9 +1806,21 @@
         <source>Cost of overheads</source>
         <translation>Cost of overheads</translation>
     </message>
+    <message>
+        <source>✓ pass</source>
+        <translation>✓ pass</translation>
+    </message>
+    <message>
+        <source>✗ fail</source>
+        <translation>✗ fail</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
     <message>
         <source>&amp;3D</source>
         <translation>&amp;3D</translation>
@@ -2084,8 +2096,44 @@ An unlikely value: %2. It is taken all the same.</translation>
         <translation>This design</translation>
     </message>
     <message>
-        <source>difference</source>
-        <translation>difference</translation>
+        <source>&amp;More</source>
+        <translation>&amp;More</translation>
+    </message>
+    <message>
+        <source>Shows every figure besides those a planner compares: the model's own values and the balance's breakdown</source>
+        <translation>Shows every figure besides those a planner compares: the model's own values and the balance's breakdown</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 − A</source>
+        <translation>%1 − A</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Norms</translation>
+    </message>
+    <message>
+        <source>Norm: %1</source>
+        <translation>Norm: %1</translation>
+    </message>
+    <message>
+        <source>Inputs that differ</source>
+        <translation>Inputs that differ</translation>
+    </message>
+    <message>
+        <source>More figures</source>
+        <translation>More figures</translation>
     </message>
     <message>
         <source>scale 1 :</source>
@@ -2481,6 +2529,10 @@ Export on that paper instead?</translation>
 </context>
 <context>
     <name>ui::NormsDialog</name>
+    <message>
+        <source>&lt;b&gt;This design&lt;/b&gt;</source>
+        <translation>&lt;b&gt;This design&lt;/b&gt;</translation>
+    </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>

@@ -1806,9 +1806,21 @@
         <source>Cost of overheads</source>
         <translation>Plan- en toezichtkosten</translation>
     </message>
+    <message>
+        <source>✓ pass</source>
+        <translation>✓ voldoet</translation>
+    </message>
+    <message>
+        <source>✗ fail</source>
+        <translation>✗ voldoet niet</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
     <message>
         <source>&amp;3D</source>
         <translation>&amp;3D</translation>
@@ -2084,8 +2096,44 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <translation>Dit ontwerp</translation>
     </message>
     <message>
-        <source>difference</source>
-        <translation>verschil</translation>
+        <source>&amp;More</source>
+        <translation>&amp;Meer</translation>
+    </message>
+    <message>
+        <source>Shows every figure besides those a planner compares: the model's own values and the balance's breakdown</source>
+        <translation>Toont elk kengetal naast die een planner vergelijkt: de eigen waarden van het model en de uitsplitsing van de grondexploitatie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 − A</source>
+        <translation>%1 − A</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Kengetallen</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Normen</translation>
+    </message>
+    <message>
+        <source>Norm: %1</source>
+        <translation>Norm: %1</translation>
+    </message>
+    <message>
+        <source>Inputs that differ</source>
+        <translation>Invoer die verschilt</translation>
+    </message>
+    <message>
+        <source>More figures</source>
+        <translation>Meer kengetallen</translation>
     </message>
     <message>
         <source>scale 1 :</source>
@@ -2481,6 +2529,10 @@ In plaats daarvan op dat papier exporteren?</translation>
 </context>
 <context>
     <name>ui::NormsDialog</name>
+    <message>
+        <source>&lt;b&gt;This design&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dit ontwerp&lt;/b&gt;</translation>
+    </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>

@@ -45,14 +45,16 @@ void BlockValuesOf(const BlockModel& m, const balance::Prices& prices, std::vect
 }
 
 ValueName NameOf(std::string_view key) {
+    // A model value without a unit is a count: houses, parking spaces,
+    // the scale's factor.
     for (const ModelValue& v : kModelValues)
-        if (key == v.key) return {v.caption, v.unit};
+        if (key == v.key) return {v.caption, v.unit, *v.unit == '\0' ? 0 : 2};
     for (const SummaryFigure& f : kSummaryFigures)
-        if (key == f.key) return {f.caption, f.unit};
+        if (key == f.key) return {f.caption, f.unit, f.decimals};
     for (const DensityFigure& f : kDensityFigures)
-        if (key == f.key) return {f.name, f.after};
+        if (key == f.key) return {f.name, f.after, f.decimals};
     for (const balance::BalanceFigure& f : balance::kBalanceFigures)
-        if (key == f.key) return {f.caption, f.unit};
+        if (key == f.key) return {f.caption, f.unit, f.decimals, true};
     return {};
 }
 

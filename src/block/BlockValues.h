@@ -80,6 +80,10 @@ balance::Quantities BalanceQuantitiesOf(const BlockModel& model);
 struct ValueName {
     const char* caption = "";
     const char* unit = "";
+    // Decimals it is shown with: none for a count or a percentage.
+    int decimals = 2;
+    // An amount of euros, shown in thousands.
+    bool money = false;
 };
 ValueName NameOf(std::string_view key);
 

@@ -57,71 +57,98 @@ QString Json(const std::vector<QString>& paths, const std::vector<QString>& name
            '\n';
 }
 
-// A design's norm in a table cell, e.g. "0,5 to 1,5: holds".
-QString NormCell(const std::optional<block::Target>& target, const std::optional<bool>& holds,
+// A design's norm in a table cell, e.g. "✓ pass, target 0.5 to 1.5".
+QString NormCell(const std::optional<block::Target>& target, const std::optional<bool>& holds, std::string_view key,
                  const screens::NumberText& numbers) {
     if (!target) return QStringLiteral("-");
-    auto bound = [&numbers](double value) { return numbers.locale().toString(value, 'g', 6); };
-    const QString bounds = target->min && target->max
-                               ? QStringLiteral("%1 to %2").arg(bound(*target->min), bound(*target->max))
-                           : target->min ? QStringLiteral("at least %1").arg(bound(*target->min))
-                                         : QStringLiteral("at most %1").arg(bound(*target->max));
-    return bounds + (holds.value_or(false) ? QStringLiteral(": holds") : QStringLiteral(": fails"));
+    return QString::fromStdString(screens::PassOrFail(holds.value_or(false)).English() + ", " +
+                                  screens::TargetWords(*target, numbers, key).English());
 }
 
-QString Table(const std::vector<QString>& names, const screens::Comparison& c, const screens::NumberText& numbers) {
+// A figure as a planner reads it: its caption and unit.
+QString FigureCaption(const std::string& key) {
+    const block::ValueName name = block::NameOf(key);
+    const QString caption = QString::fromLatin1(name.caption);
+    return *name.unit == '\0' ? caption : QStringLiteral("%1 (%2)").arg(caption, QString::fromLatin1(name.unit));
+}
+
+QString Letter(size_t d) {
+    return QString(QChar(u'A' + static_cast<char16_t>(d % 26)));
+}
+
+// The readable table: the figures a planner compares, each design's norms,
+// the inputs that differ; every other figure too with all.
+QString Table(const std::vector<QString>& names, const screens::Comparison& c, const screens::NumberText& numbers,
+              bool all) {
     constexpr int kName = 44;
-    const auto valueText = [&numbers](double value) { return numbers.Format(value, 2); };
-    const auto differenceText = [&numbers](double difference) {
-        return (difference > 0 ? QStringLiteral("+") : QString()) + numbers.Format(difference, 2);
-    };
+    // The grid's cells with two decimals, as on the screen; the scale whole.
+    const screens::Comparison::Figure cellNumbers{}, wholeNumbers{{}, {}, 0};
+    const std::vector<double> scales(c.scales.begin(), c.scales.end());
     // As wide as the widest name, norm or number, so that columns stay apart.
     int column = 14;
     const auto fit = [&column](const QString& text) { column = std::max(column, static_cast<int>(text.size()) + 2); };
-    for (const QString& name : names) fit(name);
+    for (size_t d = 0; d < names.size(); ++d) fit(Letter(d) + ": " + names[d]);
     for (const auto& norm : c.norms)
-        for (size_t d = 0; d < names.size(); ++d) fit(NormCell(norm.targets[d], norm.holds[d], numbers));
-    const auto fitRow = [&](const std::vector<double>& values) {
+        for (size_t d = 0; d < names.size(); ++d) fit(NormCell(norm.targets[d], norm.holds[d], norm.key, numbers));
+    const auto fitRow = [&](const std::vector<double>& values, const screens::Comparison::Figure& shown) {
         for (size_t d = 0; d < values.size(); ++d) {
-            fit(valueText(values[d]));
-            if (d > 0) fit(differenceText(values[d] - values[0]));
+            fit(screens::ComparisonValue(numbers, shown, values[d]));
+            if (d > 0) fit(screens::ComparisonDifference(numbers, shown, values[d] - values[0]));
         }
     };
-    if (c.scalesDiffer) fitRow(std::vector<double>(c.scales.begin(), c.scales.end()));
-    for (const auto& input : c.inputs) fitRow(input.values);
-    for (const auto& figure : c.figures) fitRow(figure.values);
+    if (c.scalesDiffer) fitRow(scales, wholeNumbers);
+    for (const auto& input : c.inputs) fitRow(input.values, cellNumbers);
+    for (size_t k : c.shown)
+        if (all || !c.figures[k].more) fitRow(c.figures[k].values, c.figures[k]);
     QString text;
     QTextStream t(&text);
     t << QStringLiteral("%1").arg("", -kName);
     for (size_t d = 0; d < names.size(); ++d) {
-        t << QStringLiteral("%1").arg(names[d], column);
-        if (d > 0) t << QStringLiteral("%1").arg("difference", column);
+        t << QStringLiteral("%1").arg(Letter(d) + ": " + names[d], column);
+        // Which way it subtracts.
+        if (d > 0) t << QStringLiteral("%1").arg(Letter(d) + " - A", column);
     }
     t << '\n';
-    auto row = [&](const QString& name, const std::vector<double>& values) {
+    auto row = [&](const QString& name, const std::vector<double>& values, const screens::Comparison::Figure& shown) {
         t << QStringLiteral("%1").arg(name.left(kName - 1), -kName);
         for (size_t d = 0; d < values.size(); ++d) {
-            t << QStringLiteral("%1").arg(valueText(values[d]), column);
-            if (d > 0) t << QStringLiteral("%1").arg(differenceText(values[d] - values[0]), column);
+            t << QStringLiteral("%1").arg(screens::ComparisonValue(numbers, shown, values[d]), column);
+            if (d > 0)
+                t << QStringLiteral("%1").arg(screens::ComparisonDifference(numbers, shown, values[d] - values[0]),
+                                              column);
         }
         t << '\n';
     };
-    t << "Inputs that differ:\n";
-    if (c.inputs.empty() && !c.scalesDiffer) t << "  (none)\n";
-    if (c.scalesDiffer) row(QStringLiteral("  scale 1 :"), std::vector<double>(c.scales.begin(), c.scales.end()));
-    for (const auto& input : c.inputs) row("  " + InputName(input), input.values);
+    t << "Figures:\n";
+    int more = 0;
+    for (size_t k : c.shown) {
+        const screens::Comparison::Figure& figure = c.figures[k];
+        if (figure.more)
+            ++more;
+        else
+            row("  " + FigureCaption(figure.key), figure.values, figure);
+    }
     t << "Norms:\n";
     if (c.norms.empty()) t << "  (none)\n";
     for (const auto& norm : c.norms) {
-        t << QStringLiteral("%1").arg("  " + QString::fromStdString(norm.key), -kName);
+        t << QStringLiteral("%1").arg("  " + FigureCaption(norm.key).left(kName - 3), -kName);
         for (size_t d = 0; d < names.size(); ++d) {
-            t << QStringLiteral("%1").arg(NormCell(norm.targets[d], norm.holds[d], numbers), column);
+            t << QStringLiteral("%1").arg(NormCell(norm.targets[d], norm.holds[d], norm.key, numbers), column);
             if (d > 0) t << QStringLiteral("%1").arg("", column);
         }
         t << '\n';
     }
-    t << "Figures:\n";
-    for (const auto& figure : c.figures) row("  " + QString::fromStdString(figure.key), figure.values);
+    t << "Inputs that differ:\n";
+    if (c.inputs.empty() && !c.scalesDiffer) t << "  (none)\n";
+    if (c.scalesDiffer) row(QStringLiteral("  scale 1 :"), scales, wholeNumbers);
+    for (const auto& input : c.inputs) row("  " + InputName(input), input.values, cellNumbers);
+    if (!all) {
+        t << QStringLiteral("(%1 more figures: compare --all shows them)\n").arg(more);
+        return text;
+    }
+    t << "More figures:\n";
+    for (size_t k : c.shown)
+        if (c.figures[k].more) row("  " + FigureCaption(c.figures[k].key), c.figures[k].values, c.figures[k]);
     return text;
 }
 
@@ -132,9 +159,13 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     QString format;
     std::vector<QString> paths;
     QList<Action> prices;
+    bool all = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QLatin1String("--price") || arg.startsWith(QLatin1String("--price="))) {
+        if (arg == QLatin1String("--all")) {
+            if (all) return Refuse(err, QStringLiteral("--all is given twice; give it once"));
+            all = true;
+        } else if (arg == QLatin1String("--price") || arg.startsWith(QLatin1String("--price="))) {
             if (arg == QLatin1String("--price") && i + 1 >= args.size())
                 return Refuse(err, QStringLiteral("--price needs a value"));
             prices.append({QStringLiteral("--price"), arg.contains('=') ? arg.section('=', 1) : args[++i]});
@@ -155,6 +186,9 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     }
     if (const status::Status checked = CheckCommandLine(syntax, prices); !checked.ok()) return Refuse(err, checked);
     if (paths.size() < 2) return Refuse(err, QStringLiteral("compare needs two or more design files"));
+    // The data hold every figure already.
+    if (all && !format.isEmpty())
+        return Refuse(err, QStringLiteral("--all widens the readable table; %1 writes every figure already").arg(format));
     for (size_t d = 0; d < paths.size(); ++d)
         for (size_t e = 0; e < d; ++e)
             if (QDir::cleanPath(paths[d]) == QDir::cleanPath(paths[e]))
@@ -179,7 +213,7 @@ int RunCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     else if (format == QLatin1String("--csv"))
         out << QString::fromStdString(screens::ComparisonCsv(names, comparison));
     else
-        out << Table(names, comparison, numbers);
+        out << Table(names, comparison, numbers, all);
     out.flush();
     return 0;
 }

@@ -45,7 +45,7 @@ constexpr std::array<Command, 5> kCommands = {{
      "design that breaks one is never returned.\n",
      "gridvale optimise --norm fsi=:1.2 --norm gsi=:0.35 --vary W5=4:8:0.5 --vary N3=1:4:1 --maximise totalHouses "
      "--budget 200 --save-design best.gridvale"},
-    {"compare", kCompareHelp, "gridvale compare FILE.gridvale FILE.gridvale... [--price ...] [--json | --csv]",
+    {"compare", kCompareHelp, "gridvale compare FILE.gridvale FILE.gridvale... [--price ...] [--all | --json | --csv]",
      "The inputs that differ between two or more design files, each design's norms and whether they hold,\n"
      "and every figure side by side; a design's column is named by the shortest end of its path that tells\n"
      "it from the others.\n",
@@ -205,7 +205,11 @@ const Line kLines[] = {
     {kCompareHelp | kWhole, "  --json                 the comparison as one JSON object\n"},
     {kCompareHelp | kWhole,
      "  --csv                  the comparison as CSV (RFC 4180, a point as decimal separator)\n"},
-    {kCompareHelp | kWhole, "Without --json or --csv a readable table is printed.\n"},
+    {kCompareHelp | kWhole,
+     "Without --json or --csv a readable table is printed: the figures a planner compares in the report's\n"
+     "order with their units, each design's norms with pass or fail, the inputs that differ, and each\n"
+     "design's difference to the first (B - A).\n"},
+    {kCompareHelp | kWhole, "  --all                  the table shows every other figure too, behind those\n"},
     {kCompareHelp | kWhole, "\n"},
 };
 

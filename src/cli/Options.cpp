@@ -47,7 +47,7 @@ const Syntax kOptimise = {
     {"--maximise", "--minimise", "--target", "--pareto", "--budget", "--seed", "--threads", "--save-design", "--out",
      "--chart", "--format", "--dpi", "--json"},
 };
-const Syntax kCompare = {{"--price"}, {"--json", "--csv"}, {"--json", "--csv"}};
+const Syntax kCompare = {{"--price"}, {"--json", "--csv", "--all"}, {"--json", "--csv", "--all"}};
 
 // Options whose value names a file.
 const QStringList kFileOptions = {"--open",  "--plan",        "--shapes", "--report",

@@ -1,5 +1,6 @@
 #include "screens/BlockScreen.h"
 
+
 #include <QFileInfo>
 #include <algorithm>
 #include <bit>
@@ -11,6 +12,7 @@
 #include "gis/GisModule.h"
 #include "massing/Massing.h"
 #include "screens/AtomicFile.h"
+#include "screens/Comparison.h"
 #include "site/Features.h"
 
 namespace screens {
@@ -369,7 +371,7 @@ void BlockScreen::ShowSummary() {
     const balance::Balance land = BalanceAt(prices_);
     for (size_t i = 0; i < balance::kBalanceFigures.size(); ++i)
         labels_.balance[i] =
-            numbers_.Format(land.*balance::kBalanceFigures[i].value, balance::kBalanceFigures[i].decimals);
+            numbers_.Money(land.*balance::kBalanceFigures[i].value, balance::kBalanceFigures[i].decimals);
 }
 
 void BlockScreen::SetPrices(const balance::Prices& prices) {
@@ -396,12 +398,7 @@ std::optional<bool> BlockScreen::NormHolds(std::string_view key) const {
 Message BlockScreen::NormTarget(std::string_view key) const {
     const block::Target* target = norms_.Find(key);
     if (!target) return {};
-    // As many decimals as the bound needs, up to six.
-    auto bound = [this](double value) { return Verbatim(numbers_.locale().toString(value, 'g', 6)); };
-    if (target->min && target->max)
-        return Message::Of(Code::kTargetBetween, {bound(*target->min), bound(*target->max)});
-    if (target->min) return Message::Of(Code::kTargetAtLeast, {bound(*target->min)});
-    return Message::Of(Code::kTargetAtMost, {bound(*target->max)});
+    return TargetWords(*target, numbers_, key);
 }
 
 void BlockScreen::ShowCell(int side, int row) {

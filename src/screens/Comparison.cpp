@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "balance/Balance.h"
 #include "block/BlockValues.h"
+#include "block/DensityFigures.h"
+#include "block/SummaryFigures.h"
 #include "screens/BlockScreen.h"
 #include "sweep/VariantEvaluator.h"
 #include "sweep/VaryRange.h"
@@ -20,6 +23,24 @@ bool Same(double a, double b) {
 
 double Bound(const std::optional<block::Target>& target, std::optional<double> block::Target::*bound) {
     return target && (*target).*bound ? *((*target).*bound) : std::nan("");
+}
+
+// Values of the model that a summary figure shows already.
+constexpr std::string_view kSameAsSummary[] = {"VA", "VB", "totalSurface", "totalHouses"};
+
+// The keys a planner compares, in the order they are shown at first.
+std::vector<std::string_view> FirstShownKeys() {
+    std::vector<const block::SummaryFigure*> summary;
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) summary.push_back(&figure);
+    // Those the report leaves out after those it lists.
+    auto order = [](const block::SummaryFigure* f) { return f->reportCaption ? f->reportOrder : 1000; };
+    std::stable_sort(summary.begin(), summary.end(), [&](auto* a, auto* b) { return order(a) < order(b); });
+    std::vector<std::string_view> keys;
+    for (const block::SummaryFigure* figure : summary) keys.emplace_back(figure->key);
+    for (const block::DensityFigure& figure : block::kDensityFigures) keys.emplace_back(figure.key);
+    for (const balance::BalanceFigure& figure : balance::kBalanceFigures)
+        if (figure.shown) keys.emplace_back(figure.key);
+    return keys;
 }
 
 }  // namespace
@@ -48,7 +69,21 @@ Comparison CompareDesigns(const std::vector<Design>& designs) {
     for (size_t k = 0; k < keys.size(); ++k) {
         Comparison::Figure figure{keys[k], {}};
         for (size_t d = 0; d < designs.size(); ++d) figure.values.push_back(values[d][k]);
+        const block::ValueName name = block::NameOf(keys[k]);
+        figure.decimals = name.decimals;
+        figure.money = name.money;
         result.figures.push_back(std::move(figure));
+    }
+    const std::vector<std::string_view> first = FirstShownKeys();
+    for (std::string_view key : first)
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (keys[k] == key) result.shown.push_back(k);
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const bool same = std::find(std::begin(kSameAsSummary), std::end(kSameAsSummary), keys[k]) !=
+                          std::end(kSameAsSummary);
+        if (same || std::find(first.begin(), first.end(), keys[k]) != first.end()) continue;
+        result.figures[k].more = true;
+        result.shown.push_back(k);
     }
     for (const Design& design : designs)
         for (const block::Norm& norm : design.norms.All()) {
@@ -64,6 +99,33 @@ Comparison CompareDesigns(const std::vector<Design>& designs) {
             row.holds.push_back(target ? std::optional(value && target->HeldBy(*value)) : std::nullopt);
         }
     return result;
+}
+
+QString ComparisonValue(const NumberText& numbers, const Comparison::Figure& figure, double value) {
+    return figure.money ? numbers.Money(value, figure.decimals) : numbers.Format(value, figure.decimals);
+}
+
+QString ComparisonDifference(const NumberText& numbers, const Comparison::Figure& figure, double difference) {
+    const QString text = ComparisonValue(numbers, figure, difference);
+    // A difference that rounds to zero shows none.
+    const bool positive = difference > 0 && text != ComparisonValue(numbers, figure, 0);
+    return (positive ? QStringLiteral("+") : QString()) + text;
+}
+
+status::Message PassOrFail(bool holds) {
+    return status::Message::Text(holds ? "\u2713 pass" : "\u2717 fail");
+}
+
+status::Message TargetWords(const block::Target& target, const NumberText& numbers, std::string_view key) {
+    const bool money = block::NameOf(key).money;
+    // As many decimals as a bound needs, up to six; money in thousands.
+    auto bound = [&](double value) {
+        return Verbatim(money ? numbers.MoneyAsTyped(value) : numbers.locale().toString(value, 'g', 6));
+    };
+    if (target.min && target.max)
+        return status::Message::Of(status::Code::kTargetBetween, {bound(*target.min), bound(*target.max)});
+    if (target.min) return status::Message::Of(status::Code::kTargetAtLeast, {bound(*target.min)});
+    return status::Message::Of(status::Code::kTargetAtMost, {bound(*target.max)});
 }
 
 std::vector<QString> ComparisonColumnNames(const std::vector<QString>& paths) {

@@ -12,8 +12,11 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QSettings>
+#include <cmath>
 
+#include "block/BlockValues.h"
 #include "block/Plausible.h"
+#include "screens/Comparison.h"
 #include "screens/DrawingInfo.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ChartWindow.h"
@@ -271,12 +274,17 @@ void BlockWindow::Refresh() {
     for (const auto& [name, label] : summary_) {
         const std::string key = name.toStdString();
         // A figure with a target shows in green when it meets it, in red
-        // when not; the tooltip says the target.
+        // when not, and with a mark for those who cannot tell the colours
+        // apart; the tooltip says pass or fail and the target.
         const std::optional<bool> holds = screen_.NormHolds(key);
         SetTextColour(label, !holds ? QColor() : *holds ? kNormMetGreen : kNormMissedRed);
-        const QString tip =
-            key == block::kScaleKey ? schaal_->property("tip").toString() : ShownMessage(screen_.NormTarget(key));
-        ShowFitted(label, screen_.Label(key), tip);
+        const QString verdict = holds ? ShownMessage(screens::PassOrFail(*holds)) : QString();
+        const QString tip = key == block::kScaleKey ? schaal_->property("tip").toString()
+                            : holds ? tr("%1, %2").arg(verdict, ShownMessage(screen_.NormTarget(key)))
+                                    : QString();
+        // The mark only, before the value: the word is in the tooltip.
+        const QString mark = holds ? verdict.left(1) + QChar(0x2009) : QString();
+        ShowFitted(label, mark + screen_.Label(key), tip);
     }
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
@@ -364,7 +372,10 @@ void BlockWindow::BuildMenus() {
     const auto addToEdit = [this](QMenu* edit) {
         edit->addSeparator();
         edit->addAction(tr("&Norms..."), this, [this] {
-            NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this);
+            NormsDialog dialog(screen_.Norms(), screen_.Numbers(), this, [this](const std::string& key) {
+                const std::optional<double> value = block::BlockValueOf(screen_.Model(), screen_.Prices(), key);
+                return value && std::isfinite(*value) ? value : std::nullopt;
+            });
             if (dialog.exec() != QDialog::Accepted) return;
             Act(tr("Norms"), [this, &dialog] { screen_.SetNorms(dialog.norms()); });
         });

@@ -16,6 +16,7 @@
 #include "screens/BlockScreen.h"
 #include "screens/Comparison.h"
 #include "ui/ExportButton.h"
+#include "ui/ScreenColours.h"
 #include "ui/Translation.h"
 #include "ui/WindowFit.h"
 
@@ -23,7 +24,11 @@ namespace ui {
 
 CompareDialog::CompareDialog(const screens::Design& current, const screens::NumberText& numbers,
                              const QString& designFile, QWidget* parent)
-    : QDialog(parent), numbers_(numbers), designFile_(designFile), table_(new QTableWidget(this)) {
+    : QDialog(parent),
+      numbers_(numbers),
+      designFile_(designFile),
+      table_(new QTableWidget(this)),
+      more_(new QCheckBox(tr("&More"), this)) {
     setWindowTitle(tr("Compare designs"));
     designs_.push_back(current);
     auto* add = new QPushButton(tr("Add designs..."), this);
@@ -51,16 +56,25 @@ CompareDialog::CompareDialog(const screens::Design& current, const screens::Numb
         return QFileDialog::getSaveFileName(this, tr("Export comparison"), start, tr("CSV (*.csv)"));
     };
 
+    more_->setToolTip(tr("Shows every figure besides those a planner compares: the model's own values and the "
+                         "balance's breakdown"));
+    connect(more_, &QCheckBox::toggled, this, [this](bool shown) {
+        for (int row : moreRows_) table_->setRowHidden(row, !shown);
+    });
+
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows are named by their captions; numbers beside them would read as figures.
+    table_->verticalHeader()->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
+    buttons->addWidget(more_);
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(exportCsv);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(table_);
-    resize(760, 640);
+    resize(900, 640);
     FitWhenShown(this);
     Fill();
 }
@@ -138,6 +152,7 @@ QString CompareDialog::CopyText() const {
         lines << heads.join('\t');
     }
     for (int row = top; row <= bottom; ++row) {
+        if (table_->isRowHidden(row)) continue;
         QStringList cells;
         for (int column = left; column <= right; ++column) {
             const QTableWidgetItem* item = table_->item(row, column);
@@ -148,44 +163,108 @@ QString CompareDialog::CopyText() const {
     return lines.join('\n') + '\n';
 }
 
+QStringList CompareDialog::Titles() const {
+    QStringList titles;
+    titles << (!designs_.front().name.isEmpty() ? designs_.front().name
+               : !designFile_.isEmpty()         ? QFileInfo(designFile_).completeBaseName()
+                                                : tr("This design"));
+    for (size_t d = 1; d < designs_.size(); ++d)
+        titles << (designs_[d].name.isEmpty() ? QFileInfo(paths_[static_cast<qsizetype>(d - 1)]).completeBaseName()
+                                              : designs_[d].name);
+    // The current design may have no file.
+    std::vector<QString> paths{designFile_.isEmpty() ? QStringLiteral("/") : designFile_};
+    for (const QString& path : paths_) paths.push_back(path);
+    const std::vector<QString> ends = screens::ComparisonColumnNames(paths);
+    QStringList shown;
+    for (qsizetype d = 0; d < titles.size(); ++d) {
+        const QString letter = QChar(u'A' + static_cast<char16_t>(d % 26));
+        const bool alike = titles.count(titles[d]) > 1;
+        const bool hasFile = d > 0 || !designFile_.isEmpty();
+        // Alike names give way to the files' paths, which tell them apart.
+        shown << tr("%1: %2").arg(letter, alike && hasFile ? ends[d] : titles[d]);
+    }
+    return shown;
+}
+
+QStringList CompareDialog::ShownRows() const {
+    QStringList rows;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (!table_->isRowHidden(row) && table_->item(row, 0)) rows << table_->item(row, 0)->text();
+    return rows;
+}
+
 void CompareDialog::Fill() {
     const screens::Comparison c = screens::CompareDesigns(designs_);
-    QStringList headers{QStringLiteral(""),
-                        designs_.front().name.isEmpty() ? tr("This design") : designs_.front().name};
-    const std::vector<QString> names = screens::ComparisonColumnNames({paths_.begin(), paths_.end()});
-    for (const QString& name : names) headers << name << tr("difference");
+    const QStringList titles = Titles();
+    QStringList headers{QString()};
+    for (qsizetype d = 0; d < titles.size(); ++d) {
+        headers << titles[d];
+        // Which way it subtracts, by the columns' letters.
+        if (d > 0) headers << tr("%1 \u2212 A").arg(QChar(u'A' + static_cast<char16_t>(d % 26)));
+    }
     table_->clear();
-    table_->setColumnCount(headers.size());
+    table_->setColumnCount(static_cast<int>(headers.size()));
     table_->setHorizontalHeaderLabels(headers);
-    table_->setRowCount(static_cast<int>(c.inputs.size() + c.figures.size()) + (c.scalesDiffer ? 1 : 0));
-    int line = 0;
-    auto row = [&](const QString& name, const std::vector<double>& values, bool input) {
-        auto* caption = new QTableWidgetItem(name);
-        if (input) {
-            QFont bold = caption->font();
-            bold.setBold(true);
-            caption->setFont(bold);
-        }
-        table_->setItem(line, 0, caption);
+    table_->setRowCount(0);
+    moreRows_.clear();
+    auto addRow = [this]() {
+        const int line = table_->rowCount();
+        table_->insertRow(line);
+        return line;
+    };
+    auto heading = [&](const QString& text) {
+        const int line = addRow();
+        auto* item = new QTableWidgetItem(text);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        table_->setItem(line, 0, item);
+        return line;
+    };
+    auto cell = [this](int line, int column, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(line, column, item);
+        return item;
+    };
+    auto row = [&](const QString& name, const std::vector<double>& values, const screens::Comparison::Figure& shown) {
+        const int line = addRow();
+        table_->setItem(line, 0, new QTableWidgetItem(name));
         int column = 1;
         for (size_t d = 0; d < values.size(); ++d) {
-            auto* value = new QTableWidgetItem(numbers_.Format(values[d], 2));
-            value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(line, column++, value);
-            if (d > 0) {
-                const double difference = values[d] - values[0];
-                auto* item = new QTableWidgetItem((difference > 0 ? QStringLiteral("+") : QString()) +
-                                                  numbers_.Format(difference, 2));
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                table_->setItem(line, column++, item);
-            }
+            cell(line, column++, screens::ComparisonValue(numbers_, shown, values[d]));
+            if (d > 0) cell(line, column++, screens::ComparisonDifference(numbers_, shown, values[d] - values[0]));
         }
-        ++line;
+        return line;
     };
-    if (c.scalesDiffer) row(tr("scale 1 :"), std::vector<double>(c.scales.begin(), c.scales.end()), true);
+    // Cells of the grid have two decimals, as on the screen; the scale is whole.
+    const screens::Comparison::Figure cellNumbers{}, wholeNumbers{{}, {}, 0};
+    heading(tr("Figures"));
+    for (size_t k : c.shown)
+        if (!c.figures[k].more) row(ShownFigure(c.figures[k].key), c.figures[k].values, c.figures[k]);
+    if (!c.norms.empty()) heading(tr("Norms"));
+    for (const auto& norm : c.norms) {
+        const int line = addRow();
+        table_->setItem(line, 0, new QTableWidgetItem(tr("Norm: %1").arg(ShownFigure(norm.key))));
+        for (size_t d = 0; d < norm.targets.size(); ++d) {
+            const int column = d == 0 ? 1 : static_cast<int>(2 * d);
+            if (!norm.targets[d]) continue;
+            const bool holds = norm.holds[d].value_or(false);
+            QTableWidgetItem* item =
+                cell(line, column,
+                     tr("%1, %2").arg(ShownMessage(screens::PassOrFail(holds)),
+                                      ShownMessage(screens::TargetWords(*norm.targets[d], numbers_, norm.key))));
+            item->setForeground(holds ? kNormMetGreen : kNormMissedRed);
+        }
+    }
+    if (!c.inputs.empty() || c.scalesDiffer) heading(tr("Inputs that differ"));
+    if (c.scalesDiffer) row(tr("scale 1 :"), std::vector<double>(c.scales.begin(), c.scales.end()), wholeNumbers);
     for (const auto& input : c.inputs)
-        row(ShownMessage(screens::BlockScreen::CellNamedOf(input.side, input.row)), input.values, true);
-    for (const auto& figure : c.figures) row(ShownFigure(figure.key), figure.values, false);
+        row(ShownMessage(screens::BlockScreen::CellNamedOf(input.side, input.row)), input.values, cellNumbers);
+    moreRows_.push_back(heading(tr("More figures")));
+    for (size_t k : c.shown)
+        if (c.figures[k].more) moreRows_.push_back(row(ShownFigure(c.figures[k].key), c.figures[k].values, c.figures[k]));
+    for (int line : moreRows_) table_->setRowHidden(line, !more_->isChecked());
     table_->resizeColumnsToContents();
 }
 

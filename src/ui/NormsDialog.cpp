@@ -11,29 +11,50 @@
 #include "block/BlockValues.h"
 #include "block/DensityFigures.h"
 #include "block/SummaryFigures.h"
+#include "screens/Comparison.h"
+#include "ui/ScreenColours.h"
 #include "ui/Translation.h"
 #include "ui/WindowFit.h"
 
 namespace ui {
 
-NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& numbers, QWidget* parent)
-    : QDialog(parent), numbers_(numbers), norms_(norms) {
+NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& numbers, QWidget* parent,
+                         ValueOf valueOf)
+    : QDialog(parent), numbers_(numbers), norms_(norms), valueOf_(std::move(valueOf)) {
     setWindowTitle(tr("Norms"));
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("<b>Figure</b>")), 0, 0);
     grid->addWidget(new QLabel(tr("<b>At least</b>")), 0, 1);
     grid->addWidget(new QLabel(tr("<b>At most</b>")), 0, 2);
+    if (valueOf_) grid->addWidget(new QLabel(tr("<b>This design</b>")), 0, 3, 1, 2);
     auto add = [&](const std::string& key, const QString& caption) {
         const int line = static_cast<int>(rows_.size()) + 1;
         grid->addWidget(new QLabel(caption), line, 0);
-        Row row{key, new QLineEdit, new QLineEdit};
+        Row row{key, new QLineEdit, new QLineEdit, new QLabel, new QLabel};
+        const block::ValueName name = block::NameOf(key);
+        auto bound = [&](double value) {
+            return name.money ? numbers_.MoneyAsTyped(value) : numbers_.locale().toString(value, 'g', 15);
+        };
         if (const block::Target* target = norms.Find(key)) {
-            if (target->min) row.min->setText(numbers_.locale().toString(*target->min, 'g', 15));
-            if (target->max) row.max->setText(numbers_.locale().toString(*target->max, 'g', 15));
+            if (target->min) row.min->setText(bound(*target->min));
+            if (target->max) row.max->setText(bound(*target->max));
         }
         grid->addWidget(row.min, line, 1);
         grid->addWidget(row.max, line, 2);
+        if (valueOf_) {
+            const std::optional<double> value = valueOf_(key);
+            if (value)
+                row.value->setText(name.money ? numbers_.Money(*value, name.decimals)
+                                              : numbers_.Format(*value, name.decimals));
+            row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(row.value, line, 3);
+            grid->addWidget(row.verdict, line, 4);
+        }
         rows_.push_back(row);
+        const std::string shown = key;
+        for (QLineEdit* field : {row.min, row.max})
+            connect(field, &QLineEdit::textChanged, this, [this, shown] { ShowVerdict(*RowOf(shown)); });
+        ShowVerdict(rows_.back());
     };
     for (const block::SummaryFigure& figure : block::kSummaryFigures) add(figure.key, ShownFigure(figure.key));
     for (const block::DensityFigure& figure : block::kDensityFigures) add(figure.key, ShownFigure(figure.key));
@@ -51,20 +72,53 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     layout->addWidget(new QLabel(tr("Targets the design is held against; leave a field empty for none.")));
     layout->addWidget(scroll);
     layout->addWidget(buttons);
-    resize(560, 600);
+    resize(valueOf_ ? 720 : 560, 600);
     FitWhenShown(this);
 }
 
-QLineEdit* NormsDialog::minField(const std::string& key) const {
+const NormsDialog::Row* NormsDialog::RowOf(const std::string& key) const {
     for (const Row& row : rows_)
-        if (row.key == key) return row.min;
+        if (row.key == key) return &row;
     return nullptr;
 }
 
+QLineEdit* NormsDialog::minField(const std::string& key) const {
+    const Row* row = RowOf(key);
+    return row ? row->min : nullptr;
+}
+
 QLineEdit* NormsDialog::maxField(const std::string& key) const {
-    for (const Row& row : rows_)
-        if (row.key == key) return row.max;
-    return nullptr;
+    const Row* row = RowOf(key);
+    return row ? row->max : nullptr;
+}
+
+QLabel* NormsDialog::valueLabel(const std::string& key) const {
+    const Row* row = RowOf(key);
+    return row ? row->value : nullptr;
+}
+
+QLabel* NormsDialog::verdictLabel(const std::string& key) const {
+    const Row* row = RowOf(key);
+    return row ? row->verdict : nullptr;
+}
+
+std::optional<double> NormsDialog::ReadBound(const std::string& key, const QString& text) const {
+    return block::NameOf(key).money ? numbers_.ReadMoney(text) : numbers_.Read(text);
+}
+
+void NormsDialog::ShowVerdict(const Row& row) {
+    const std::optional<double> value = valueOf_ ? valueOf_(row.key) : std::nullopt;
+    block::Target target;
+    bool readable = true;
+    for (auto [field, bound] : {std::pair{row.min, &target.min}, std::pair{row.max, &target.max}}) {
+        if (field->text().trimmed().isEmpty()) continue;
+        *bound = ReadBound(row.key, field->text());
+        readable = readable && bound->has_value();
+    }
+    const bool shown = value && readable && (target.min || target.max);
+    const bool holds = shown && target.HeldBy(*value);
+    row.verdict->setText(shown ? ShownMessage(screens::PassOrFail(holds)) : QString());
+    SetTextColour(row.verdict, !shown ? QColor() : holds ? kNormMetGreen : kNormMissedRed);
 }
 
 status::Status NormsDialog::Read() {
@@ -74,7 +128,7 @@ status::Status NormsDialog::Read() {
         block::Target target;
         for (auto [field, bound] : {std::pair{row.min, &target.min}, std::pair{row.max, &target.max}}) {
             if (field->text().trimmed().isEmpty()) continue;
-            const std::optional<double> value = numbers_.Read(field->text());
+            const std::optional<double> value = ReadBound(row.key, field->text());
             if (!value) {
                 field->setFocus();
                 return status::Status::Error(

@@ -28,7 +28,7 @@ PricesDialog::PricesDialog(const screens::BlockScreen& screen, QWidget* parent)
         auto* field = new QLineEdit;
         field->setObjectName(QString::fromLatin1(row.key));
         if (const std::optional<double>& price = prices_.*row.value)
-            field->setText(numbers.locale().toString(*price, 'g', 15));
+            field->setText(numbers.MoneyAsTyped(*price));
         field->setPlaceholderText(tr("not known"));
         connect(field, &QLineEdit::textEdited, this, &PricesDialog::UpdateBreakdown);
         prices->addWidget(new QLabel(Shown(row.caption)), line, 0);
@@ -99,7 +99,7 @@ status::Status PricesDialog::ReadInto(balance::Prices& prices, QLineEdit** faile
         prices.*row->value = std::nullopt;
         if (field->text().trimmed().isEmpty()) continue;
         status::Status status = status::Status::Ok();
-        const std::optional<double> value = screen_.Numbers().Read(field->text());
+        const std::optional<double> value = screen_.Numbers().ReadMoney(field->text());
         if (!value)
             status = status::Status::Error(status::Code::kNormFieldNotNumber,
                                            {status::Message::Text(row->caption), screens::Verbatim(field->text())});
@@ -123,7 +123,7 @@ void PricesDialog::UpdateBreakdown() {
     const balance::Balance land = screen_.BalanceAt(typed);
     for (size_t i = 0; i < balance::kBalanceFigures.size(); ++i) {
         const balance::BalanceFigure& figure = balance::kBalanceFigures[i];
-        figures_[i].second->setText(screen_.Numbers().Format(land.*figure.value, figure.decimals));
+        figures_[i].second->setText(screen_.Numbers().Money(land.*figure.value, figure.decimals));
     }
 }
 

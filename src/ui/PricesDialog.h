@@ -11,7 +11,8 @@
 namespace ui {
 
 // Edit > Prices: the unit prices of the land balance, each with its unit,
-// left empty for a price not known. Prices are typed in the user's locale.
+// left empty for a price not known. Prices are typed in the user's locale,
+// with its thousands separators or without (NumberText::ReadMoney).
 // The breakdown below shows the block's balance at the prices as typed,
 // while they are typed; a text that is no price keeps the dialog open and
 // says why.

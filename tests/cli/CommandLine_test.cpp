@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <array>
@@ -643,6 +644,43 @@ TEST_F(InTemporaryDirectory, CompareShowsTheInputsThatDifferAndEveryFigure) {
 
     EXPECT_EQ(Gridvale({"compare", "a.gridvale"}).status, 2);
     EXPECT_EQ(Gridvale({"compare", "a.gridvale", "missing.gridvale"}).status, 1);
+}
+
+// The readable table shows what a planner compares, by caption and unit in
+// the report's order, counts whole, which way the difference goes; --all
+// adds the rest, and no figure shows twice.
+TEST_F(InTemporaryDirectory, CompareTableShowsWhatAPlannerCompares) {
+    ASSERT_EQ(Gridvale({"block", "--save-design", "a.gridvale"}).status, 0);
+    ASSERT_EQ(Gridvale({"block", "--edit", "W3=3", "--edit", "N3=3", "--save-design", "b.gridvale"}).status, 0);
+    const double houses =
+        Gridvale({"block", "--open", "b.gridvale", "--json"}).json()["values"].toObject()["totalHouses"].toDouble();
+    const QStringList lines = Gridvale({"compare", "a.gridvale", "b.gridvale"}).out.split('\n');
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[0].split(' ', Qt::SkipEmptyParts), (QStringList{"A:", "a.gridvale", "B:", "b.gridvale", "B", "-", "A"}));
+    EXPECT_EQ(lines[1], "Figures:");
+    auto cells = [](const QString& line) { return line.mid(44).split(' ', Qt::SkipEmptyParts); };
+    EXPECT_TRUE(lines[2].startsWith("  Surface, width (m) ")) << lines[2].toStdString();
+    const QStringList won = lines.filter(QRegularExpression("^  Number of houses "));
+    ASSERT_EQ(won.size(), 1);
+    EXPECT_EQ(cells(won[0]), (QStringList{"34", QString::number(houses), "+" + QString::number(houses - 34)}));
+    for (const char* internal : {"Drawing scale factor", "Houses in all", "Mesh length", "VA", "totalHouses"})
+        EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^  %1\\b").arg(internal))).isEmpty()) << internal;
+    EXPECT_TRUE(lines.contains(QStringLiteral("(31 more figures: compare --all shows them)")))
+        << lines.join('\n').toStdString();
+
+    const QStringList all = Gridvale({"compare", "a.gridvale", "b.gridvale", "--all"}).out.split('\n');
+    ASSERT_TRUE(all.contains("More figures:"));
+    const QStringList perLot = all.filter(QRegularExpression("^  Houses per lot, left "));
+    ASSERT_EQ(perLot.size(), 1);
+    EXPECT_EQ(cells(perLot[0]), (QStringList{"1", "2", "+1"}));
+    EXPECT_EQ(all.filter(QRegularExpression("^  Drawing scale factor ")).size(), 1);
+    QStringList captions;
+    for (const QString& line : all)
+        if (line.startsWith("  ")) captions << line.left(44).trimmed();
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size()) << captions.join('\n').toStdString();
+    // The data keep every figure under its key; --all is for the table.
+    EXPECT_EQ(Gridvale({"compare", "a.gridvale", "b.gridvale", "--all", "--json"}).status, 2);
+    EXPECT_EQ(Gridvale({"compare", "a.gridvale", "b.gridvale", "--all", "--all"}).status, 2);
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST_F(LandBalanceTest, CompareShowsTheBalanceAtEachDesignsPricesOrTheOnesGiven)
     EXPECT_DOUBLE_EQ(figure(given, "landRevenue")[1].toDouble(), 340000);
     EXPECT_TRUE(figure(given, "landCosts")[1].isNull());
     const Outcome table = Gridvale({"compare", kExample, Path("plain.gridvale")});
-    EXPECT_TRUE(table.out.contains("  landBalance")) << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains("  Land balance (EUR)")) << table.out.toStdString();
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <QJsonParseError>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -22,6 +24,7 @@
 #include "TestFiles.h"
 #include "block/BlockRows.h"
 #include "block/BlockValues.h"
+#include "screens/NumberText.h"
 
 namespace {
 
@@ -463,10 +466,11 @@ TEST_F(Scripting, CompareNamesItsColumnsAndShowsTheNorms) {
         QStringList header;
         for (const std::string& field : CsvFields(csv.out.section("\r\n", 0, 0).toStdString()))
             header << QString::fromStdString(field);
-        QStringList expected{"name", c.names[0]}, columns{c.names[0]};
+        QStringList expected{"name", c.names[0]}, columns{"A:", c.names[0]};
         for (qsizetype d = 1; d < c.names.size(); ++d) {
+            const QString letter(QChar(static_cast<char16_t>(u'A' + d)));
             expected << c.names[d] << "difference " + c.names[d];
-            columns << c.names[d] << "difference";
+            columns << letter + ":" << c.names[d] << letter << "-" << "A";
         }
         EXPECT_EQ(header, expected);
         const QString table = Gridvale(QStringList{"compare"} + c.files).out.section('\n', 0, 0);
@@ -498,11 +502,12 @@ TEST_F(Scripting, CompareNamesItsColumnsAndShowsTheNorms) {
     const QStringList norms = table.mid(table.indexOf("Norms:") + 1, 2);
     ASSERT_EQ(norms.size(), 2);
     const QLocale locale;
-    EXPECT_TRUE(norms[0].startsWith("  fsi ")) << norms[0].toStdString();
-    EXPECT_TRUE(norms[0].contains(QStringLiteral("%1 to %2: holds").arg(locale.toString(0.5), locale.toString(1.5))))
+    EXPECT_TRUE(norms[0].startsWith("  Floor space index (FSI) ")) << norms[0].toStdString();
+    EXPECT_TRUE(norms[0].contains(
+        QStringLiteral("\u2713 pass, target %1 to %2").arg(locale.toString(0.5), locale.toString(1.5))))
         << norms[0].toStdString();
-    EXPECT_TRUE(norms[1].startsWith("  gsi ")) << norms[1].toStdString();
-    EXPECT_TRUE(norms[1].contains(QStringLiteral("at most %1: fails").arg(locale.toString(0.2))))
+    EXPECT_TRUE(norms[1].startsWith("  Ground space index (GSI) ")) << norms[1].toStdString();
+    EXPECT_TRUE(norms[1].contains(QStringLiteral("\u2717 fail, target at most %1").arg(locale.toString(0.2))))
         << norms[1].toStdString();
     // Without norms the section says so.
     ASSERT_EQ(Gridvale({"block", "--edit", "W3=4", "--save-design", "e/plain.gridvale"}).status, 0);
@@ -524,31 +529,45 @@ TEST_F(Scripting, CompareTableReadsBackAsTheCsv) {
         if (fields.size() != 4) continue;
         for (size_t f = 1; f < 4; ++f) csv[QString::fromStdString(fields[0])] << QString::fromStdString(fields[f]);
     }
-    const QStringList table = Gridvale(QStringList{"compare"} + files).out.split('\n');
-    const QLocale locale;
-    int checked = 0, wide = 0;
-    for (const QString& line : table.mid(table.indexOf("Figures:") + 1)) {
-        const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
-        if (fields.isEmpty()) continue;
-        ASSERT_EQ(fields.size(), 4) << line.toStdString();
-        ASSERT_TRUE(csv.contains(fields[0])) << line.toStdString();
-        for (qsizetype f = 1; f < 4; ++f) {
+    // Every figure by its caption and unit, each with the decimals it is shown with.
+    QMap<QString, std::string> keyOf;
+    for (const std::string& key : block::BlockValueKeys()) {
+        const block::ValueName name = block::NameOf(key);
+        const QString caption = QString::fromLatin1(name.caption);
+        keyOf[*name.unit == '\0' ? caption : QStringLiteral("%1 (%2)").arg(caption, QString::fromLatin1(name.unit))] =
+            key;
+    }
+    const QStringList table = Gridvale(QStringList{"compare"} + files + QStringList{"--all"}).out.split('\n');
+    const screens::NumberText numbers;
+    QSet<QString> checked;
+    int wide = 0;
+    for (const QString& line : table) {
+        const QString caption = line.left(44).trimmed();
+        if (!line.startsWith("  ") || !keyOf.contains(caption)) continue;
+        const std::string key = keyOf[caption];
+        const QStringList fields = line.mid(44).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        ASSERT_TRUE(csv.contains(QString::fromStdString(key))) << line.toStdString();
+        const double step = 0.5 * std::pow(10.0, -block::NameOf(key).decimals);
+        for (qsizetype f = 0; f < 3; ++f) {
             // A figure without a value is empty in the CSV and "-" in the table.
-            const QString& written = csv[fields[0]][f - 1];
+            const QString& written = csv[QString::fromStdString(key)][f];
             if (written.isEmpty()) {
                 EXPECT_EQ(fields[f], "-") << line.toStdString();
                 continue;
             }
-            bool ok = false;
-            const double shown = locale.toDouble(QString(fields[f]).remove('+'), &ok);
+            const std::optional<double> shown = numbers.ReadMoney(QString(fields[f]).remove('+'));
             const double value = written.toDouble();
-            EXPECT_TRUE(ok) << line.toStdString();
-            EXPECT_NEAR(shown, value, 0.005 + 1e-12 * std::fabs(value)) << line.toStdString();
+            ASSERT_TRUE(shown) << line.toStdString();
+            EXPECT_NEAR(*shown, value, step + 1e-12 * std::fabs(value)) << line.toStdString();
             wide += fields[f].size() >= 14;
         }
-        ++checked;
+        checked.insert(QString::fromStdString(key));
     }
-    EXPECT_EQ(checked, static_cast<int>(block::BlockValueKeys().size()));
+    // Every figure but those a summary figure shows under its own name.
+    QSet<QString> every;
+    for (const std::string& key : block::BlockValueKeys()) every.insert(QString::fromStdString(key));
+    EXPECT_EQ(checked + QSet<QString>({"VA", "VB", "totalSurface", "totalHouses"}), every);
     // The figures that ran into their neighbours: wider than the narrowest column.
     EXPECT_GT(wide, 0);
 }

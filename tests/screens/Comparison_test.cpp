@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "QtApp.h"
 #include "block/BlockValues.h"
 #include "screens/BlockScreen.h"
@@ -49,6 +52,55 @@ TEST(Comparison, NormsOfEachDesignAndWhetherTheyHold) {
     EXPECT_FALSE(c.norms[1].targets[2]);
     EXPECT_EQ(c.norms[2].holds[2], std::optional(false));
     EXPECT_TRUE(screens::CompareDesigns({designs[1], designs[1]}).norms.empty());
+}
+
+// The figures a planner compares come first, in the report's order; the
+// rest follow behind More, and a value that is a summary figure under
+// another name is left out, being equal to it in every design.
+TEST(Comparison, ShowsEachFigureOnceInTheReportsOrder) {
+    std::vector<screens::Design> designs;
+    for (double storeys : {1.0, 2.0, 3.0, 5.0}) designs.push_back(DesignWith({}, storeys));
+    const screens::Comparison c = screens::CompareDesigns(designs);
+    std::vector<std::string> first, more;
+    for (size_t k : c.shown) (c.figures[k].more ? more : first).push_back(c.figures[k].key);
+    // The report's lines: width, length, surface, houses, density, FSI,
+    // the three shares, then the per-house figures.
+    const std::vector<std::string> report = {"maasbreedte", "maaslengte", "oppervlak", "Won", "dichtheid", "fsi",
+                                             "pruitgeefbaar", "prverharding", "prgroen", "parkeerplaatsengemiddeld",
+                                             "uitgeefbaar", "verhardinggemiddeld", "groengemiddeld"};
+    ASSERT_GE(first.size(), report.size());
+    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + report.size()), report);
+    for (const char* key : {"gsi", "landBalance", "breakEvenLotPrice"})
+        EXPECT_NE(std::find(first.begin(), first.end(), key), first.end()) << key;
+    for (const char* key : {"scaleFactor", "parkingRestLeft", "costPaving", "housesPerLotLeft"})
+        EXPECT_NE(std::find(more.begin(), more.end(), key), more.end()) << key;
+    // Each figure at most once; those left out equal their summary figure.
+    EXPECT_EQ(std::set<size_t>(c.shown.begin(), c.shown.end()).size(), c.shown.size());
+    const std::pair<const char*, const char*> same[] = {
+        {"totalHouses", "Won"}, {"totalSurface", "oppervlak"}, {"VA", "maaslengte"}, {"VB", "maasbreedte"}};
+    size_t left = 0;
+    for (const auto& [model, summary] : same) {
+        for (size_t k : c.shown) EXPECT_NE(c.figures[k].key, model);
+        for (const screens::Design& design : designs)
+            EXPECT_EQ(block::BlockValueOf(design.model, {}, model), block::BlockValueOf(design.model, {}, summary))
+                << model;
+        ++left;
+    }
+    EXPECT_EQ(c.shown.size() + left, c.figures.size());
+    // Counts whole, money in thousands.
+    auto figure = [&](const char* key) {
+        return *std::find_if(c.figures.begin(), c.figures.end(), [&](const auto& f) { return f.key == key; });
+    };
+    for (const char* count : {"Won", "totalParking", "parkingLeft", "housesPerLotLeft", "pruitgeefbaar"})
+        EXPECT_EQ(figure(count).decimals, 0) << count;
+    EXPECT_EQ(figure("dichtheid").decimals, 2);
+    EXPECT_TRUE(figure("landBalance").money);
+    EXPECT_FALSE(figure("fsi").money);
+    const screens::NumberText dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    EXPECT_EQ(screens::ComparisonValue(dutch, figure("landBalance"), 1218000.4), "1.218.000");
+    EXPECT_EQ(screens::ComparisonDifference(dutch, figure("Won"), 17), "+17");
+    EXPECT_EQ(screens::ComparisonDifference(dutch, figure("Won"), 0.2), "0");
+    EXPECT_EQ(screens::ComparisonDifference(dutch, figure("landBalance"), -122400), "-122.400");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 using screens::NumberText;
@@ -14,6 +15,9 @@ const QLocale kC = QLocale::c();
 const QLocale kDutch(QLocale::Dutch, QLocale::Netherlands);
 const QLocale kHebrew(QLocale::Hebrew, QLocale::Israel);
 const QLocale kPersian(QLocale::Persian, QLocale::Iran);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QLocale kFrench(QLocale::French, QLocale::France);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 struct FormatCase {
     const QLocale* locale;
@@ -160,6 +164,96 @@ TEST(NumberText, CellTakesOnlyPlausibleMagnitudes) {
             EXPECT_NE(status.message().find(std::string("W(5): \"") + c.text + "\" " + c.why), std::string::npos)
                 << status.message();
             EXPECT_NE(status.message().find("Nothing was changed."), std::string::npos) << status.message();
+        }
+    }
+}
+
+// Money goes in thousands: the locale's grouping, never a fixed pattern's.
+TEST(NumberText, MoneyIsGroupedInTheLocale) {
+    struct MoneyCase {
+        const QLocale* locale;
+        double value;
+        int decimals;
+        const char* shown;
+    };
+    const MoneyCase cases[] = {
+        {&kDutch, 1218000, 0, "1.218.000"},
+        {&kDutch, -536921.56, 0, "-536.922"},
+        {&kDutch, 292.084, 2, "292,08"},
+        {&kDutch, 1234567.891, 2, "1.234.567,89"},
+        {&kEnglish, 1218000, 0, "1,218,000"},
+        {&kC, 1218000, 0, "1218000"},  // POSIX's C locale has no groups
+        {&kDutch, -0.001, 0, "0"},  // no minus zero
+        {&kDutch, std::numeric_limits<double>::quiet_NaN(), 0, "-"},
+    };
+    for (const MoneyCase& c : cases) {
+        const NumberText numbers(*c.locale);
+        EXPECT_EQ(numbers.Money(c.value, c.decimals).toStdString(), c.shown) << c.value;
+    }
+    // The fixed patterns stay without separators.
+    EXPECT_EQ(NumberText(kDutch).Fixed2(1218000).toStdString(), "1218000,00");
+}
+
+// A group separator is taken only where it cannot be a decimal sign typed
+// by habit: after one to three digits, each followed by exactly three.
+TEST(NumberText, MoneyReadsGroupsOnlyWhereTheyCannotBeMisread) {
+    const ReadCase cases[] = {
+        {&kDutch, "1.500", 1500.0},
+        {&kDutch, "1.500,25", 1500.25},
+        {&kDutch, "-12.345.678", -12345678.0},
+        {&kDutch, " 1500 ", 1500.0},
+        {&kDutch, "4,8", 4.8},
+        {&kDutch, "1.5", std::nullopt},  // a decimal point by habit, or a slip: refused
+        {&kDutch, "1.50", std::nullopt},
+        {&kDutch, "1.5000", std::nullopt},
+        {&kDutch, "1234.567", std::nullopt},  // four digits before a group
+        {&kDutch, ".500", std::nullopt},
+        {&kDutch, "1.500.", std::nullopt},
+        {&kDutch, "1..500", std::nullopt},
+        {&kDutch, "1,500.000", std::nullopt},  // a group in the decimals
+        {&kDutch, "1.000e3", std::nullopt},
+        {&kEnglish, "1,500", 1500.0},
+        {&kEnglish, "1.5", 1.5},
+        {&kEnglish, "1,5", std::nullopt},
+        {&kFrench, "1 500,5", 1500.5},  // a typed space for the narrow no-break one
+        {&kFrench, "1\u202f500", 1500.0},
+        {&kGerman, "2.500.000", 2500000.0},
+    };
+    for (const ReadCase& c : cases) {
+        const NumberText numbers(*c.locale);
+        EXPECT_EQ(numbers.ReadMoney(QString::fromUtf8(c.text)), c.value)
+            << c.locale->name().toStdString() << " \"" << c.text << "\"";
+    }
+}
+
+// Money shown, then read back, is the value it rounds to: on random values
+// of every size and sign, with their extremes, in each locale the tests use.
+TEST(NumberText, MoneyReadsBackWhatItShows) {
+    std::mt19937_64 random(20270104);
+    std::vector<double> values = {0,    -0.0, 1e-9, 999.5, -999.5, 1e15, -1e15, std::numeric_limits<double>::max(),
+                                  -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    for (int i = 0; i < 400; ++i) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-4, 13)(random));
+        values.push_back(std::bernoulli_distribution(0.4)(random) ? -magnitude : magnitude);
+    }
+    for (const QLocale* locale : {&kC, &kDutch, &kEnglish, &kFrench, &kGerman, &kHebrew, &kPersian}) {
+        const NumberText numbers(*locale);
+        for (const double value : values)
+            for (const int decimals : {0, 2}) {
+                const QString shown = numbers.Money(value, decimals);
+                const std::optional<double> back = numbers.ReadMoney(shown);
+                ASSERT_TRUE(back) << locale->name().toStdString() << " " << shown.toStdString();
+                // The same number the plain pattern gives.
+                EXPECT_EQ(*back, *numbers.Read(numbers.Format(value, decimals)))
+                    << locale->name().toStdString() << " " << shown.toStdString();
+                EXPECT_LE(std::fabs(*back - value), std::max(0.5 * std::pow(10.0, -decimals), std::fabs(value) * 1e-15))
+                    << locale->name().toStdString() << " " << shown.toStdString();
+            }
+        // As typed in the Prices dialog: exactly the value.
+        for (const double value : values) {
+            const QString typed = numbers.MoneyAsTyped(value);
+            EXPECT_EQ(numbers.ReadMoney(typed), value == 0 ? 0.0 : value)
+                << locale->name().toStdString() << " " << typed.toStdString();
         }
     }
 }

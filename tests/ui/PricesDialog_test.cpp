@@ -162,4 +162,39 @@ TEST_F(PricesDialogTest, EveryPriceHasItsUnitAndBadTextsAreRefused) {
     EXPECT_FALSE(dialog.prices().lotPrice);
 }
 
+// In Dutch a point groups thousands: "1.500" is typed as a price of one
+// thousand five hundred, money shows in thousands, and a point that could
+// be a decimal sign by habit ("1.5") is refused rather than guessed at.
+TEST(PricesDialogDutch, TakesAndShowsGroupedMoney) {
+    const screens::NumberText numbers(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    screens::RecordingMessageSink messages;
+    ui::BlockWindow window(numbers);
+    window.setMessageSink(&messages);
+    ui::PricesDialog dialog(window.screen());
+    Type(dialog.field("lotPrice"), "1.500");
+    EXPECT_TRUE(dialog.note()->text().isEmpty()) << dialog.note()->text().toStdString();
+    // 3400 m2 of lots at 1500 EUR.
+    EXPECT_EQ(dialog.figure("landRevenue")->text(), "5.100.000");
+    Type(dialog.field("parkingPlace"), "2.500,50");
+    EXPECT_EQ(dialog.figure("costParking")->text(), "120.024");
+    ASSERT_TRUE(dialog.Read().ok());
+    EXPECT_EQ(dialog.prices().lotPrice, std::optional<double>(1500));
+    EXPECT_EQ(dialog.prices().parkingPlace, std::optional<double>(2500.5));
+
+    Type(dialog.field("lotPrice"), "1.5");
+    const status::Status refused = dialog.Read();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(ui::ShownStatus(refused).contains("\"1.5\" is not a number")) << ui::ShownStatus(refused).toStdString();
+    EXPECT_EQ(dialog.prices().lotPrice, std::optional<double>(1500));
+
+    // Set, the prices come back as they were typed, and the balance line
+    // shows its money in thousands.
+    balance::Prices prices;
+    prices.lotPrice = 1500;
+    window.screen().SetPrices(prices);
+    window.Refresh();
+    EXPECT_EQ(window.summaryLabel("landRevenue")->text(), "5.100.000");
+    EXPECT_EQ(ui::PricesDialog(window.screen()).field("lotPrice")->text(), "1.500");
+}
+
 }  // namespace

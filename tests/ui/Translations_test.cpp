@@ -15,6 +15,7 @@
 #include <QTranslator>
 
 #include "QtApp.h"
+#include "block/BlockValues.h"
 #include "cli/CommandLine.h"
 #include "render/Sheet.h"
 #include "ui/BlockWindow.h"
@@ -90,7 +91,11 @@ public:
             }
         }
         ui::AboutText();
-        norms = std::make_unique<ui::NormsDialog>(block()->screen().Norms(), block()->screen().Numbers());
+        // With the design's values, for the pass and fail beside the targets.
+        norms = std::make_unique<ui::NormsDialog>(
+            block()->screen().Norms(), block()->screen().Numbers(), nullptr, [this](const std::string& key) {
+                return block::BlockValueOf(block()->screen().Model(), block()->screen().Prices(), key);
+            });
         prices = std::make_unique<ui::PricesDialog>(block()->screen());
         // A price refused while typing, for the dialog's note.
         prices->field("paving")->setText("-1");

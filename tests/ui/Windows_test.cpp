@@ -18,9 +18,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <cstring>
 #include <functional>
 #include <tuple>
@@ -145,7 +147,11 @@ TEST_F(BlockWindowTest, DensityLabelsAndNormMarks) {
     };
     EXPECT_EQ(colour("fsi"), ui::kNormMetGreen);
     EXPECT_EQ(colour("gsi"), ui::kNormMissedRed);
-    EXPECT_EQ(window.summaryLabel("gsi")->toolTip(), "target at most 0.25");
+    // Pass and fail by a mark and a word too, not by colour alone.
+    EXPECT_EQ(window.summaryLabel("gsi")->toolTip(), "\u2717 fail, target at most 0.25");
+    EXPECT_EQ(window.summaryLabel("gsi")->text(), "\u2717\u2009" + window.screen().Label("gsi"));
+    EXPECT_EQ(window.summaryLabel("fsi")->text(), "\u2713\u2009" + window.screen().Label("fsi"));
+    EXPECT_EQ(window.summaryLabel("osr")->text(), window.screen().Label("osr"));
     const QColor plain = window.summaryLabel("osr")->parentWidget()->palette().color(QPalette::WindowText);
     EXPECT_EQ(colour("osr"), plain);
     // Without their targets the figures take the page's colour again.
@@ -522,35 +528,117 @@ TEST(NormsDialogTest, ReadsTheTargetsAndRefusesWhatIsNoNumber) {
     EXPECT_EQ(dialog.norms().Find("gsi")->max, std::optional<double>(0.4));
 }
 
-TEST(CompareDialogTest, ShowsTheDifferencesToTheCurrentDesign) {
+// Beside each target the design's value, and whether it meets the target
+// as typed, by a mark and a word as well as colour; money in thousands.
+TEST(NormsDialogTest, SaysPassOrFailWhileTheTargetIsTyped) {
+    const screens::NumberText numbers(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    block::Norms norms;
+    norms.Set("landBalance", {1e6, std::nullopt});
+    const std::map<std::string, double> values = {{"fsi", 0.68}, {"landBalance", 1218000}};
+    ui::NormsDialog dialog(norms, numbers, nullptr, [&](const std::string& key) -> std::optional<double> {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    });
+    EXPECT_EQ(dialog.minField("landBalance")->text(), "1.000.000");
+    EXPECT_EQ(dialog.valueLabel("landBalance")->text(), "1.218.000");
+    EXPECT_EQ(dialog.verdictLabel("landBalance")->text(), "\u2713 pass");
+    EXPECT_EQ(dialog.valueLabel("fsi")->text(), "0,68");
+    EXPECT_EQ(dialog.verdictLabel("fsi")->text(), "");
+    struct Case {
+        const char* min;
+        const char* max;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"", "0,5", "\u2717 fail"},
+        {"", "0,7", "\u2713 pass"},
+        {"0,7", "", "\u2717 fail"},
+        {"0,5", "0,7", "\u2713 pass"},
+        {"much", "0,7", ""},  // no verdict on a bound that is no number
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        dialog.minField("fsi")->setText(c.min);
+        dialog.maxField("fsi")->setText(c.max);
+        EXPECT_EQ(dialog.verdictLabel("fsi")->text(), QString::fromUtf8(c.verdict)) << c.min << ":" << c.max;
+    }
+    // No value, no verdict; and a grouped money bound is read as typed.
+    dialog.minField("dichtheid")->setText("10");
+    EXPECT_EQ(dialog.verdictLabel("dichtheid")->text(), "");
+    dialog.minField("landBalance")->setText("1.500.000");
+    EXPECT_EQ(dialog.verdictLabel("landBalance")->text(), "\u2717 fail");
+    ASSERT_TRUE(dialog.Read().ok());
+    EXPECT_EQ(dialog.norms().Find("landBalance")->min, std::optional<double>(1.5e6));
+}
+
+// What a planner compares: the figures in the report's order with their
+// units, counts whole and money in thousands, each norm with a word and a
+// mark, the inputs that differ, which way the difference goes; the model's
+// own values behind More, and no figure twice.
+TEST(CompareDialogTest, ShowsWhatAPlannerCompares) {
     QTemporaryDir dir;
-    const screens::NumberText numbers(QLocale::c());
+    const screens::NumberText numbers(QLocale(QLocale::Dutch, QLocale::Netherlands));
     screens::RecordingMessageSink messages;
     screens::BlockScreen screen(messages, numbers);
     screen.Load();
+    balance::Prices prices;
+    prices.lotPrice = 450;
+    screen.SetPrices(prices);
+    screen.SetNorm({"fsi", {std::nullopt, 0.7}});
     const screens::Design current = screen.CurrentDesign();
-    EXPECT_TRUE(screen.SetCellText(kLeft, 5, "6").ok());
-    ASSERT_TRUE(screen.LostFocus(kLeft, 5).ok());
-    ASSERT_TRUE(screen.SaveDesignAs(dir.filePath("wide.gridvale")).ok());
+    EXPECT_TRUE(screen.SetCellText(kLeft, 3, "3").ok());
+    ASSERT_TRUE(screen.LostFocus(kLeft, 3).ok());
+    ASSERT_TRUE(screen.SaveDesignAs(dir.filePath("three.gridvale")).ok());
+    const double houses = screen.Model().totalHouses;
+    ASSERT_GT(houses, 34);
 
     ui::CompareDialog dialog(current, numbers);
-    const QStringList failures = dialog.AddFiles({dir.filePath("wide.gridvale"), dir.filePath("missing.gridvale")});
+    const QStringList failures = dialog.AddFiles({dir.filePath("three.gridvale"), dir.filePath("missing.gridvale")});
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains("missing.gridvale"));
     QTableWidget* table = dialog.table();
-    ASSERT_EQ(table->columnCount(), 4);  // name, this design, wide, difference
-    // Cells and figures by their captions, never by their keys.
-    EXPECT_EQ(table->item(0, 0)->text(), "House width(m), left");
-    QStringList captions;
-    for (int row = 1; row < table->rowCount(); ++row) captions << table->item(row, 0)->text();
-    EXPECT_TRUE(captions.contains("Mesh length (m)")) << captions.join(" | ").toStdString();
-    EXPECT_TRUE(captions.contains("Houses per lot, left")) << captions.join(" | ").toStdString();
-    EXPECT_TRUE(captions.contains("Density (houses/ha)")) << captions.join(" | ").toStdString();
-    for (const char* key : {"VA", "VB", "oostbreedte", "housesPerLotLeft", "dichtheid", "Won"})
-        EXPECT_FALSE(captions.contains(key)) << key;
-    EXPECT_EQ(table->item(0, 1)->text(), "5.00");
-    EXPECT_EQ(table->item(0, 2)->text(), "6.00");
-    EXPECT_EQ(table->item(0, 3)->text(), "+1.00");
+    QStringList heads;
+    for (int column = 0; column < table->columnCount(); ++column) heads << table->horizontalHeaderItem(column)->text();
+    // Both designs by their names, and the difference says which way it goes.
+    EXPECT_EQ(heads, (QStringList{"", "A: This design", "B: three", "B \u2212 A"}));
+
+    const QStringList rows = dialog.ShownRows();
+    ASSERT_GT(rows.size(), 8);
+    EXPECT_EQ(rows.mid(0, 5), (QStringList{"Figures", "Surface, width (m)", "Surface, length (m)", "Surface (ha)",
+                                           "Number of houses"}));
+    auto line = [&](const QString& caption) {
+        QStringList cells;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->isRowHidden(row) && table->item(row, 0)->text() == caption)
+                for (int column = 1; column < table->columnCount(); ++column)
+                    cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        return cells;
+    };
+    EXPECT_EQ(line("Number of houses"),
+              (QStringList{"34", numbers.Whole(houses), "+" + numbers.Whole(houses - 34)}));
+    EXPECT_EQ(line("Revenue from lots (EUR)"), (QStringList{"1.530.000", "1.530.000", "0"}));
+    EXPECT_EQ(line("Number of storeys, left"), (QStringList{"2,00", "3,00", "+1,00"}));
+    // Pass and fail in words and marks, not by colour alone.
+    const qsizetype norms = rows.indexOf("Norms");
+    ASSERT_GT(norms, 0);
+    EXPECT_EQ(rows[norms + 1], "Norm: Floor space index (FSI)");
+    EXPECT_EQ(line("Norm: Floor space index (FSI)"),
+              (QStringList{"\u2713 pass, target at most 0,7", "\u2717 fail, target at most 0,7", ""}));
+    for (const char* internal : {"Drawing scale factor", "Kerb left past the parking, left (m)", "Mesh length (m)",
+                                 "Houses in all", "Cost of paving (EUR)"})
+        EXPECT_FALSE(rows.contains(internal)) << internal;
+
+    // The rest behind More; still no figure twice.
+    dialog.more()->setChecked(true);
+    const QStringList all = dialog.ShownRows();
+    for (const char* more : {"More figures", "Drawing scale factor", "Houses per lot, left", "Cost of paving (EUR)"})
+        EXPECT_TRUE(all.contains(more)) << more;
+    EXPECT_EQ(line("Houses per lot, left"), (QStringList{"1", "2", "+1"}));
+    for (const char* twice : {"Houses in all", "Mesh length (m)", "Mesh width (m)", "Block surface (ha)"})
+        EXPECT_FALSE(all.contains(twice)) << twice;
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    dialog.more()->setChecked(false);
+    EXPECT_EQ(dialog.ShownRows(), rows);
 }
 
 // The design of a compare test: the screen at start-up, and the same with
@@ -633,9 +721,10 @@ TEST(CompareDialogTest, CopiesTheTableOrTheSelectionAsShown) {
 
     QStringList lines = dialog.CopyText().split('\n');
     ASSERT_EQ(lines.takeLast(), "");
-    ASSERT_EQ(lines.size(), table->rowCount() + 1);
-    EXPECT_EQ(lines[0], "\teast3\twide.gridvale\tdifference");
-    EXPECT_EQ(lines[1], "House width(m), left\t5.00\t6.00\t+1.00");
+    // The rows shown; those behind More stay out.
+    ASSERT_EQ(lines.size(), dialog.ShownRows().size() + 1);
+    EXPECT_EQ(lines[0], "\tA: east3\tB: wide\tB \u2212 A");
+    EXPECT_TRUE(lines.contains("House width(m), left\t5.00\t6.00\t+1.00")) << lines.join('\n').toStdString();
     for (const QString& line : lines) EXPECT_EQ(line.count('\t'), table->columnCount() - 1) << line.toStdString();
 
     // Two rows of the last two columns, away from the head: just those cells.
