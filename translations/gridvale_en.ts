@@ -2797,6 +2797,22 @@ Export on that paper instead?</translation>
         <source>The best designs of %1 evaluated, %2 of which met the norms.</source>
         <translation>The best designs of %1 evaluated, %2 of which met the norms.</translation>
     </message>
+    <message>
+        <source>%1: no design has the figure</source>
+        <translation>%1: no design has the figure</translation>
+    </message>
+    <message>
+        <source>%1: at best %2</source>
+        <translation>%1: at best %2</translation>
+    </message>
+    <message>
+        <source>Not met by any design, even searched for alone:</source>
+        <translation>Not met by any design, even searched for alone:</translation>
+    </message>
+    <message>
+        <source>Each norm is met by some design, but none met them all at once.</source>
+        <translation>Each norm is met by some design, but none met them all at once.</translation>
+    </message>
 </context>
 <context>
     <name>ui::PlaceOnSiteDialog</name>
