@@ -1814,6 +1814,10 @@
         <source>✗ fail</source>
         <translation>✗ fail</translation>
     </message>
+    <message>
+        <source>the 3D view drew no picture</source>
+        <translation>the 3D view drew no picture</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>

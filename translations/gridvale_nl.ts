@@ -1814,6 +1814,10 @@
         <source>✗ fail</source>
         <translation>✗ voldoet niet</translation>
     </message>
+    <message>
+        <source>the 3D view drew no picture</source>
+        <translation>de 3D-weergave tekende geen afbeelding</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
