@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -488,7 +489,11 @@ void FindBestDialog::Poll() {
         // The designs take the lower part; the choices keep what they need
         // of the rest, and scroll beyond.
         const int height = split_->height();
-        split_->setSizes({height - height * 2 / 5, height * 2 / 5});
+        const int rows = results_->horizontalHeader()->sizeHint().height() +
+                         results_->rowCount() * results_->verticalHeader()->defaultSectionSize() +
+                         results_->horizontalScrollBar()->sizeHint().height() + 2 * results_->frameWidth();
+        const int lower = std::min(height * 2 / 5, std::max(rows, results_->minimumHeight()));
+        split_->setSizes({height - lower, lower});
     }
     results_->selectRow(0);
 }
