@@ -1814,6 +1814,10 @@
         <source>✗ fail</source>
         <translation>✗ fail</translation>
     </message>
+    <message>
+        <source>the 3D view drew no picture</source>
+        <translation>the 3D view drew no picture</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
@@ -2796,6 +2800,22 @@ Export on that paper instead?</translation>
     <message>
         <source>The best designs of %1 evaluated, %2 of which met the norms.</source>
         <translation>The best designs of %1 evaluated, %2 of which met the norms.</translation>
+    </message>
+    <message>
+        <source>%1: no design has the figure</source>
+        <translation>%1: no design has the figure</translation>
+    </message>
+    <message>
+        <source>%1: at best %2</source>
+        <translation>%1: at best %2</translation>
+    </message>
+    <message>
+        <source>Not met by any design, even searched for alone:</source>
+        <translation>Not met by any design, even searched for alone:</translation>
+    </message>
+    <message>
+        <source>Each norm is met by some design, but none met them all at once.</source>
+        <translation>Each norm is met by some design, but none met them all at once.</translation>
     </message>
 </context>
 <context>

@@ -1814,6 +1814,10 @@
         <source>✗ fail</source>
         <translation>✗ voldoet niet</translation>
     </message>
+    <message>
+        <source>the 3D view drew no picture</source>
+        <translation>de 3D-weergave tekende geen afbeelding</translation>
+    </message>
 </context>
 <context>
     <name>ui::BlockWindow</name>
@@ -2796,6 +2800,22 @@ In plaats daarvan op dat papier exporteren?</translation>
     <message>
         <source>The best designs of %1 evaluated, %2 of which met the norms.</source>
         <translation>De beste ontwerpen van %1 beoordeeld, waarvan %2 aan de normen voldeden.</translation>
+    </message>
+    <message>
+        <source>%1: no design has the figure</source>
+        <translation>%1: geen ontwerp heeft dit kengetal</translation>
+    </message>
+    <message>
+        <source>%1: at best %2</source>
+        <translation>%1: op zijn best %2</translation>
+    </message>
+    <message>
+        <source>Not met by any design, even searched for alone:</source>
+        <translation>Aan deze normen voldeed geen ontwerp, ook niet bij een zoektocht naar elk alleen:</translation>
+    </message>
+    <message>
+        <source>Each norm is met by some design, but none met them all at once.</source>
+        <translation>Aan elke norm voldoet wel een ontwerp, maar geen ontwerp voldeed aan alle tegelijk.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,26 @@ void AddVertex(Mesh& mesh, Vec3 p) {
     mesh.positions.push_back(static_cast<float>(-p.y));
 }
 
+Vec3 Minus(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec3 Plus(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 Times(Vec3 a, double k) {
+    return {a.x * k, a.y * k, a.z * k};
+}
+double Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Vec3 Unit(Vec3 a) {
+    const double length = std::sqrt(Dot(a, a));
+    return length > 0 ? Times(a, 1 / length) : Vec3{};
+}
+
 // Each face with its own vertices, for flat shading; faces are convex, so
 // a fan covers them.
 void AddSolid(Mesh& mesh, const Solid& s) {
@@ -234,6 +254,50 @@ std::vector<Mesh> MeshesOf(const Massing& massing) {
         }
     if (!kerbs.indices.empty()) meshes.push_back(std::move(kerbs));
     return meshes;
+}
+
+Mesh PartyWallsOf(const Massing& massing) {
+    Mesh mesh{"partyWalls", kPartyWallColour, {}, {}, {}};
+    for (const House& h : massing.houses) {
+        const Solid& s = h.gabled;
+        // Both solids have their gable walls, over the footprint's second
+        // and fourth edges, as faces 2 and 4.
+        if (s.faces.size() < 5) continue;
+        for (const size_t gable : {size_t{2}, size_t{4}}) {
+            const std::vector<int>& ring = s.faces[gable].ring;
+            for (size_t i = 0; i < ring.size(); ++i) {
+                const int a = ring[i], b = ring[(i + 1) % ring.size()];
+                const Vec3 p = s.vertices[a], q = s.vertices[b];
+                if (p.z == 0 && q.z == 0) continue;  // on the ground, hidden
+                // The face beside the edge, which runs it the other way.
+                const Face* beside = nullptr;
+                for (const Face& f : s.faces)
+                    for (size_t j = 0; j < f.ring.size(); ++j)
+                        if (f.ring[j] == b && f.ring[(j + 1) % f.ring.size()] == a) beside = &f;
+                if (beside == nullptr) continue;
+                const Vec3 n = Unit(Normal(s, *beside));
+                const Vec3 u = Unit(Minus(q, p));
+                // Into that face, away from the edge.
+                Vec3 t = Cross(n, u);
+                Vec3 centroid;
+                for (int v : beside->ring) centroid = Plus(centroid, Times(s.vertices[v], 1.0 / beside->ring.size()));
+                if (Dot(t, Minus(centroid, p)) < 0) t = Times(t, -1);
+                const Vec3 lift = Times(n, kPartyWallLift), across = Times(t, kPartyWallWidth);
+                Vec3 corners[4] = {Plus(p, lift), Plus(q, lift), Plus(Plus(q, across), lift),
+                                   Plus(Plus(p, across), lift)};
+                // Counter-clockwise seen from outside.
+                if (Dot(Cross(u, t), n) < 0) std::swap(corners[1], corners[3]);
+                const unsigned first = static_cast<unsigned>(mesh.positions.size() / 3);
+                for (const Vec3& c : corners) {
+                    AddVertex(mesh, c);
+                    mesh.normals.insert(mesh.normals.end(),
+                                        {static_cast<float>(n.x), static_cast<float>(n.z), static_cast<float>(-n.y)});
+                }
+                mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
+        }
+    }
+    return mesh;
 }
 
 std::optional<MassingFormat> MassingFormatOfName(std::string_view path) {

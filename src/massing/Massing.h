@@ -108,6 +108,16 @@ struct Mesh {
 // overlaps show as the plan draws them.
 std::vector<Mesh> MeshesOf(const Massing& massing);
 
+// The outlines of each house's gable walls (where it meets the next house of
+// its row, or ends the row) on the faces beside them, as dark strips of the
+// house's own, so that the houses of a row read one by one: the 3D view's
+// alone; the files keep the solids as they are. Empty without houses.
+Mesh PartyWallsOf(const Massing& massing);
+inline constexpr canvas::Colour kPartyWallColour{110, 40, 40};
+// Each house's half of a line, in metres, and its lift off the face.
+inline constexpr double kPartyWallWidth = 0.12;
+inline constexpr double kPartyWallLift = 0.03;
+
 enum class MassingFormat { Gltf, CityJson };
 // .glb and .city.json (any case); nothing otherwise.
 std::optional<MassingFormat> MassingFormatOfName(std::string_view path);

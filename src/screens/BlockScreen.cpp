@@ -282,7 +282,10 @@ BlockScreen::MassingScene BlockScreen::Massing3D() const {
     const massing::Massing m = massing::MassingOf(site::BlockLayers(model_, prices_));
     MassingScene scene;
     // Local metres: the view turns nothing, as a viewer of the file would not.
-    scene.glb = QByteArray::fromStdString(massing::GlbOf(massing::MeshesOf(m), std::nullopt));
+    // The party walls over the file's meshes let the houses of a row be counted.
+    std::vector<massing::Mesh> meshes = massing::MeshesOf(m);
+    if (massing::Mesh walls = massing::PartyWallsOf(m); !walls.indices.empty()) meshes.push_back(std::move(walls));
+    scene.glb = QByteArray::fromStdString(massing::GlbOf(meshes, std::nullopt));
     scene.west = m.low.x;
     scene.south = m.low.y;
     scene.east = m.high.x;

@@ -1,5 +1,8 @@
 #include "screens/DesignSearch.h"
 
+#include <cmath>
+#include <limits>
+
 #include "block/BlockValues.h"
 #include "optimise/SearchModule.h"
 #include "screens/NumberText.h"
@@ -12,6 +15,38 @@ namespace {
 const NumberText& PointNumbers() {
     static const NumberText numbers(QLocale::c());
     return numbers;
+}
+
+// Evaluations at most for each norm searched alone: one figure's extreme is
+// found well within them.
+constexpr std::uint64_t kReachBudget = 20000;
+
+// Each norm's figure searched alone over the same inputs, for the value
+// nearest its target. A norm with both bounds seeks their middle, which
+// any value between them is nearer than every value outside. Empty when
+// stop was raised.
+std::vector<DesignSearch::NormReach> ReachOf(const optimise::Problem& searched, const block::BlockModel& base,
+                                             const balance::Prices& prices, const optimise::CellReader& reader,
+                                             std::uint64_t budget, const std::atomic<bool>& stop) {
+    std::vector<DesignSearch::NormReach> reach;
+    for (const block::Norm& norm : searched.Norms().All()) {
+        const block::Target& target = norm.target;
+        optimise::Goal goal{norm.key, target.min ? optimise::Sense::kMaximise : optimise::Sense::kMinimise};
+        if (target.min && target.max) {
+            goal.sense = optimise::Sense::kTarget;
+            goal.target = (*target.min + *target.max) / 2;
+        }
+        const optimise::Problem alone(base, searched.Dimensions(), block::Norms{}, prices, {goal}, reader);
+        const optimise::SearchResult found = optimise::plugin::FindBest(alone, {budget, 1, 1}, {}, stop);
+        if (found.stop == optimise::StopReason::kInterrupted) return {};
+        DesignSearch::NormReach r{norm, false, std::numeric_limits<double>::quiet_NaN()};
+        if (!found.designs.empty()) {
+            r.best = found.designs[0].values[optimise::ColumnOf(norm.key)];
+            r.met = target.HeldBy(r.best);
+        }
+        reach.push_back(r);
+    }
+    return reach;
 }
 
 }  // namespace
@@ -54,17 +89,22 @@ Status DesignSearch::Start(const BlockScreen& screen, const std::vector<Range>& 
     problem_ = std::make_unique<optimise::Problem>(screen.Model(), std::move(dimensions), screen.Norms(),
                                                    screen.Prices(), goals, reader);
     result_ = {};
+    reach_.clear();
     budget_ = budget;
+    const std::uint64_t space = problem_->LatticeSize();
+    total_ = space != 0 && space < budget ? space : budget;
     done_.store(0);
     stop_.store(false);
     running_.store(true);
     const bool front = goals.size() > 1;
-    worker_ = std::thread([this, front, budget, seed] {
+    worker_ = std::thread([this, front, budget, seed, base = screen.Model(), prices = screen.Prices(), reader] {
         const optimise::SearchOptions options{budget, seed, 1};
         const optimise::Progress progress = [this](std::uint64_t done, std::uint64_t) { done_.store(done); };
         result_ = front ? optimise::plugin::FindFront(*problem_, options, progress, stop_)
                         : optimise::plugin::FindBest(*problem_, options, progress, stop_);
         done_.store(result_.evaluations);
+        if (result_.designs.empty() && result_.stop != optimise::StopReason::kInterrupted)
+            reach_ = ReachOf(*problem_, base, prices, reader, std::min(budget, kReachBudget), stop_);
         running_.store(false);
     });
     return Status::Ok();

@@ -44,6 +44,9 @@ public:
     bool Running() const { return running_.load(); }
     std::uint64_t Done() const { return done_.load(); }
     std::uint64_t Budget() const { return budget_; }
+    // The evaluations the search makes at most: the budget, or every
+    // design of a lattice space the budget covers.
+    std::uint64_t Total() const { return total_; }
     // Waits for the worker to end.
     void Wait();
 
@@ -57,14 +60,26 @@ public:
     // The designs found on the density chart.
     std::vector<chart::ChartPoint> ChartPoints() const;
 
+    // How near the designs came to one norm, each searched for alone.
+    struct NormReach {
+        block::Norm norm;
+        bool met = false;  // some design meets it
+        double best = 0;   // the figure nearest the target; NaN without one
+    };
+    // Once a search ended, not cancelled, with no design meeting all the
+    // norms: each norm in their order; empty otherwise.
+    const std::vector<NormReach>& Reach() const { return reach_; }
+
 private:
     std::unique_ptr<optimise::Problem> problem_;
     optimise::SearchResult result_;
+    std::vector<NormReach> reach_;
     std::thread worker_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> running_{false};
     std::atomic<std::uint64_t> done_{0};
     std::uint64_t budget_ = 0;
+    std::uint64_t total_ = 0;
 };
 
 }  // namespace screens

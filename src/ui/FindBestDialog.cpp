@@ -1,19 +1,21 @@
 #include "ui/FindBestDialog.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QAbstractItemView>
 #include <QHeaderView>
-#include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "block/BlockValues.h"
+#include "block/PointNumber.h"
 #include "sweep/VaryRange.h"
 #include "ui/ScreenColours.h"
 #include "ui/Translation.h"
@@ -48,6 +50,11 @@ std::vector<std::pair<int, int>> InputCells() {
     return cells;
 }
 
+// A figure as the results show it: a count, such as the houses, without decimals.
+QString FigureText(const screens::NumberText& numbers, double value) {
+    return numbers.Format(value, std::floor(value) == value ? 0 : 2);
+}
+
 QString CellCode(int side, int row) {
     return QString::fromStdString(sweep::CellName(side, row));
 }
@@ -76,9 +83,12 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         const auto* box = static_cast<QComboBox*>(editor);
-        // A cell chosen from the list is its code; a text typed stays as typed.
-        const bool chosen = box->currentIndex() >= 0 && box->currentText() == box->itemText(box->currentIndex());
-        model->setData(index, chosen ? box->currentData().toString() : box->currentText().trimmed());
+        // The list completes a code typed with the cell's words: a text
+        // that starts with a cell is that cell's code, one that does not
+        // stays as typed, to be refused.
+        const QString text = box->currentText().trimmed();
+        const auto cell = CellOf(text.section(QLatin1Char(' '), 0, 0));
+        model->setData(index, cell ? CellCode(cell->first, cell->second) : text);
     }
 };
 
@@ -159,15 +169,16 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     rangeLayout->addWidget(ranges_);
     rangeLayout->addWidget(rangeNote);
 
-    // The norms' words in a list of their own, each a figure and its target.
+    // The norms' words, a figure and its target a line, scrolling with the choices.
     auto* norms = new QLabel(screen_.Norms().Empty() ? tr("The design has no norms: every design counts.")
                                                      : tr("Norms of the design, which every design found meets:"));
     norms->setWordWrap(true);
-    auto* normList = new QListWidget;
+    QStringList normLines;
     for (const block::Norm& norm : screen_.Norms().All())
-        normList->addItem(ShownFigure(norm.key) + QStringLiteral(": ") + ShownMessage(screen_.NormTarget(norm.key)));
+        normLines << ShownFigure(norm.key) + QStringLiteral(": ") + ShownMessage(screen_.NormTarget(norm.key));
+    auto* normList = new QLabel(normLines.join(QLatin1Char('\n')));
+    normList->setIndent(12);
     normList->setVisible(!screen_.Norms().Empty());
-    normList->setMaximumHeight(90);
 
     budget_ = new QSpinBox;
     budget_->setRange(1, 10000000);
@@ -194,6 +205,8 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->verticalHeader()->hide();
     results_->setMinimumHeight(60);
+    // Shown once a search has designs to list.
+    results_->hide();
 
     apply_ = new QPushButton(tr("&Apply design"));
     apply_->setEnabled(false);
@@ -210,9 +223,11 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
             applyDesign_(search_state_, static_cast<size_t>(selected.first()->row()));
     });
     connect(&poll_, &QTimer::timeout, this, &FindBestDialog::Poll);
+    connect(this, &QDialog::finished, this, &FindBestDialog::KeepChoices);
 
-    // The choices scroll on a small screen; the results, a table, scroll
-    // of their own, and the buttons stay in view.
+    // The choices scroll on a small screen and share the height with the
+    // designs found, a table scrolling of its own; the budget, Search and
+    // the buttons stay in view below both.
     auto* page = new QWidget;
     auto* choices = new QVBoxLayout(page);
     choices->addWidget(intro);
@@ -220,19 +235,112 @@ FindBestDialog::FindBestDialog(const screens::BlockScreen& screen, Apply apply, 
     choices->addWidget(rangeBox);
     choices->addWidget(norms);
     choices->addWidget(normList);
-    choices->addLayout(run);
-    choices->addWidget(status_);
+    choices->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    split_ = new QSplitter(Qt::Vertical);
+    split_->addWidget(scroll);
+    split_->addWidget(results_);
+    split_->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 2);
-    layout->addWidget(results_, 1);
+    layout->addWidget(split_, 1);
+    layout->addLayout(run);
+    layout->addWidget(status_);
     layout->addWidget(buttons);
+    RestoreChoices();
     UpdateGoal();
     resize(780, 900);
     FitWhenShown(this);
+}
+
+namespace {
+
+constexpr char kChoices[] = "findBest";
+
+// A typed bound as the settings keep it: the number it reads as, with a
+// point, so that it reads back in another language too; else the text.
+void KeepBound(QSettings& settings, const char* key, const QString& text, const screens::NumberText& numbers) {
+    const QString name = QLatin1String(key);
+    if (const auto value = numbers.Read(text))
+        settings.setValue(name, QString::fromStdString(sweep::NumberText(*value)));
+    else if (!text.isEmpty())
+        settings.setValue(name + QLatin1String("Typed"), text);
+}
+
+QString RestoredBound(const QSettings& settings, const char* key, const screens::NumberText& numbers) {
+    const QString name = QLatin1String(key);
+    const QString kept = settings.value(name).toString();
+    if (const auto value = block::ReadPointNumber(kept.toStdString()))
+        return numbers.locale().toString(*value, 'g', 15);
+    return settings.value(name + QLatin1String("Typed")).toString();
+}
+
+}  // namespace
+
+void FindBestDialog::KeepChoices() const {
+    QSettings settings;
+    settings.remove(QLatin1String(kChoices));
+    settings.beginGroup(QLatin1String(kChoices));
+    settings.setValue(QStringLiteral("goal"), goal_->currentIndex());
+    for (int i = 0; i < 3; ++i)
+        settings.setValue(QStringLiteral("figure%1").arg(i + 1), figures_[i]->currentData().toString());
+    for (int i = 1; i < 3; ++i) settings.setValue(QStringLiteral("sense%1").arg(i + 1), senses_[i - 1]->currentIndex());
+    settings.setValue(QStringLiteral("budget"), budget_->value());
+    const screens::NumberText& numbers = screen_.Numbers();
+    settings.beginWriteArray(QStringLiteral("ranges"), ranges_->rowCount());
+    for (int r = 0; r < ranges_->rowCount(); ++r) {
+        settings.setArrayIndex(r);
+        const auto text = [this, r](int c) {
+            return ranges_->item(r, c) ? ranges_->item(r, c)->text().trimmed() : QString();
+        };
+        settings.setValue(QStringLiteral("cell"), text(kCell));
+        KeepBound(settings, "from", text(kFrom), numbers);
+        KeepBound(settings, "to", text(kTo), numbers);
+        KeepBound(settings, "step", text(kStep), numbers);
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void FindBestDialog::RestoreChoices() {
+    QSettings settings;
+    settings.beginGroup(QLatin1String(kChoices));
+    if (!settings.contains(QStringLiteral("goal"))) return;
+    // What no longer reads (a figure renamed, a goal beyond the list) keeps
+    // its first choice.
+    const int goal = settings.value(QStringLiteral("goal")).toInt();
+    if (goal >= 0 && goal < goal_->count()) goal_->setCurrentIndex(goal);
+    for (int i = 0; i < 3; ++i) {
+        const int known = figures_[i]->findData(settings.value(QStringLiteral("figure%1").arg(i + 1)).toString());
+        if (known >= 0) figures_[i]->setCurrentIndex(known);
+    }
+    for (int i = 1; i < 3; ++i) {
+        const int sense = settings.value(QStringLiteral("sense%1").arg(i + 1), -1).toInt();
+        if (sense >= 0 && sense < senses_[i - 1]->count()) senses_[i - 1]->setCurrentIndex(sense);
+    }
+    budget_->setValue(settings.value(QStringLiteral("budget"), budget_->value()).toInt());
+    const screens::NumberText& numbers = screen_.Numbers();
+    const int rows = std::min(settings.beginReadArray(QStringLiteral("ranges")), ranges_->rowCount());
+    const QSignalBlocker quiet(ranges_);
+    for (int r = 0; r < rows; ++r) {
+        settings.setArrayIndex(r);
+        const QString texts[] = {settings.value(QStringLiteral("cell")).toString(),
+                                 {},
+                                 RestoredBound(settings, "from", numbers),
+                                 RestoredBound(settings, "to", numbers),
+                                 RestoredBound(settings, "step", numbers)};
+        for (int c = 0; c < kRangeColumns; ++c) {
+            if (c == kInput) continue;
+            if (texts[c].isEmpty())
+                delete ranges_->takeItem(r, c);
+            else
+                ranges_->setItem(r, c, new QTableWidgetItem(texts[c]));
+        }
+    }
+    settings.endArray();
+    for (int r = 0; r < ranges_->rowCount(); ++r) NameInput(r);
 }
 
 void FindBestDialog::UpdateGoal() {
@@ -301,6 +409,7 @@ void FindBestDialog::StartSearch() {
         goals.push_back({key(figures_[i]), senses_[i - 1]->currentIndex() == 1 ? optimise::Sense::kMinimise
                                                                                   : optimise::Sense::kMaximise});
     }
+    KeepChoices();
     const screens::Status started =
         search_state_.Start(screen_, ranges, goals, static_cast<std::uint64_t>(budget_->value()));
     if (!started.ok()) {
@@ -309,6 +418,7 @@ void FindBestDialog::StartSearch() {
     }
     shown_ = false;
     results_->setRowCount(0);
+    results_->hide();
     apply_->setEnabled(false);
     search_->setEnabled(false);
     cancel_->setEnabled(true);
@@ -319,8 +429,8 @@ void FindBestDialog::StartSearch() {
 
 void FindBestDialog::Poll() {
     const double share = static_cast<double>(search_state_.Done()) /
-                         static_cast<double>(std::max<std::uint64_t>(1, search_state_.Budget()));
-    progress_->setValue(static_cast<int>(std::min(1.0, share) * 1000));
+                         static_cast<double>(std::max<std::uint64_t>(1, search_state_.Total()));
+    progress_->setValue(static_cast<int>(std::min(1.0, share) * progress_->maximum()));
     if (search_state_.Running() || shown_) return;
     poll_.stop();
     search_state_.Wait();
@@ -330,21 +440,36 @@ void FindBestDialog::Poll() {
     const optimise::SearchResult& result = search_state_.Result();
     const optimise::Problem& problem = search_state_.Problem();
     const bool cancelled = result.stop == optimise::StopReason::kInterrupted;
+    // A search that ended of itself did all it meant to, whether it spent
+    // its budget, evaluated every design or found nothing new to try.
+    if (!cancelled) progress_->setValue(progress_->maximum());
     if (result.designs.empty()) {
-        status_->setText((cancelled ? tr("Cancelled before a design met the norms, of %1 evaluated.")
-                                    : tr("No design met the norms, of %1 evaluated."))
-                             .arg(result.evaluations));
+        status_->setText(NoDesignText(cancelled));
         return;
     }
     status_->setText((cancelled ? tr("Cancelled: the best designs of %1 evaluated, %2 of which met the norms.")
                                 : tr("The best designs of %1 evaluated, %2 of which met the norms."))
                          .arg(result.evaluations)
                          .arg(result.feasible));
-    QStringList headers;
-    for (const optimise::Dimension& d : problem.Dimensions()) headers << QString::fromStdString(d.range.cell);
-    for (const optimise::Goal& g : problem.Goals()) headers << ShownFigure(g.key);
-    results_->setColumnCount(static_cast<int>(headers.size()));
-    results_->setHorizontalHeaderLabels(headers);
+    // The inputs, the goal's figures, then the norms' that are no goal.
+    std::vector<std::string> figures;
+    for (const optimise::Goal& g : problem.Goals()) figures.push_back(g.key);
+    const size_t goals = figures.size();
+    for (const block::Norm& norm : problem.Norms().All())
+        if (std::find(figures.begin(), figures.end(), norm.key) == figures.end()) figures.push_back(norm.key);
+    const int inputs = static_cast<int>(problem.Dimensions().size());
+    results_->setColumnCount(inputs + static_cast<int>(figures.size()));
+    for (int d = 0; d < inputs; ++d)
+        results_->setHorizontalHeaderItem(
+            d, new QTableWidgetItem(QString::fromStdString(problem.Dimensions()[static_cast<size_t>(d)].range.cell)));
+    for (size_t f = 0; f < figures.size(); ++f) {
+        auto* header = new QTableWidgetItem(ShownFigure(figures[f]));
+        QStringList tip;
+        if (f < goals) tip << tr("Goal");
+        if (problem.Norms().Find(figures[f]) != nullptr) tip << ShownMessage(screen_.NormTarget(figures[f]));
+        header->setToolTip(tip.join(QStringLiteral("; ")));
+        results_->setHorizontalHeaderItem(inputs + static_cast<int>(f), header);
+    }
     results_->setRowCount(static_cast<int>(result.designs.size()));
     const screens::NumberText& numbers = screen_.Numbers();
     for (size_t i = 0; i < result.designs.size(); ++i) {
@@ -353,15 +478,45 @@ void FindBestDialog::Poll() {
             results_->setItem(
                 static_cast<int>(i), c++,
                 new QTableWidgetItem(numbers.locale().toString(search_state_.TextOf(i, d).toDouble(), 'g', 15)));
-        for (const optimise::Goal& g : problem.Goals()) {
-            // A count, such as the houses, without decimals.
-            const double value = result.designs[i].values[optimise::ColumnOf(g.key)];
-            results_->setItem(static_cast<int>(i), c++,
-                              new QTableWidgetItem(numbers.Format(value, std::floor(value) == value ? 0 : 2)));
-        }
+        for (const std::string& key : figures)
+            results_->setItem(
+                static_cast<int>(i), c++,
+                new QTableWidgetItem(FigureText(numbers, result.designs[i].values[optimise::ColumnOf(key)])));
     }
     results_->resizeColumnsToContents();
+    if (!results_->isVisible()) {
+        results_->show();
+        // The designs take the lower part; the choices keep what they need
+        // of the rest, and scroll beyond.
+        const int height = split_->height();
+        const int rows = results_->horizontalHeader()->sizeHint().height() +
+                         results_->rowCount() * results_->verticalHeader()->defaultSectionSize() +
+                         results_->horizontalScrollBar()->sizeHint().height() + 2 * results_->frameWidth();
+        const int lower = std::min(height * 2 / 5, std::max(rows, results_->minimumHeight()));
+        split_->setSizes({height - lower, lower});
+    }
     results_->selectRow(0);
+}
+
+QString FindBestDialog::NoDesignText(bool cancelled) const {
+    const optimise::SearchResult& result = search_state_.Result();
+    if (cancelled) return tr("Cancelled before a design met the norms, of %1 evaluated.").arg(result.evaluations);
+    QStringList lines{tr("No design met the norms, of %1 evaluated.").arg(result.evaluations)};
+    QStringList never;
+    const screens::NumberText& numbers = screen_.Numbers();
+    for (const screens::DesignSearch::NormReach& reach : search_state_.Reach()) {
+        if (reach.met) continue;
+        const QString figure =
+            ShownFigure(reach.norm.key) + QStringLiteral(", ") + ShownMessage(screen_.NormTarget(reach.norm.key));
+        never << QStringLiteral("\u2022 ") + (std::isnan(reach.best)
+                                                  ? tr("%1: no design has the figure").arg(figure)
+                                                  : tr("%1: at best %2").arg(figure, FigureText(numbers, reach.best)));
+    }
+    if (!never.isEmpty())
+        lines << tr("Not met by any design, even searched for alone:") << never;
+    else if (!search_state_.Reach().empty())
+        lines << tr("Each norm is met by some design, but none met them all at once.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -18,8 +19,10 @@ namespace ui {
 // two or three to trade off), the inputs to vary with their ranges, typed in the
 // user's locale (no step: every number between), and the budget; the
 // norms are the design's. The search runs in the background with its
-// progress and Cancel; the designs found are listed with their figures,
-// and Apply hands the chosen one to the window.
+// progress and Cancel; the designs found are listed with their goal's and
+// norms' figures, and Apply hands the chosen one to the window. The
+// choices are kept in the program's settings when the dialog closes or
+// searches, and are there again the next time it opens.
 class FindBestDialog : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +51,11 @@ public:
 
 private:
     void UpdateGoal();
+    // The choices as the settings keep them, and back.
+    void RestoreChoices();
+    void KeepChoices() const;
+    // The status line's words when no design met the norms.
+    QString NoDesignText(bool cancelled) const;
     // Names the cell of row r in its Input column, or says it takes no typing.
     void NameInput(int r);
 
@@ -62,6 +70,7 @@ private:
     QPushButton* search_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* apply_ = nullptr;
+    QSplitter* split_ = nullptr;
     QTableWidget* results_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;

@@ -9,20 +9,16 @@ Item {
     property url source
     property vector3d centre: Qt.vector3d(0, 0, 0)
     property real extent: 100
+    // The camera's vertical field of view, in degrees.
+    readonly property real fieldOfView: camera.fieldOfView
     readonly property int status: loader.status
 
-    // Presets turn the orbit about the block's centre.
-    function showView(name) {
-        const turns = {
-            "plan": Qt.vector3d(-90, 0, 0),
-            "south": Qt.vector3d(-15, 0, 0),
-            "north": Qt.vector3d(-15, 180, 0),
-            "east": Qt.vector3d(-15, 90, 0),
-            "west": Qt.vector3d(-15, -90, 0),
-            "bird": Qt.vector3d(-35, -45, 0)
-        };
-        orbit.eulerRotation = turns[name];
-        camera.position = Qt.vector3d(0, 0, root.extent * 1.1);
+    // A preset: the orbit back on the block's centre (a pan moves it), turned
+    // by turn, the camera distance metres from it.
+    function showView(turn, distance) {
+        orbit.position = root.centre;
+        orbit.eulerRotation = turn;
+        camera.position = Qt.vector3d(0, 0, distance);
     }
 
     View3D {
@@ -34,10 +30,12 @@ Item {
         }
         Node {
             id: orbit
+            objectName: "orbit"
             position: root.centre
             eulerRotation: Qt.vector3d(-35, -45, 0)
             PerspectiveCamera {
                 id: camera
+                objectName: "camera"
                 position: Qt.vector3d(0, 0, root.extent * 1.1)
                 clipNear: 0.5
                 clipFar: root.extent * 20

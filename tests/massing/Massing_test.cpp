@@ -330,6 +330,50 @@ INSTANTIATE_TEST_SUITE_P(Designs, MassingCase, testing::ValuesIn(kCases), [](con
 
 // The rule: eaves plus half the roof over the ground floor; the ridge runs
 // along the footprint's first edge, half way across.
+// Each house outlines its two gable walls, where it meets the next house or
+// ends its row, on the faces beside them: a strip an edge above the ground,
+// on the house, facing out. Only the 3D view draws them: the files' meshes
+// hold none.
+TEST_P(MassingCase, PartyWallsOutlineEachHousesGableWalls) {
+    const massing::Mesh walls = massing::PartyWallsOf(massing_);
+    size_t strips = 0;
+    for (const massing::House& h : massing_.houses) strips += h.roofHeight > 0 ? 8 : 6;
+    ASSERT_GT(strips, 0u);
+    ASSERT_EQ(walls.indices.size(), strips * 6);
+    ASSERT_EQ(walls.positions.size(), strips * 4 * 3);
+    ASSERT_EQ(walls.normals.size(), walls.positions.size());
+    // Every corner on its house, in glTF's axes (x east, y up, z south).
+    size_t vertex = 0;
+    for (const massing::House& h : massing_.houses) {
+        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300, top = 0;
+        for (const massing::Vec3& v : h.gabled.vertices) {
+            x1 = std::min(x1, v.x), y1 = std::min(y1, v.y), x2 = std::max(x2, v.x), y2 = std::max(y2, v.y);
+            top = std::max(top, v.z);
+        }
+        const double slack = massing::kPartyWallLift + 1e-4;
+        for (size_t n = 0; n < (h.roofHeight > 0 ? 8u : 6u) * 4; ++n, ++vertex) {
+            const float* p = &walls.positions[vertex * 3];
+            EXPECT_GE(p[0], x1 - slack);
+            EXPECT_LE(p[0], x2 + slack);
+            EXPECT_GE(-p[2], y1 - slack);
+            EXPECT_LE(-p[2], y2 + slack);
+            EXPECT_GE(p[1], -slack);
+            EXPECT_LE(p[1], top + slack);
+        }
+    }
+    // Each triangle turns counter-clockwise about its normal: seen from outside.
+    for (size_t t = 0; t < walls.indices.size(); t += 3) {
+        const float* a = &walls.positions[walls.indices[t] * 3];
+        const float* b = &walls.positions[walls.indices[t + 1] * 3];
+        const float* c = &walls.positions[walls.indices[t + 2] * 3];
+        const float* n = &walls.normals[walls.indices[t] * 3];
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double cross[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        EXPECT_GT(cross[0] * n[0] + cross[1] * n[1] + cross[2] * n[2], 0) << "triangle " << t / 3;
+    }
+    for (const massing::Mesh& mesh : massing::MeshesOf(massing_)) EXPECT_NE(mesh.name, walls.name);
+}
+
 TEST(GabledSolid, HoldsFootprintTimesEavesAndHalfTheRoof) {
     const std::vector<site::Point> footprint = {{0, 0}, {6, 0}, {6, 10}, {0, 10}};
     const massing::Solid s = massing::GabledSolid(footprint, block::EavesHeight(2), 4);

@@ -7,20 +7,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <cmath>
+#include <limits>
 
 #include "QtApp.h"
 #include "block/BlockValues.h"
 #include "ui/BlockWindow.h"
 #include "ui/ChartWindow.h"
+#include "ui/Translation.h"
 
 namespace {
 
 class FindBestDialogTest : public ::testing::Test {
 protected:
     FindBestDialogTest() : numbers(QLocale::c()), window(numbers) {
+        // Each test starts from the dialog's first choices.
+        QSettings().remove(QStringLiteral("findBest"));
         window.setMessageSink(&messages);
         window.show();
         window.activateWindow();
@@ -154,6 +162,179 @@ TEST_F(FindBestDialogTest, NamesTheInputsAndTradesOffThreeFigures) {
         EXPECT_EQ(goals[2].sense, optimise::Sense::kMinimise);
         ASSERT_GE(dialog.results()->rowCount(), 3);
         EXPECT_EQ(dialog.results()->columnCount(), 4 + 3);
+    });
+}
+
+// A code typed into the Cell column is that cell, as --vary takes it,
+// also when the list completed it with its words; the key that ends the
+// typing does not matter.
+TEST_F(FindBestDialogTest, TakesACellCodeTyped) {
+    struct Case {
+        const char* typed;
+        Qt::Key end;
+        const char* input;
+        int side, row;
+    };
+    const Case cases[] = {{"O3", Qt::Key_Return, "Number of storeys, right", block::kRight, 3},
+                          {"o3", Qt::Key_Tab, "Number of storeys, right", block::kRight, 3},
+                          {"Z5  House width(m), below", Qt::Key_Return, "House width(m), below", block::kBelow, 5},
+                          {"W8", Qt::Key_Return, nullptr, 0, 0}};
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        QTableWidget* ranges = dialog.ranges();
+        for (const Case& c : cases) {
+            ranges->setCurrentCell(4, 0);
+            ranges->edit(ranges->model()->index(4, 0));
+            auto* editor = ranges->viewport()->findChild<QComboBox*>();
+            ASSERT_NE(editor, nullptr) << c.typed;
+            ASSERT_NE(editor->lineEdit(), nullptr);
+            editor->lineEdit()->selectAll();
+            QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+            QTest::keyClick(editor, c.end);
+            // The typing is taken, then the editor goes, so that the next
+            // case finds its own.
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_NE(ranges->item(4, 0), nullptr) << c.typed;
+            if (c.input == nullptr) {
+                // Calculated: kept as typed, and refused.
+                EXPECT_EQ(ranges->item(4, 0)->text().toStdString(), c.typed);
+                EXPECT_EQ(ranges->item(4, 1)->text().toStdString(), "takes no typing");
+                continue;
+            }
+            EXPECT_EQ(ranges->item(4, 1)->text().toStdString(), c.input) << c.typed;
+            EXPECT_EQ(ranges->item(4, 0)->text(), QString::fromLatin1(c.typed).left(2).toUpper());
+            ranges->setItem(4, 2, new QTableWidgetItem("2"));
+            ranges->setItem(4, 3, new QTableWidgetItem("3"));
+            ranges->setItem(4, 4, new QTableWidgetItem("1"));
+            dialog.budget()->setValue(50);
+            RunToEnd(dialog);
+            ASSERT_EQ(dialog.search().Problem().Dimensions().size(), 5u) << dialog.status()->text().toStdString();
+            EXPECT_EQ(dialog.search().Problem().Dimensions()[4].range.side, c.side);
+            EXPECT_EQ(dialog.search().Problem().Dimensions()[4].range.row, c.row);
+        }
+    });
+}
+
+// A search that evaluated every design of its space ends with its bar
+// full, however much of the budget is left.
+TEST_F(FindBestDialogTest, FillsItsBarWhenEveryDesignWasEvaluated) {
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        QTableWidget* ranges = dialog.ranges();
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 5; ++c) delete ranges->takeItem(r, c);
+        dialog.budget()->setValue(10000);
+        RunToEnd(dialog);
+        // W3 1..6 and N3 1..4: 24 designs.
+        EXPECT_TRUE(dialog.status()->text().contains(" 24 evaluated")) << dialog.status()->text().toStdString();
+        EXPECT_EQ(dialog.progress()->value(), dialog.progress()->maximum());
+    });
+}
+
+// The goal, the ranges and the budget are there again when the dialog
+// opens again, in this run and the next.
+TEST_F(FindBestDialogTest, RemembersItsChoices) {
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        dialog.goal()->setCurrentIndex(2);
+        dialog.figure(1)->setCurrentIndex(dialog.figure(1)->findData(QStringLiteral("fsi")));
+        dialog.sense(1)->setCurrentIndex(1);
+        QTableWidget* ranges = dialog.ranges();
+        ranges->item(1, 0)->setText("O3");
+        ranges->item(1, 2)->setText("2");
+        ranges->item(1, 3)->setText("3");
+        ranges->item(1, 4)->setText("");
+        delete ranges->takeItem(3, 0);
+        ranges->setItem(5, 0, new QTableWidgetItem("Z5"));
+        ranges->setItem(5, 2, new QTableWidgetItem("4.5"));
+        ranges->setItem(5, 3, new QTableWidgetItem("6"));
+        dialog.budget()->setValue(777);
+    });
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        EXPECT_EQ(dialog.goal()->currentIndex(), 2);
+        EXPECT_EQ(dialog.figure(1)->currentData().toString(), "fsi");
+        EXPECT_EQ(dialog.sense(1)->currentIndex(), 1);
+        EXPECT_EQ(dialog.budget()->value(), 777);
+        const QTableWidget* ranges = dialog.ranges();
+        const auto text = [ranges](int r, int c) {
+            return ranges->item(r, c) ? ranges->item(r, c)->text().toStdString() : std::string();
+        };
+        const char* const expected[6][5] = {{"W5", "House width(m), left", "4", "8", "0.1"},
+                                            {"O3", "Number of storeys, right", "2", "3", ""},
+                                            {"W3", "Number of storeys, left", "1", "6", "1"},
+                                            {"", "", "1", "4", "1"},
+                                            {"", "", "", "", ""},
+                                            {"Z5", "House width(m), below", "4.5", "6", ""}};
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 5; ++c) EXPECT_EQ(text(r, c), expected[r][c]) << r << "," << c;
+    });
+}
+
+// When no design meets the norms together, the status line says which norm
+// no design meets even alone, with the figure nearest its target, here
+// every design's lowest GSI; or that each is met alone. The designs found
+// list the norms' figures beside the goal's.
+TEST_F(FindBestDialogTest, SaysWhichNormsWereNeverMet) {
+    const auto storeysOnly = [](ui::FindBestDialog& dialog) {
+        for (int c = 0; c < 5; ++c) {
+            delete dialog.ranges()->takeItem(0, c);
+            delete dialog.ranges()->takeItem(1, c);
+        }
+    };
+    // W3 1..6 and N3 1..4, each design's GSI.
+    double lowestGsi = std::numeric_limits<double>::infinity();
+    for (int w = 1; w <= 6; ++w)
+        for (int n = 1; n <= 4; ++n) {
+            screens::RecordingMessageSink quiet;
+            screens::BlockScreen screen(quiet, numbers);
+            screen.Load();
+            ASSERT_TRUE(screen.EnterValues({{block::kLeft, 3, double(w)}, {block::kAbove, 3, double(n)}}).ok());
+            std::vector<double> values;
+            block::BlockValuesOf(screen.Model(), screen.Prices(), values);
+            lowestGsi = std::min(lowestGsi, values[optimise::ColumnOf("gsi")]);
+        }
+    ASSERT_GT(lowestGsi, 0.25);
+
+    window.screen().SetNorm({"Won", {50, std::nullopt}});
+    window.screen().SetNorm({"gsi", {std::nullopt, 0.25}});
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        storeysOnly(dialog);
+        RunToEnd(dialog);
+        const std::string text = dialog.status()->text().toStdString();
+        EXPECT_EQ(dialog.results()->rowCount(), 0);
+        EXPECT_TRUE(text.starts_with("No design met the norms, of 24 evaluated.\n")) << text;
+        const std::string never =
+            "Ground space index (GSI), target at most 0.25: at best " + numbers.Format(lowestGsi, 2).toStdString();
+        EXPECT_NE(text.find(never), std::string::npos) << text;
+        EXPECT_EQ(text.find("Houses"), std::string::npos) << "met alone: " << text;
+    });
+
+    window.screen().SetNorm({"gsi", {std::nullopt, 0.5}});
+    window.screen().SetNorm({"dichtheid", {std::nullopt, 70}});
+    window.screen().SetNorm({"Won", {60, std::nullopt}});
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        storeysOnly(dialog);
+        RunToEnd(dialog);
+        EXPECT_EQ(dialog.status()->text().toStdString(),
+                  "No design met the norms, of 24 evaluated.\n"
+                  "Each norm is met by some design, but none met them all at once.");
+    });
+
+    // Met together: the goal's figure, then each norm's.
+    window.screen().SetNorm({"Won", {40, std::nullopt}});
+    WithDialog([&](ui::FindBestDialog& dialog) {
+        storeysOnly(dialog);
+        RunToEnd(dialog);
+        ASSERT_EQ(dialog.results()->rowCount(), 1) << dialog.status()->text().toStdString();
+        ASSERT_EQ(dialog.results()->columnCount(), 2 + 1 + 3);
+        const std::vector<double>& found = dialog.search().Result().designs[0].values;
+        const char* const keys[] = {"totalHouses", "Won", "gsi", "dichtheid"};
+        for (int c = 2; c < 6; ++c) {
+            const char* key = keys[c - 2];
+            EXPECT_EQ(dialog.results()->horizontalHeaderItem(c)->text(), ui::ShownFigure(key)) << key;
+            const double value = found[optimise::ColumnOf(key)];
+            EXPECT_EQ(dialog.results()->item(0, c)->text(), numbers.Format(value, std::floor(value) == value ? 0 : 2))
+                << key;
+        }
+        EXPECT_TRUE(dialog.results()->horizontalHeaderItem(4)->toolTip().contains("at most 0.5"));
     });
 }
 

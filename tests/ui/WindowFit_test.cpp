@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include "ui/BlockWindow.h"
 #include "ui/ChartWindow.h"
 #include "ui/ExportButton.h"
+#include "ui/FindBestDialog.h"
 #include "ui/NetworksWindow.h"
 #include "ui/NormsDialog.h"
 #include "ui/PlanView.h"
@@ -209,6 +211,34 @@ TEST(NormsDialogOnASmallScreen, ScrollsToEveryFigure) {
         EXPECT_EQ(field->visibleRegion().boundingRect(), field->rect()) << key;
         EXPECT_EQ(ok->mapTo(&dialog, QPoint(0, 0)), okAt);
     }
+}
+
+// With norms, Find Best Designs keeps the budget and Search in view below
+// the choices, and shows several inputs to vary rather than an empty list
+// of designs found.
+TEST(FindBestOnASmallScreen, KeepsSearchAndTheInputsInView) {
+    Session s;
+    s.block()->screen().SetNorm({"dichtheid", {std::nullopt, 58}});
+    s.block()->screen().SetNorm({"gsi", {std::nullopt, 0.45}});
+    s.block()->screen().SetNorm({"groengemiddeld", {20, std::nullopt}});
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ui::FindBestDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        for (QWidget* widget : std::initializer_list<QWidget*>{dialog->searchButton(), dialog->budget()}) {
+            EXPECT_TRUE(widget->isVisible());
+            EXPECT_EQ(widget->visibleRegion().boundingRect(), widget->rect());
+        }
+        EXPECT_FALSE(dialog->results()->isVisible());
+        QTableWidget* ranges = dialog->ranges();
+        const int rows = ranges->horizontalHeader()->height() + 4 * ranges->rowHeight(0);
+        EXPECT_GE(ranges->visibleRegion().boundingRect().height(), rows);
+        dialog->reject();
+        checked = true;
+    });
+    MenuAction(s.block(), QStringLiteral("Find &Best Designs..."))->trigger();
+    EXPECT_TRUE(checked);
 }
 
 // Shown again after it was moved off the screen, a window comes back.

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QQuaternion>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVector3D>
 #include <map>
 #include <cstring>
 #include <functional>
@@ -1567,6 +1569,81 @@ TEST_F(BlockWindowTest, ThreeDViewFollowsAnEdit) {
     ASSERT_FALSE(after.isNull());
 
     EXPECT_NE(before, after);
+}
+
+ui::MassingWindow* OpenThreeDView(ui::BlockWindow& window) {
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_3)) action->trigger();
+    return window.findChild<ui::MassingWindow*>();
+}
+
+// Each preset turns the 3D view about the block's centre whatever a
+// Ctrl+drag panned before, and stands the camera back so that the block
+// and its houses are in view, filling it one way.
+TEST_F(BlockWindowTest, ThreeDPresetUndoesAPanAndFitsTheBlock) {
+    ui::MassingWindow* view = OpenThreeDView(window);
+    ASSERT_NE(view, nullptr);
+    QObject* scene = view->Scene();
+    ASSERT_NE(scene, nullptr);
+    QObject* orbit = scene->findChild<QObject*>("orbit");
+    QObject* camera = scene->findChild<QObject*>("camera");
+    ASSERT_NE(orbit, nullptr);
+    ASSERT_NE(camera, nullptr);
+    const QVector3D centre = scene->property("centre").value<QVector3D>();
+    const auto& shown = view->Shown();
+    ASSERT_GT(shown.top, 0);
+    const QWidget* quick = view->centralWidget();
+    const double tanV = std::tan(scene->property("fieldOfView").toDouble() * M_PI / 360);
+    const double tanH = tanV * quick->width() / quick->height();
+    for (const char* name : {"plan", "south", "north", "east", "west", "bird"}) {
+        // As a Ctrl+drag does.
+        orbit->setProperty("position", centre + QVector3D(40, 0, -25));
+        view->ShowView(name);
+        EXPECT_EQ(orbit->property("position").value<QVector3D>(), centre) << name;
+        const QQuaternion turn = orbit->property("rotation").value<QQuaternion>();
+        const QVector3D eye = camera->property("position").value<QVector3D>();
+        double fill = 0;
+        for (double x : {shown.west, shown.east})
+            for (double north : {shown.south, shown.north})
+                for (double y : {0.0, shown.top}) {
+                    const QVector3D p =
+                        turn.conjugated().rotatedVector(QVector3D(float(x), float(y), float(-north)) - centre) - eye;
+                    const double depth = -p.z();
+                    ASSERT_GT(depth, 0) << name;
+                    const double share = std::max(std::fabs(p.x()) / (depth * tanH), std::fabs(p.y()) / (depth * tanV));
+                    EXPECT_LE(share, 1.0) << name << " corner " << x << "," << north << "," << y;
+                    fill = std::max(fill, share);
+                }
+        EXPECT_GT(fill, 0.7) << name;
+    }
+}
+
+// Export > Picture offers a PNG named after the design beside it, and a
+// name given without an ending gets ".png".
+TEST_F(BlockWindowTest, ThreeDPictureIsAPngNamedAfterTheDesign) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(window.SaveDesignAs(dir.filePath("Oost.gridvale")));
+    ui::MassingWindow* view = OpenThreeDView(window);
+    ASSERT_NE(view, nullptr);
+    QString offered;
+    view->SetFileChooser([&](const QString&, const QString& start, const QString& filter) {
+        offered = start;
+        EXPECT_TRUE(filter.contains("*.png")) << filter.toStdString();
+        return dir.filePath("massing-3d");
+    });
+    view->findChild<QAction*>("export-picture")->trigger();
+    EXPECT_EQ(offered, dir.filePath("Oost-3d.png"));
+    const QString written = dir.filePath("massing-3d.png");
+    if (view->Picture().isNull()) {
+        // No GL draws here (the offscreen platform): the failure names the
+        // file it would have written; ThreeDViewDraws writes it under Xvfb.
+        const QString said = window.statusLine()->text();
+        EXPECT_TRUE(said.contains(written)) << said.toStdString();
+    } else {
+        QImage image(written);
+        EXPECT_FALSE(image.isNull());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("massing-3d")));
 }
 
 }  // namespace
