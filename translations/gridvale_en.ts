@@ -208,6 +208,10 @@
         <translation>--norm %1 is given twice (%2, then %3); give one target for each figure</translation>
     </message>
     <message>
+        <source>--language %1: a drawing's language is en (English) or nl (Dutch)</source>
+        <translation>--language %1: a drawing's language is en (English) or nl (Dutch)</translation>
+    </message>
+    <message>
         <source>--paper %1: the paper is A4 or A3</source>
         <translation>--paper %1: the paper is A4 or A3</translation>
     </message>
@@ -494,6 +498,30 @@
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>best designs</source>
+        <translation>best designs</translation>
+    </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>breaks a norm</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>design</translation>
+    </message>
+    <message>
+        <source>GSI (ground space index)</source>
+        <translation>GSI (ground space index)</translation>
+    </message>
+    <message>
+        <source>FSI (floor space index)</source>
+        <translation>FSI (floor space index)</translation>
+    </message>
     <message>
         <source>&quot;digest&quot; must be a text</source>
         <translation>&quot;digest&quot; must be a text</translation>
@@ -2009,10 +2037,6 @@ An unlikely value: %2. It is taken all the same.</translation>
 <context>
     <name>ui::ChartWindow</name>
     <message>
-        <source>best designs</source>
-        <translation>best designs</translation>
-    </message>
-    <message>
         <source>%1 variants on the chart from %2</source>
         <translation>%1 variants on the chart from %2</translation>
     </message>
@@ -2043,10 +2067,6 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Variants...</source>
         <translation>Variants...</translation>
-    </message>
-    <message>
-        <source>breaks a norm</source>
-        <translation>breaks a norm</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,10 @@
         <translation>--norm %1 is twee keer gegeven (%2, daarna %3); geef één doel per kengetal</translation>
     </message>
     <message>
+        <source>--language %1: a drawing's language is en (English) or nl (Dutch)</source>
+        <translation>--language %1: de taal van een tekening is en (Engels) of nl (Nederlands)</translation>
+    </message>
+    <message>
         <source>--paper %1: the paper is A4 or A3</source>
         <translation>--paper %1: het papier is A4 of A3</translation>
     </message>
@@ -494,6 +498,30 @@
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>best designs</source>
+        <translation>beste ontwerpen</translation>
+    </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>overschrijdt een norm</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>ontwerp</translation>
+    </message>
+    <message>
+        <source>GSI (ground space index)</source>
+        <translation>GSI (bebouwingsdichtheid)</translation>
+    </message>
+    <message>
+        <source>FSI (floor space index)</source>
+        <translation>FSI (bebouwingsintensiteit)</translation>
+    </message>
     <message>
         <source>&quot;digest&quot; must be a text</source>
         <translation>&quot;digest&quot; moet een tekst zijn</translation>
@@ -2009,10 +2037,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
 <context>
     <name>ui::ChartWindow</name>
     <message>
-        <source>best designs</source>
-        <translation>beste ontwerpen</translation>
-    </message>
-    <message>
         <source>%1 variants on the chart from %2</source>
         <translation>%1 varianten uit %2 in het diagram</translation>
     </message>
@@ -2043,10 +2067,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Variants...</source>
         <translation>Varianten...</translation>
-    </message>
-    <message>
-        <source>breaks a norm</source>
-        <translation>overschrijdt een norm</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,8 @@ void ExportButton::Export(const QString& ending) {
         options = *chosen;
     }
     options.redraw = redraw_;
+    // A drawing is for people: it speaks the windows' language.
+    options.words = ShownWords();
     const QString filter = QStringLiteral("%1 (*.%2)").arg(ending.toUpper(), ending);
     QString path = files_(tr("Export %1").arg(ending.toUpper()), SuggestedPath(ending), filter);
     if (path.isEmpty()) return;

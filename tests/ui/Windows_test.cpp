@@ -808,8 +808,8 @@ TEST_F(ChartWindowTest, ShowsTheZonesOfTheDesignsNorms) {
         return s.colour == chart::kNormEdgeColour && s.kind == canvas::Shape::Kind::Line &&
                std::abs(s.x1 - area.X(0.25)) < 1e-9 && std::abs(s.x2 - area.X(0.25)) < 1e-9;
     }));
-    // The window says the legend in its language; the chart as drawn, which
-    // files get, keeps the chart's words.
+    // The window says the legend in its language, and so does the chart
+    // its export writes: a drawing is for people.
     auto texts = [](const canvas::Canvas& c) {
         std::vector<std::string> found;
         for (const canvas::Shape& s : c.Shapes())
@@ -817,15 +817,15 @@ TEST_F(ChartWindowTest, ShowsTheZonesOfTheDesignsNorms) {
         return found;
     };
     ui::InstallTranslations("nl");
-    const std::string dutch = ui::ChartWindow::tr("breaks a norm").toStdString();
+    const std::string dutch = ui::Shown(chart::kNormZoneLegend).toStdString();
     chart.DesignChanged();
     const std::vector<std::string> shown = texts(chart.Shown());
     const std::vector<std::string> drawn = texts(chart.Chart());
     ui::InstallTranslations("");
     EXPECT_NE(dutch, chart::kNormZoneLegend);
     EXPECT_NE(std::find(shown.begin(), shown.end(), dutch), shown.end());
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), chart::kNormZoneLegend), drawn.end());
-    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), dutch), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), dutch), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), chart::kNormZoneLegend), drawn.end());
 
     screen.SetNorms({});
     chart.DesignChanged();
