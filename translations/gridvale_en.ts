@@ -1091,8 +1091,8 @@
         <translation>Number of houses</translation>
     </message>
     <message>
-        <source>Number of houses on this side</source>
-        <translation>Number of houses on this side</translation>
+        <source>Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole 200 m3 of its volume (row 10)</source>
+        <translation>Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole 200 m3 of its volume (row 10)</translation>
     </message>
     <message>
         <source>Number of lots along this side of the block</source>
@@ -1958,6 +1958,10 @@
         <translation>Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500.</translation>
     </message>
     <message>
+        <source>Don&apos;t Save</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
         <source>The design has changes that are not saved. Save them?</source>
         <translation>The design has changes that are not saved. Save them?</translation>
     </message>
@@ -2032,6 +2036,10 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
+    </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>Export GIS Layers</translation>
     </message>
 </context>
 <context>
@@ -2494,6 +2502,10 @@ Export on that paper instead?</translation>
     <message>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
+    </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>Export GIS Layers</translation>
     </message>
 </context>
 <context>

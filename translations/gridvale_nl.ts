@@ -1091,8 +1091,8 @@
         <translation>Aantal woningen</translation>
     </message>
     <message>
-        <source>Number of houses on this side</source>
-        <translation>Aantal woningen aan deze zijde</translation>
+        <source>Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole 200 m3 of its volume (row 10)</source>
+        <translation>Woningen aan deze zijde: woningen per kavel maal kavels (rij 6); een kavel heeft één woning, boven twee bouwlagen één per hele 200 m3 van zijn inhoud (rij 10)</translation>
     </message>
     <message>
         <source>Number of lots along this side of the block</source>
@@ -1958,6 +1958,10 @@
         <translation>Schaal van het plan. Klik om te wisselen tussen 1 : 1000 en 1 : 2500.</translation>
     </message>
     <message>
+        <source>Don&apos;t Save</source>
+        <translation>Niet opslaan</translation>
+    </message>
+    <message>
         <source>The design has changes that are not saved. Save them?</source>
         <translation>Het ontwerp heeft wijzigingen die niet zijn opgeslagen. Opslaan?</translation>
     </message>
@@ -2032,6 +2036,10 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
+    </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>GIS-lagen exporteren</translation>
     </message>
 </context>
 <context>
@@ -2494,6 +2502,10 @@ In plaats daarvan op dat papier exporteren?</translation>
     <message>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
+    </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>GIS-lagen exporteren</translation>
     </message>
 </context>
 <context>

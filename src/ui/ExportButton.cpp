@@ -176,12 +176,12 @@ bool ExportButton::PaperHoldsPlan(const screens::DrawingInfo& info, const QStrin
     return false;
 }
 
-QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, const QString& filter,
-                                    FileWriter write) {
+QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, const QString& filter, FileWriter write,
+                                    const QString& title) {
     QAction* action = menu()->addAction(text);
     action->setObjectName(QStringLiteral("export-") + ending);
     connect(action, &QAction::triggered, this,
-            [this, caption = QString(text).remove(QLatin1Char('&')), ending, filter, write] {
+            [this, caption = title.isEmpty() ? QString(text).remove(QLatin1Char('&')) : title, ending, filter, write] {
                 ExportFile(caption, ending, filter, write);
             });
     return action;
