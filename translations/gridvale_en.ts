@@ -208,6 +208,10 @@
         <translation>--norm %1 is given twice (%2, then %3); give one target for each figure</translation>
     </message>
     <message>
+        <source>--language %1: a drawing's language is en (English) or nl (Dutch)</source>
+        <translation>--language %1: a drawing's language is en (English) or nl (Dutch)</translation>
+    </message>
+    <message>
         <source>--paper %1: the paper is A4 or A3</source>
         <translation>--paper %1: the paper is A4 or A3</translation>
     </message>
@@ -494,6 +498,30 @@
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>best designs</source>
+        <translation>best designs</translation>
+    </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>breaks a norm</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>design</translation>
+    </message>
+    <message>
+        <source>GSI (ground space index)</source>
+        <translation>GSI (ground space index)</translation>
+    </message>
+    <message>
+        <source>FSI (floor space index)</source>
+        <translation>FSI (floor space index)</translation>
+    </message>
     <message>
         <source>&quot;digest&quot; must be a text</source>
         <translation>&quot;digest&quot; must be a text</translation>
@@ -1063,8 +1091,8 @@
         <translation>Number of houses</translation>
     </message>
     <message>
-        <source>Number of houses on this side</source>
-        <translation>Number of houses on this side</translation>
+        <source>Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole 200 m3 of its volume (row 10)</source>
+        <translation>Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole 200 m3 of its volume (row 10)</translation>
     </message>
     <message>
         <source>Number of lots along this side of the block</source>
@@ -1930,6 +1958,10 @@
         <translation>Scale of the plan. Click to switch between 1 : 1000 and 1 : 2500.</translation>
     </message>
     <message>
+        <source>Don&apos;t Save</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
         <source>The design has changes that are not saved. Save them?</source>
         <translation>The design has changes that are not saved. Save them?</translation>
     </message>
@@ -2005,13 +2037,13 @@ An unlikely value: %2. It is taken all the same.</translation>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
     </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>Export GIS Layers</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
-    <message>
-        <source>best designs</source>
-        <translation>best designs</translation>
-    </message>
     <message>
         <source>%1 variants on the chart from %2</source>
         <translation>%1 variants on the chart from %2</translation>
@@ -2043,10 +2075,6 @@ An unlikely value: %2. It is taken all the same.</translation>
     <message>
         <source>Variants...</source>
         <translation>Variants...</translation>
-    </message>
-    <message>
-        <source>breaks a norm</source>
-        <translation>breaks a norm</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2502,10 @@ Export on that paper instead?</translation>
     <message>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
+    </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>Export GIS Layers</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,10 @@
         <translation>--norm %1 is twee keer gegeven (%2, daarna %3); geef één doel per kengetal</translation>
     </message>
     <message>
+        <source>--language %1: a drawing's language is en (English) or nl (Dutch)</source>
+        <translation>--language %1: de taal van een tekening is en (Engels) of nl (Nederlands)</translation>
+    </message>
+    <message>
         <source>--paper %1: the paper is A4 or A3</source>
         <translation>--paper %1: het papier is A4 of A3</translation>
     </message>
@@ -494,6 +498,30 @@
 </context>
 <context>
     <name>Texts</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>best designs</source>
+        <translation>beste ontwerpen</translation>
+    </message>
+    <message>
+        <source>breaks a norm</source>
+        <translation>overschrijdt een norm</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>ontwerp</translation>
+    </message>
+    <message>
+        <source>GSI (ground space index)</source>
+        <translation>GSI (bebouwingsdichtheid)</translation>
+    </message>
+    <message>
+        <source>FSI (floor space index)</source>
+        <translation>FSI (bebouwingsintensiteit)</translation>
+    </message>
     <message>
         <source>&quot;digest&quot; must be a text</source>
         <translation>&quot;digest&quot; moet een tekst zijn</translation>
@@ -1063,8 +1091,8 @@
         <translation>Aantal woningen</translation>
     </message>
     <message>
-        <source>Number of houses on this side</source>
-        <translation>Aantal woningen aan deze zijde</translation>
+        <source>Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole 200 m3 of its volume (row 10)</source>
+        <translation>Woningen aan deze zijde: woningen per kavel maal kavels (rij 6); een kavel heeft één woning, boven twee bouwlagen één per hele 200 m3 van zijn inhoud (rij 10)</translation>
     </message>
     <message>
         <source>Number of lots along this side of the block</source>
@@ -1930,6 +1958,10 @@
         <translation>Schaal van het plan. Klik om te wisselen tussen 1 : 1000 en 1 : 2500.</translation>
     </message>
     <message>
+        <source>Don&apos;t Save</source>
+        <translation>Niet opslaan</translation>
+    </message>
+    <message>
         <source>The design has changes that are not saved. Save them?</source>
         <translation>Het ontwerp heeft wijzigingen die niet zijn opgeslagen. Opslaan?</translation>
     </message>
@@ -2005,13 +2037,13 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
     </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>GIS-lagen exporteren</translation>
+    </message>
 </context>
 <context>
     <name>ui::ChartWindow</name>
-    <message>
-        <source>best designs</source>
-        <translation>beste ontwerpen</translation>
-    </message>
     <message>
         <source>%1 variants on the chart from %2</source>
         <translation>%1 varianten uit %2 in het diagram</translation>
@@ -2043,10 +2075,6 @@ Een onwaarschijnlijke waarde: %2. Ze wordt toch overgenomen.</translation>
     <message>
         <source>Variants...</source>
         <translation>Varianten...</translation>
-    </message>
-    <message>
-        <source>breaks a norm</source>
-        <translation>overschrijdt een norm</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2502,10 @@ In plaats daarvan op dat papier exporteren?</translation>
     <message>
         <source>&amp;GIS…</source>
         <translation>&amp;GIS…</translation>
+    </message>
+    <message>
+        <source>Export GIS Layers</source>
+        <translation>GIS-lagen exporteren</translation>
     </message>
 </context>
 <context>

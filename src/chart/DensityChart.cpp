@@ -172,7 +172,11 @@ std::vector<Breaking> BreakingSides(const ChartNorms& norms) {
     return sides;
 }
 
-void DrawNormZones(canvas::Canvas& c, const ChartArea& a, const ChartNorms& norms) {
+std::string Worded(const ChartWords& words, const char* text) {
+    return words ? words(text) : text;
+}
+
+void DrawNormZones(canvas::Canvas& c, const ChartArea& a, const ChartNorms& norms, const ChartWords& words) {
     std::vector<std::pair<Breaking, std::vector<Point>>> zones;
     for (const Breaking& side : BreakingSides(norms))
         if (std::vector<Point> zone = ZoneOf(a, side); !zone.empty()) zones.emplace_back(side, std::move(zone));
@@ -195,12 +199,13 @@ void DrawNormZones(canvas::Canvas& c, const ChartArea& a, const ChartNorms& norm
         }
     }
     const double right = a.X(1);
-    const double width = static_cast<double>(std::string(kNormZoneLegend).size()) * kCharWidthMm;
+    const std::string legend = Worded(words, kNormZoneLegend);
+    const double width = static_cast<double>(legend.size()) * kCharWidthMm;
     const std::vector<Point> sample{
         {right - width - 7, 2.5}, {right - width - 2, 2.5}, {right - width - 2, 5.5}, {right - width - 7, 5.5}};
     Hatch(c, sample, kNormZoneColour);
     c.Box(sample[0].x, sample[0].y, sample[2].x, sample[2].y, kNormEdgeColour);
-    Label(c, right - width, 2.5, kNormZoneLegend, canvas::kBlack);
+    Label(c, right - width, 2.5, legend, canvas::kBlack);
     c.SetLayer("");
 }
 
@@ -245,13 +250,13 @@ std::size_t NonFinitePoints(const DensityChartData& data) {
     return static_cast<std::size_t>(cloud + front) + (data.design && !Finite(*data.design) ? 1 : 0);
 }
 
-canvas::Canvas DrawDensityChart(const DensityChartData& data) {
+canvas::Canvas DrawDensityChart(const DensityChartData& data, const ChartWords& words) {
     canvas::Canvas c(kChartWidthMm, kChartHeightMm);
     c.Cls();
     const ChartArea a = ChartAreaFor(data);
     const double right = a.X(1);
     const double bottom = a.Y(0);
-    DrawNormZones(c, a, data.norms);
+    DrawNormZones(c, a, data.norms, words);
 
     // Lines of equal OSR: FSI = (1 - GSI) / OSR, from the FSI axis (or the
     // top) to GSI 1.
@@ -295,7 +300,7 @@ canvas::Canvas DrawDensityChart(const DensityChartData& data) {
         c.Line(lx + 1.2, 2.8, lx + 2.4, 4, kFrontColour);
         c.Line(lx + 2.4, 4, lx + 1.2, 5.2, kFrontColour);
         c.Line(lx + 1.2, 5.2, lx, 4, kFrontColour);
-        Label(c, lx + 4, 2.5, kFrontLegend, canvas::kBlack);
+        Label(c, lx + 4, 2.5, Worded(words, kFrontLegend), canvas::kBlack);
         c.SetLayer("");
     }
 
@@ -313,8 +318,8 @@ canvas::Canvas DrawDensityChart(const DensityChartData& data) {
         c.Line(a.left - 1.5, y, a.left, y);
         Label(c, a.left - 9 - longer * kCharWidthMm, y - 1.5, text, canvas::kBlack);
     }
-    Label(c, (a.left + right) / 2 - 20, bottom + 7, "GSI (ground space index)", canvas::kBlack);
-    Label(c, 2, a.top - 8, "FSI (floor space index)", canvas::kBlack);
+    Label(c, (a.left + right) / 2 - 20, bottom + 7, Worded(words, "GSI (ground space index)"), canvas::kBlack);
+    Label(c, 2, a.top - 8, Worded(words, "FSI (floor space index)"), canvas::kBlack);
 
     if (data.design && Finite(*data.design) && Inside(a, *data.design)) {
         const double x = a.X(data.design->gsi);
@@ -324,7 +329,7 @@ canvas::Canvas DrawDensityChart(const DensityChartData& data) {
         c.Line(x - 2.5, y, x + 2.5, y, kDesignColour);
         c.Line(x, y - 2.5, x, y + 2.5, kDesignColour);
         c.SetDrawWidth(1);
-        Label(c, x + 2.5, y - 4.5, "design", kDesignColour);
+        Label(c, x + 2.5, y - 4.5, Worded(words, "design"), kDesignColour);
     }
     return c;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -97,6 +99,9 @@ std::size_t NonFinitePoints(const DensityChartData& data);
 // circle with a cross, centred on its GSI and FSI; the front, when given, as open diamonds over the cloud
 // on kFrontLayer with a legend entry. Its shapes are as many at any figures; norms add no more than a few
 // hundred hatch lines whatever the figures.
-canvas::Canvas DrawDensityChart(const DensityChartData& data);
+// words gives its words (the legends, the axes' names, the design's
+// label) in the reader's language; without it, the program's own.
+using ChartWords = std::function<std::string(const std::string&)>;
+canvas::Canvas DrawDensityChart(const DensityChartData& data, const ChartWords& words = {});
 
 }  // namespace chart

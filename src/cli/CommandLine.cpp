@@ -272,6 +272,7 @@ int WritePictureOutputs(const canvas::Canvas& canvas, const screens::DrawingInfo
     options.redraw = redraw;
     options.format = FormatOption(actions);
     options.dpi = DpiOption(actions);
+    options.words = WordsOption(actions);
     for (const Action& action : actions) {
         if (action.option == QLatin1String("--paper"))
             options.paper = action.value.toUpper() == QLatin1String("A3") ? render::Paper::A3 : render::Paper::A4;
@@ -302,7 +303,8 @@ bool IsOutput(const QString& option) {
            option == QLatin1String("--shapes") || option == QLatin1String("--chart") ||
            option == QLatin1String("--paper") || option == QLatin1String("--landscape") ||
            option == QLatin1String("--save-design") || option == QLatin1String("--cloud") ||
-           option == QLatin1String("--format") || option == QLatin1String("--dpi");
+           option == QLatin1String("--format") || option == QLatin1String("--dpi") ||
+           option == QLatin1String("--language");
 }
 
 int WriteDesignOutputs(screens::BlockScreen& screen, const QList<Action>& actions, QTextStream& err) {
@@ -380,8 +382,8 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const int status = WriteDesignOutputs(screen, actions, err)) return status;
     for (const Action& action : actions)
         if (action.option == QLatin1String("--chart"))
-            if (const int status =
-                    WriteChart(screen, chartData, action.value, FormatOption(actions), DpiOption(actions), err))
+            if (const int status = WriteChart(screen, chartData, action.value, FormatOption(actions),
+                                              DpiOption(actions), WordsOption(actions), err))
                 return status;
     QStringList shown;
     for (const std::string& message : session.messages.messages) shown.append(QString::fromStdString(message));

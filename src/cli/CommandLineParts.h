@@ -63,6 +63,9 @@ bool HasOption(const QList<Action>& actions, const char* option);
 bool WritesDataToStandardOutput(const QList<Action>& actions);
 // The format --format names, once CheckCommandLine has passed.
 std::optional<render::DrawingFormat> FormatOption(const QList<Action>& actions);
+// The words --language gives the drawings, once CheckCommandLine has
+// passed; the program's own (English) without it.
+render::SheetWords WordsOption(const QList<Action>& actions);
 // The resolution --dpi gives, once CheckCommandLine has passed.
 std::optional<int> DpiOption(const QList<Action>& actions);
 // A whole number of dots per inch from render::kMinDpi to kMaxDpi.
@@ -143,7 +146,8 @@ int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data,
 // reason on standard error when it could not. Says there how many points
 // it left off.
 int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
-               std::optional<render::DrawingFormat> format, std::optional<int> dpi, QTextStream& err);
+               std::optional<render::DrawingFormat> format, std::optional<int> dpi, const render::SheetWords& words,
+               QTextStream& err);
 // A figure's target as JSON: its bounds, null when open, and whether it holds.
 QJsonObject NormJson(const block::Target& target, bool holds);
 // The norms of the screen as JSON: each target's bounds and whether it holds.

@@ -27,12 +27,14 @@ int ReadChartClouds(const QList<Action>& actions, chart::DensityChartData& data,
 }
 
 int WriteChart(const screens::BlockScreen& screen, const chart::DensityChartData& data, const QString& path,
-               std::optional<render::DrawingFormat> format, std::optional<int> dpi, QTextStream& err) {
+               std::optional<render::DrawingFormat> format, std::optional<int> dpi, const render::SheetWords& words,
+               QTextStream& err) {
     render::ExportOptions options;
     options.format = format;
     options.dpi = dpi;
+    options.words = words;
     const screens::Status status =
-        render::ExportDrawing(chart::DrawDensityChart(data), screens::ChartDrawingInfo(screen), path, options);
+        render::ExportDrawing(chart::DrawDensityChart(data, words), screens::ChartDrawingInfo(screen), path, options);
     if (status.ok()) {
         if (const std::size_t left = chart::NonFinitePoints(data); left > 0) {
             err << "gridvale: " << path << ": " << left << (left == 1 ? " point" : " points")

@@ -127,6 +127,12 @@ const Line kLines[] = {
      "  --dpi N                resolution of a PNG or BMP --plan, in dots per inch of paper at the\n"
      "                         drawing's scale (36 to 2400; the screen's pixels unless given)\n"},
     {kBlockHelp | kNetworksHelp | kWhole, "  --paper A4|A3          paper of a PDF plan (A4 unless given)\n"},
+    {kBlockHelp | kWhole,
+     "  --language en|nl       the language of the texts drawn on --plan and --chart, as the windows word\n"
+     "                         them (English unless given); data files keep the program's keys\n"},
+    {kNetworksHelp,
+     "  --language en|nl       the language of the texts drawn on --plan, as the windows word them\n"
+     "                         (English unless given); data files keep the program's keys\n"},
     {kBlockHelp | kNetworksHelp | kWhole,
      "  --landscape            lay a PDF plan's paper on its side (upright unless given)\n"},
     {kBlockHelp | kNetworksHelp | kWhole,
@@ -162,6 +168,7 @@ const Line kLines[] = {
      "  --chart FILE               the density chart with the variants as a cloud (any drawing format)\n"},
     {kSweepHelp | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
     {kSweepHelp | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
+    {kSweepHelp | kWhole, "  --language en|nl           the language of the texts drawn on --chart, as in block\n"},
     {kSweepHelp | kWhole, "  --yes                      allow more than 10000000 variants\n"},
     {kSweepHelp | kWhole, "\n"},
 
@@ -191,6 +198,7 @@ const Line kLines[] = {
      "  --chart FILE               the density chart with the design and the front (any drawing format)\n"},
     {kOptimiseHelp | kWhole, "  --format FORMAT            write --chart as bmp, png, svg, pdf or dxf, as in block\n"},
     {kOptimiseHelp | kWhole, "  --dpi N                    resolution of a PNG or BMP --chart, as in block\n"},
+    {kOptimiseHelp | kWhole, "  --language en|nl           the language of the texts drawn on --chart, as in block\n"},
     {kOptimiseHelp | kWhole, "  --json                     the result as one JSON object\n"},
     {kOptimiseHelp | kWhole,
      "It says how many designs it evaluated, how many met the norms and why it stopped, and when no design\n"

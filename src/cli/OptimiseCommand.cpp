@@ -338,7 +338,8 @@ int RunOptimiseCommand(const QStringList& args, QTextStream& out, QTextStream& e
         const size_t gsi = optimise::ColumnOf("gsi"), fsi = optimise::ColumnOf("fsi");
         if (pareto)
             for (const optimise::Found& f : result.designs) data.front.push_back({f.values[gsi], f.values[fsi], true});
-        if (const int status = WriteChart(screen, data, chartPath, FormatOption(actions), DpiOption(actions), err))
+        if (const int status = WriteChart(screen, data, chartPath, FormatOption(actions), DpiOption(actions),
+                                          WordsOption(actions), err))
             return status;
     }
 

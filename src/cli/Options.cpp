@@ -8,6 +8,7 @@
 #include "cli/CommandLineParts.h"
 #include "gis/GisModule.h"
 #include "render/DrawingExport.h"
+#include "render/DrawingWords.h"
 #include "screens/AtomicFile.h"
 #include "screens/Status.h"
 #include "site/Placement.h"
@@ -24,28 +25,30 @@ using screens::Verbatim;
 
 const Syntax kBlock = {
     {"--open", "--edit", "--dblclick", "--leave", "--plan", "--shapes", "--report", "--norm", "--price", "--chart",
-     "--paper", "--save-design", "--cloud", "--format", "--dpi", "--place"},
+     "--paper", "--save-design", "--cloud", "--format", "--dpi", "--place", "--language"},
     {"--json", "--scale", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format", "--dpi", "--place"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi", "--place", "--language"},
 };
 const Syntax kNetworks = {
     {"--open", "--edit", "--dblclick", "--leave", "--check", "--press", "--set", "--label", "--plan", "--shapes",
-     "--paper", "--save-design", "--format", "--dpi"},
+     "--paper", "--save-design", "--format", "--dpi", "--language"},
     {"--json", "--reset", "--scale", "--canvas", "--save", "--landscape"},
-    {"--json", "--paper", "--landscape", "--format", "--dpi"},
+    {"--json", "--paper", "--landscape", "--format", "--dpi", "--language"},
 };
 const Syntax kSweep = {
     {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--out", "--columns", "--threads",
-     "--shard", "--chart", "--format", "--dpi"},
+     "--shard", "--chart", "--format", "--dpi", "--language"},
     {"--norms-only", "--yes"},
-    {"--out", "--columns", "--threads", "--shard", "--chart", "--format", "--dpi", "--norms-only", "--yes"},
+    {"--out", "--columns", "--threads", "--shard", "--chart", "--format", "--dpi", "--language", "--norms-only",
+     "--yes"},
 };
 const Syntax kOptimise = {
-    {"--open", "--edit", "--dblclick", "--leave", "--norm", "--price", "--vary", "--maximise", "--minimise", "--target",
-     "--pareto", "--budget", "--seed", "--threads", "--save-design", "--out", "--chart", "--format", "--dpi"},
+    {"--open",        "--edit",     "--dblclick", "--leave",  "--norm",   "--price",   "--vary",
+     "--maximise",    "--minimise", "--target",   "--pareto", "--budget", "--seed",    "--threads",
+     "--save-design", "--out",      "--chart",    "--format", "--dpi",    "--language"},
     {"--json"},
     {"--maximise", "--minimise", "--target", "--pareto", "--budget", "--seed", "--threads", "--save-design", "--out",
-     "--chart", "--format", "--dpi", "--json"},
+     "--chart", "--format", "--dpi", "--language", "--json"},
 };
 const Syntax kCompare = {{"--price"}, {"--json", "--csv", "--all"}, {"--json", "--csv", "--all"}};
 
@@ -166,6 +169,8 @@ Status CheckDrawings(const QList<Action>& actions, bool gisPlans) {
                                  {Verbatim(action.value), Verbatim(QString::number(render::kMinDpi)),
                                   Verbatim(QString::number(render::kMaxDpi))});
         if (Is(action, "--dpi") && !picture) return Status::Error(Code::kDpiWithoutPicture, {Verbatim(action.value)});
+        if (Is(action, "--language") && !render::kDrawingLanguages.contains(action.value.trimmed()))
+            return Status::Error(Code::kUnknownLanguage, {Verbatim(action.value)});
         if (Is(action, "--paper") && action.value.toUpper() != QLatin1String("A4") &&
             action.value.toUpper() != QLatin1String("A3"))
             return Status::Error(Code::kUnknownPaper, {Verbatim(action.value)});
@@ -290,6 +295,12 @@ std::optional<int> DpiOption(const QList<Action>& actions) {
     for (const Action& action : actions)
         if (Is(action, "--dpi")) return DpiValue(action.value);
     return std::nullopt;
+}
+
+render::SheetWords WordsOption(const QList<Action>& actions) {
+    for (const Action& action : actions)
+        if (Is(action, "--language")) return render::WordsIn(action.value.trimmed());
+    return {};
 }
 
 std::optional<render::DrawingFormat> FormatOption(const QList<Action>& actions) {

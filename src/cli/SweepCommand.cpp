@@ -213,7 +213,8 @@ int RunSweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!chartPath.isEmpty()) {
         chart::DensityChartData data = screens::DesignChartData(screen);
         for (const sweep::CloudPoint& p : result.cloud) data.cloud.push_back({p.gsi, p.fsi, p.meetsNorms});
-        if (const int status = WriteChart(screen, data, chartPath, FormatOption(actions), DpiOption(actions), err))
+        if (const int status = WriteChart(screen, data, chartPath, FormatOption(actions), DpiOption(actions),
+                                          WordsOption(actions), err))
             return status;
     }
     return 0;

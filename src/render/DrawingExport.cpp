@@ -32,8 +32,8 @@ constexpr std::array<FormatEntry, 5> kFormats = {{
 // The writers that take their format from the name's ending.
 screens::Status WriteByName(DrawingFormat format, const canvas::Canvas& canvas, const screens::DrawingInfo& info,
                             const QString& path, const ExportOptions& options) {
-    if (format == DrawingFormat::Dxf) return SaveDxf(canvas, info, path);
-    const Sheet sheet = MakeSheet(canvas, info);
+    if (format == DrawingFormat::Dxf) return SaveDxf(canvas, info, path, options.words);
+    const Sheet sheet = MakeSheet(canvas, info, options.words);
     if (format == DrawingFormat::Svg) return SaveSheetSvg(sheet, path, PaperPerCanvas(info));
     // A chart at the screen's pixels is the screen's picture.
     if (!options.dpi && !HasSheetMarks(info)) return SavePicture(canvas, path);

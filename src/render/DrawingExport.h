@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "canvas/Canvas.h"
+#include "render/Sheet.h"
 #include "screens/DrawingInfo.h"
 #include "screens/Status.h"
 
@@ -33,6 +34,10 @@ struct ExportOptions {
     // 1 : 1000 and 300 dpi, 100 m of ground is 100 mm of paper and 1181
     // pixels. Without it a picture has the screen's pixels.
     std::optional<int> dpi = {};
+    // The words of the texts a sheet adds: the title block's, the legend's
+    // and the scale's (see WordsIn); the drawing's own are its drawer's.
+    // Without them, the program's own texts.
+    SheetWords words = {};
 };
 
 // The endings ExportDrawing takes, as a user reads them:
@@ -114,7 +119,10 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
 // sheet's marks below it on their own layers (see SheetShapes). The
 // header's extents cover every entity, texts as wide as the painter's
 // font writes them.
-screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path);
+// Layer names are the program's keys in every language, since a CAD office
+// scripts against them; only the texts drawn take words.
+screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
+                        const SheetWords& words = {});
 
 // Pixels per canvas millimetre of a picture at dpi dots per inch of paper
 // at the shown scale.

@@ -817,7 +817,8 @@ private:
 
 }  // namespace
 
-screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path) {
+screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, const QString& path,
+                        const SheetWords& words) {
     // Ground in metres; a drawing without ground (a chart) in the paper
     // millimetres it is printed at.
     const double unitsPerMm = info.ground ? info.metresPerMm : PaperPerCanvas(info);
@@ -833,7 +834,7 @@ screens::Status SaveDxf(const canvas::Canvas& canvas, const screens::DrawingInfo
     {
         DL_WriterA dw(QFile::encodeName(scratch.name()).constData(), DL_Codes::AC1015);
         if (dw.openFailed()) return ExportFailure(path, status::Message::Text("the file could not be opened"));
-        const Sheet sheet = MakeSheet(canvas, info);
+        const Sheet sheet = MakeSheet(canvas, info, words);
         const canvas::Canvas all = HasSheetMarks(info) ? SheetShapes(sheet) : canvas::Canvas(0, 0);
         Drawing drawing(HasSheetMarks(info) ? all : canvas, unitsPerMm,
                         HasSheetMarks(info) ? std::optional(sheet.frame) : std::nullopt);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "render/DrawingExport.h"
+#include "render/DrawingWords.h"
 #include "render/PictureExport.h"
 #include "render/ShapePainter.h"
 #include "render/Sheet.h"
@@ -48,8 +49,8 @@ QFont Font(double points, bool bold = false) {
 class TitleBlock {
 public:
     TitleBlock(const screens::DrawingInfo& info, QPaintDevice* device, double widthMm, const canvas::Canvas& marks,
-               double paperPerCanvas)
-        : info_(info), marks_(marks), paperPerCanvas_(paperPerCanvas) {
+               double paperPerCanvas, const SheetWords& words)
+        : info_(info), marks_(marks), paperPerCanvas_(paperPerCanvas), words_(words) {
         titleLine_ = QFontMetricsF(Font(kTitlePt, true), device).height() / kDotsPerMm;
         bodyLine_ = QFontMetricsF(Font(kBodyPt), device).height() / kDotsPerMm;
         marksSize_ =
@@ -86,7 +87,7 @@ public:
 
         painter.setPen(Qt::black);
         painter.setFont(Font(kTitlePt, true));
-        const QString title = info_.title.isEmpty() ? QStringLiteral("Untitled") : info_.title;
+        const QString title = info_.title.isEmpty() ? Worded(words_, QStringLiteral("Untitled")) : info_.title;
         text(left, y, right - left, title, Qt::AlignLeft);
         painter.setFont(Font(kBodyPt));
         text(left, y, right - left, QDate::currentDate().toString(Qt::ISODate), Qt::AlignRight);
@@ -97,7 +98,7 @@ public:
             PaintShapes(painter, marks_.Shapes(), paperPerCanvas_ * kDotsPerMm);
             painter.restore();
         }
-        text(left, y, textWidth_, QStringLiteral("Scale %1").arg(info_.scaleText), Qt::AlignLeft);
+        text(left, y, textWidth_, Worded(words_, QStringLiteral("Scale %1")).arg(info_.scaleText), Qt::AlignLeft);
         y += bodyLine_;
         if (FigureRows() > 0) y += kPaddingMm;
 
@@ -105,7 +106,7 @@ public:
             // Down the first column, then down the next.
             const double x = left + static_cast<double>(i / FigureRows()) * column;
             const double top = y + static_cast<double>(i % FigureRows()) * bodyLine_;
-            text(x, top, column * 0.62, info_.figures[i].first, Qt::AlignLeft);
+            text(x, top, column * 0.62, Worded(words_, info_.figures[i].first), Qt::AlignLeft);
             text(x + column * 0.62, top, column * 0.33, info_.figures[i].second, Qt::AlignRight);
         }
         painter.restore();
@@ -118,6 +119,7 @@ private:
     const screens::DrawingInfo& info_;
     const canvas::Canvas& marks_;
     double paperPerCanvas_;
+    const SheetWords& words_;
     QSizeF marksSize_;
     double textWidth_ = 0;
     int columns_ = 1;
@@ -141,8 +143,10 @@ QRectF ShownPart(const canvas::Canvas& canvas, const screens::DrawingInfo& info)
     return HasSheetMarks(info) ? DrawingFrame(canvas) : QRectF(0, 0, canvas.ScaleWidth(), canvas.ScaleHeight());
 }
 
-canvas::Canvas MarksOf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, double paperPerCanvas) {
-    return HasSheetMarks(info) ? DrawSheetMarks(canvas, info, kMarksWidthMm / paperPerCanvas) : canvas::Canvas(0, 0);
+canvas::Canvas MarksOf(const canvas::Canvas& canvas, const screens::DrawingInfo& info, double paperPerCanvas,
+                       const SheetWords& words) {
+    return HasSheetMarks(info) ? DrawSheetMarks(canvas, info, kMarksWidthMm / paperPerCanvas, words)
+                               : canvas::Canvas(0, 0);
 }
 
 constexpr std::array<PaperChoice, 4> kPapers = {{
@@ -174,10 +178,10 @@ SheetFit PdfSheetFit(const canvas::Canvas& canvas, const screens::DrawingInfo& i
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
-    const canvas::Canvas marks = MarksOf(canvas, info, paperPerCanvas);
+    const canvas::Canvas marks = MarksOf(canvas, info, paperPerCanvas, options.words);
     const auto area = [&](PaperChoice choice) {
         const QSizeF page = PageLayoutOf(choice).fullRect(QPageLayout::Millimeter).size();
-        const TitleBlock block(info, &writer, page.width() - 2 * kMarginMm, marks, paperPerCanvas);
+        const TitleBlock block(info, &writer, page.width() - 2 * kMarginMm, marks, paperPerCanvas, options.words);
         return DrawingArea(page, block.Height()).size();
     };
     const auto holds = [](const QSizeF& room, const QSizeF& drawing) {
@@ -243,14 +247,14 @@ screens::Status SavePdf(const canvas::Canvas& canvas, const screens::DrawingInfo
         QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
         writer.setPageLayout(PageLayoutOf({options.paper, options.landscape}));
-        writer.setTitle(info.title.isEmpty() ? QStringLiteral("Untitled") : info.title);
+        writer.setTitle(info.title.isEmpty() ? Worded(options.words, QStringLiteral("Untitled")) : info.title);
         writer.setCreator(QStringLiteral("Gridvale"));
 
         QPainter painter;
         if (!painter.begin(&writer)) return ExportFailure(path, status::Message::Text("the PDF could not be started"));
         const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        const canvas::Canvas marks = MarksOf(canvas, info, paperPerCanvas);
-        const TitleBlock titleBlock(info, &writer, page.width() - 2 * kMarginMm, marks, paperPerCanvas);
+        const canvas::Canvas marks = MarksOf(canvas, info, paperPerCanvas, options.words);
+        const TitleBlock titleBlock(info, &writer, page.width() - 2 * kMarginMm, marks, paperPerCanvas, options.words);
         const double blockHeight = titleBlock.Height();
         const QRectF blockBox(kMarginMm, page.height() - kMarginMm - blockHeight, page.width() - 2 * kMarginMm,
                               blockHeight);

@@ -153,6 +153,8 @@ constexpr std::array kTemplates = {
     Template{Code::kFormatWithoutDrawing,
              QT_TRANSLATE_NOOP("Messages", "--format %1: there is no --plan or --chart to write in it")},
     Template{Code::kUnknownPaper, QT_TRANSLATE_NOOP("Messages", "--paper %1: the paper is A4 or A3")},
+    Template{Code::kUnknownLanguage,
+             QT_TRANSLATE_NOOP("Messages", "--language %1: a drawing's language is en (English) or nl (Dutch)")},
     Template{Code::kPaperWithoutPdf,
              QT_TRANSLATE_NOOP("Messages",
                                "%1 sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave %1 "

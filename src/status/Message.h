@@ -130,6 +130,7 @@ enum class Code {
     kFormatsDisagree,
     kFormatWithoutDrawing,
     kUnknownPaper,
+    kUnknownLanguage,
     kPaperWithoutPdf,
     kCloudWithoutChart,
     kDpiOutOfRange,

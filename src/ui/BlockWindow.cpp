@@ -132,9 +132,9 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     exportButton->setGeometry(TwipsRect(5160, 120, 1365, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportButton->SetDesign([this] { return ExportButton::Design{screen_.DesignName(), screen_.DesignPath()}; });
-    exportButton->AddFileEntry(tr("&GIS\u2026"), QStringLiteral("gpkg"),
-                               tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
-                               [this](const QString& path) { return screen_.ExportGis(path); });
+    exportButton->AddFileEntry(
+        tr("&GIS\u2026"), QStringLiteral("gpkg"), tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
+        [this](const QString& path) { return screen_.ExportGis(path); }, tr("Export GIS Layers"));
     exportButton->AddFileEntry(tr("&3D\u2026"), QStringLiteral("glb"),
                                tr("Binary glTF (*.glb);;CityJSON (*.city.json)"),
                                [this](const QString& path) { return screen_.ExportMassing(path); });
@@ -533,6 +533,8 @@ bool BlockWindow::SaveDesignAs(const QString& path) {
     undo_.setClean();
     AddRecent(path);
     UpdateTitle();
+    // An earlier refusal no longer stands once the design is saved.
+    ShowStatus(screens::Status::Ok());
     return true;
 }
 
@@ -542,15 +544,23 @@ void BlockWindow::SetDesignProperties(const QString& name, const QString& notes)
     screen_.SetNotes(notes);
     undo_.resetClean();
     UpdateTitle();
+    ShowStatus(screens::Status::Ok());
+}
+
+std::unique_ptr<QMessageBox> UnsavedChangesQuestion(QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Gridvale"),
+                                             BlockWindow::tr("The design has changes that are not saved. Save them?"),
+                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Save);
+    // Qt's own Dutch says "Verwerpen"; an office reads "Niet opslaan".
+    box->button(QMessageBox::Discard)->setText(BlockWindow::tr("Don't Save"));
+    return box;
 }
 
 bool BlockWindow::MaySetDesignAside() {
     if (undo_.isClean()) return true;
     const QMessageBox::StandardButton answer =
-        askUnsaved ? askUnsaved()
-                   : QMessageBox::question(
-                         this, QStringLiteral("Gridvale"), tr("The design has changes that are not saved. Save them?"),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        askUnsaved ? askUnsaved() : static_cast<QMessageBox::StandardButton>(UnsavedChangesQuestion(this)->exec());
     if (answer == QMessageBox::Save) return SaveDesign();
     return answer == QMessageBox::Discard;
 }

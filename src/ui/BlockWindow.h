@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "screens/BlockScreen.h"
 #include "ui/CellEdit.h"
@@ -18,6 +19,10 @@ namespace ui {
 class CanvasWidget;
 
 // The block screen "Standaardverkaveling": a thin view over BlockScreen.
+// The question whether to save a design's changes before they are set
+// aside: Save, Don't Save (which sets them aside) or Cancel, Save first.
+std::unique_ptr<QMessageBox> UnsavedChangesQuestion(QWidget* parent);
+
 class BlockWindow : public ScreenWindow {
     Q_OBJECT
 public:

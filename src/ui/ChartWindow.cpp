@@ -67,16 +67,9 @@ void ChartWindow::DesignChanged() {
     data_.design = design.design;
     data_.hasNorms = design.hasNorms || cloudHasNorms_;
     data_.norms = design.norms;
-    canvas_ = chart::DrawDensityChart(data_);
-    shown_ = canvas::Canvas(canvas_.ScaleWidth(), canvas_.ScaleHeight());
-    shown_.SetFinestDetail(canvas_.FinestDetail());
-    for (canvas::Shape shape : canvas_.Shapes()) {
-        if (shape.kind == canvas::Shape::Kind::Text && shape.text == chart::kNormZoneLegend)
-            shape.text = tr("breaks a norm").toStdString();
-        if (shape.kind == canvas::Shape::Kind::Text && shape.text == chart::kFrontLegend)
-            shape.text = tr("best designs").toStdString();
-        shown_.AddShape(std::move(shape));
-    }
+    // In the windows' words, the shown chart and its export alike.
+    canvas_ = chart::DrawDensityChart(data_, ShownWords());
+    shown_ = canvas_;
     const std::size_t left = chart::NonFinitePoints(data_);
     note_->setText(left > 0 ? tr("Points left off the chart (GSI or FSI not a finite number): %1").arg(left)
                             : QString());

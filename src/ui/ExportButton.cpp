@@ -138,6 +138,8 @@ void ExportButton::Export(const QString& ending) {
         options = *chosen;
     }
     options.redraw = redraw_;
+    // A drawing is for people: it speaks the windows' language.
+    options.words = ShownWords();
     const QString filter = QStringLiteral("%1 (*.%2)").arg(ending.toUpper(), ending);
     QString path = files_(tr("Export %1").arg(ending.toUpper()), SuggestedPath(ending), filter);
     if (path.isEmpty()) return;
@@ -174,12 +176,12 @@ bool ExportButton::PaperHoldsPlan(const screens::DrawingInfo& info, const QStrin
     return false;
 }
 
-QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, const QString& filter,
-                                    FileWriter write) {
+QAction* ExportButton::AddFileEntry(const QString& text, const QString& ending, const QString& filter, FileWriter write,
+                                    const QString& title) {
     QAction* action = menu()->addAction(text);
     action->setObjectName(QStringLiteral("export-") + ending);
     connect(action, &QAction::triggered, this,
-            [this, caption = QString(text).remove(QLatin1Char('&')), ending, filter, write] {
+            [this, caption = title.isEmpty() ? QString(text).remove(QLatin1Char('&')) : title, ending, filter, write] {
                 ExportFile(caption, ending, filter, write);
             });
     return action;

@@ -67,7 +67,9 @@ public:
     // of the filter's endings takes ending. text marks its key letter with
     // "&", which the dialog's caption leaves out.
     using FileWriter = std::function<screens::Status(const QString&)>;
-    QAction* AddFileEntry(const QString& text, const QString& ending, const QString& filter, FileWriter write);
+    // title, when given, names the dialog in place of text.
+    QAction* AddFileEntry(const QString& text, const QString& ending, const QString& filter, FileWriter write,
+                          const QString& title = {});
     // Runs such an entry, as its click does.
     void ExportFile(const QString& caption, const QString& ending, const QString& filter, const FileWriter& write);
 

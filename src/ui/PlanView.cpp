@@ -21,10 +21,6 @@ namespace {
 constexpr double kMinZoom = 0.05;
 constexpr double kMaxZoom = 2000;
 constexpr int kMarginPixels = 8;
-
-std::string ShownSheetWords(const std::string& name) {
-    return Shown(QString::fromStdString(name)).toStdString();
-}
 }  // namespace
 
 PlanView::PlanView(const QString& title, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -106,14 +102,14 @@ void PlanView::SetInfo(std::function<screens::DrawingInfo()> info) {
 const render::Sheet& PlanView::ShownSheet() {
     const canvas::Canvas* shown = Shown();
     if (!sheet_ || sheet_->drawing != shown)
-        sheet_ = info_ ? render::MakeSheet(*shown, info_(), ShownSheetWords) : render::PlainSheet(*shown);
+        sheet_ = info_ ? render::MakeSheet(*shown, info_(), ShownWords()) : render::PlainSheet(*shown);
     return *sheet_;
 }
 
 void PlanView::Fit() {
     fitted_ = true;
     if (canvas_ == nullptr) return;
-    const QSizeF size = info_ ? render::MakeSheet(*canvas_, info_(), ShownSheetWords).size
+    const QSizeF size = info_ ? render::MakeSheet(*canvas_, info_(), ShownWords()).size
                               : QSizeF(canvas_->ScaleWidth(), canvas_->ScaleHeight());
     const double w = std::max(1.0, size.width());
     const double h = std::max(1.0, size.height());

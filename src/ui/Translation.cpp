@@ -86,6 +86,10 @@ QString Shown(const char* text) {
     return QCoreApplication::translate(kTextsContext, text);
 }
 
+render::SheetWords ShownWords() {
+    return [](const std::string& text) { return Shown(text.c_str()).toStdString(); };
+}
+
 QString ShownFigure(std::string_view key) {
     const block::ValueName name = block::NameOf(key);
     const QString caption = Shown(name.caption);

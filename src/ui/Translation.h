@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 #include <QStringList>
+#include <string_view>
 
+#include "render/Sheet.h"
 #include "status/Status.h"
 
 namespace ui {
@@ -36,6 +37,9 @@ QString InstalledLanguage();
 // the same texts go into files and JSON.
 QString Shown(const QString& text);
 QString Shown(const char* text);
+// Shown as a drawing's words, so a sheet or a picture written from the
+// windows speaks as they do.
+render::SheetWords ShownWords();
 
 // A message from the lower layers in the language shown: its template
 // looked up in the "Messages" context, its arguments filled in, each shown in

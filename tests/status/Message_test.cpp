@@ -171,6 +171,7 @@ std::vector<Case> Cases() {
          "--chart c.png: the name says png but --format says pdf; give a name of the format or leave --format out"},
         {Code::kFormatWithoutDrawing, {V("pdf")}, "--format pdf: there is no --plan or --chart to write in it"},
         {Code::kUnknownPaper, {V("A5")}, "--paper A5: the paper is A4 or A3"},
+        {Code::kUnknownLanguage, {V("fr")}, "--language fr: a drawing's language is en (English) or nl (Dutch)"},
         {Code::kPaperWithoutPdf,
          {V("--landscape")},
          "--landscape sets the paper of a PDF plan, and there is none; add --plan FILE.pdf or leave --landscape out"},

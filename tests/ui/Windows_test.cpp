@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVector3D>
+#include <array>
 #include <map>
 #include <cstring>
 #include <functional>
@@ -129,6 +130,74 @@ TEST_F(BlockWindowTest, RefusedTextShowsAStatusAndChangesNothing) {
     Type(window.cell(kLeft, 2), "60");
     window.cell(kLeft, 3)->setFocus();
     EXPECT_TRUE(window.statusLine()->text().isEmpty());
+}
+
+// A refusal stays on the status line only until an action succeeds: a
+// Save As or new design properties clear it.
+TEST_F(BlockWindowTest, SaveAsAndPropertiesClearAnEarlierRefusal) {
+    QTemporaryDir dir;
+    const std::array<std::function<void()>, 2> actions = {
+        [&] { EXPECT_TRUE(window.SaveDesignAs(dir.filePath("a.gridvale"))); },
+        [&] { window.SetDesignProperties("Named", "notes"); },
+    };
+    for (const auto& action : actions) {
+        Type(window.cell(kLeft, 2), "fifty");
+        window.cell(kLeft, 3)->setFocus();
+        ASSERT_FALSE(window.statusLine()->text().isEmpty());
+        action();
+        EXPECT_TRUE(window.statusLine()->text().isEmpty()) << window.statusLine()->text().toStdString();
+    }
+}
+
+// The GIS export's file dialog is titled for what it does, in both windows.
+TEST_F(BlockWindowTest, TheGisDialogSaysWhatItExports) {
+    ui::NetworksWindow networks(numbers);
+    for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&networks)}) {
+        auto* button = shown->findChild<ui::ExportButton*>();
+        ASSERT_NE(button, nullptr);
+        QString caption;
+        button->SetDialogs(
+            [&](const QString& title, const QString&, const QString&) {
+                caption = title;
+                return QString();
+            },
+            [] { return std::optional<render::ExportOptions>(); }, [](const status::Message&) {});
+        shown->findChild<QAction*>(QStringLiteral("export-gpkg"))->trigger();
+        EXPECT_EQ(caption, "Export GIS Layers");
+    }
+}
+
+// The Dutch quit prompt names its buttons as a Dutch office reads them.
+TEST(UnsavedChangesQuestion, SaysNietOpslaanInDutch) {
+    const struct {
+        const char* language;
+        const char* discard;
+    } cases[] = {{"en", "Don't Save"}, {"nl", "Niet opslaan"}};
+    for (const auto& c : cases) {
+        ui::InstallTranslations(c.language);
+        const auto box = ui::UnsavedChangesQuestion(nullptr);
+        EXPECT_EQ(box->button(QMessageBox::Discard)->text(), c.discard) << c.language;
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+    }
+    ui::InstallTranslations(QString());
+}
+
+// Going from two storeys to three doubles a side's houses: the houses
+// row says why, in the windows' language.
+TEST(BlockWindowHouses, TheHousesRowSaysHowManyALotHas) {
+    const struct {
+        const char* language;
+        const char* rule;
+    } cases[] = {{"en", "above two storeys one per whole 200 m3"}, {"nl", "boven twee bouwlagen één per hele 200 m3"}};
+    const screens::NumberText numbers(QLocale::c());
+    for (const auto& c : cases) {
+        ui::InstallTranslations(c.language);
+        ui::BlockWindow window(numbers);
+        for (int side : {block::kLeft, block::kRight, block::kAbove, block::kBelow})
+            EXPECT_TRUE(window.cell(side, 29)->toolTip().contains(QString::fromUtf8(c.rule)))
+                << c.language << ": " << window.cell(side, 29)->toolTip().toStdString();
+    }
+    ui::InstallTranslations(QString());
 }
 
 TEST_F(BlockWindowTest, ScaleLabelClickSwitchesTheScale) {
@@ -808,8 +877,8 @@ TEST_F(ChartWindowTest, ShowsTheZonesOfTheDesignsNorms) {
         return s.colour == chart::kNormEdgeColour && s.kind == canvas::Shape::Kind::Line &&
                std::abs(s.x1 - area.X(0.25)) < 1e-9 && std::abs(s.x2 - area.X(0.25)) < 1e-9;
     }));
-    // The window says the legend in its language; the chart as drawn, which
-    // files get, keeps the chart's words.
+    // The window says the legend in its language, and so does the chart
+    // its export writes: a drawing is for people.
     auto texts = [](const canvas::Canvas& c) {
         std::vector<std::string> found;
         for (const canvas::Shape& s : c.Shapes())
@@ -817,15 +886,15 @@ TEST_F(ChartWindowTest, ShowsTheZonesOfTheDesignsNorms) {
         return found;
     };
     ui::InstallTranslations("nl");
-    const std::string dutch = ui::ChartWindow::tr("breaks a norm").toStdString();
+    const std::string dutch = ui::Shown(chart::kNormZoneLegend).toStdString();
     chart.DesignChanged();
     const std::vector<std::string> shown = texts(chart.Shown());
     const std::vector<std::string> drawn = texts(chart.Chart());
     ui::InstallTranslations("");
     EXPECT_NE(dutch, chart::kNormZoneLegend);
     EXPECT_NE(std::find(shown.begin(), shown.end(), dutch), shown.end());
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), chart::kNormZoneLegend), drawn.end());
-    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), dutch), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), dutch), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), chart::kNormZoneLegend), drawn.end());
 
     screen.SetNorms({});
     chart.DesignChanged();
