@@ -30,7 +30,9 @@ NormsDialog::NormsDialog(const block::Norms& norms, const screens::NumberText& n
     auto add = [&](const std::string& key, const QString& caption) {
         const int line = static_cast<int>(rows_.size()) + 1;
         grid->addWidget(new QLabel(caption), line, 0);
-        Row row{key, new QLineEdit, new QLineEdit, new QLabel, new QLabel};
+        // The value and its verdict only where the dialog shows them, so that
+        // no label is left without a parent.
+        Row row{key, new QLineEdit, new QLineEdit, valueOf_ ? new QLabel : nullptr, valueOf_ ? new QLabel : nullptr};
         const block::ValueName name = block::NameOf(key);
         auto bound = [&](double value) {
             return name.money ? numbers_.MoneyAsTyped(value) : numbers_.locale().toString(value, 'g', 15);
@@ -107,6 +109,7 @@ std::optional<double> NormsDialog::ReadBound(const std::string& key, const QStri
 }
 
 void NormsDialog::ShowVerdict(const Row& row) {
+    if (row.verdict == nullptr) return;
     const std::optional<double> value = valueOf_ ? valueOf_(row.key) : std::nullopt;
     block::Target target;
     bool readable = true;
