@@ -380,16 +380,14 @@ QByteArray DesignToJson(const Design& design) {
         const std::optional<double>& price = design.prices.*row.value;
         prices.Add(row.key, price ? QJsonValue(*price) : QJsonValue());
     }
-    // "format" first: the first bytes are what a desktop's file type
-    // sniffing reads.
+    // What a desktop sniffs is the first bytes: "format" first, and "cells"
+    // past the first 256, where a notebook's type looks for it.
     OrderedJson root;
     root.Add("format", kFormatName);
     root.Add("version", kDesignFormatVersion);
     root.Add("name", design.name);
     root.Add("notes", design.notes);
     root.Add("scale", block::ShownScale(m.scaleFactor));
-    root.Add("cells", std::move(cells));
-    root.Add("figures", std::move(figures));
     root.Add("norms", std::move(norms));
     root.Add("prices", std::move(prices));
     if (const std::optional<site::Placement>& p = design.placement) {
@@ -400,6 +398,8 @@ QByteArray DesignToJson(const Design& design) {
         placement.Add("rotation", p->rotation);
         root.Add("placement", std::move(placement));
     }
+    root.Add("cells", std::move(cells));
+    root.Add("figures", std::move(figures));
     root.Add("digest", KeptDigest(m));
     QByteArray out;
     root.Write(out, 0);

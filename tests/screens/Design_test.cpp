@@ -223,9 +223,9 @@ TEST_F(DesignTest, AFileListsItsEntriesInTheDescribedOrder) {
         EXPECT_TRUE(saved.startsWith("{\n    \"format\": \"gridvale-design\",\n")) << saved.left(80).toStdString();
 
         std::map<std::string, std::vector<std::string>> keys = KeysInOrder(saved);
-        std::vector<std::string> root = {"format", "version", "name",  "notes", "scale",
-                                         "cells",  "figures", "norms", "prices"};
+        std::vector<std::string> root = {"format", "version", "name", "notes", "scale", "norms", "prices"};
         if (placement) root.push_back("placement");
+        root.insert(root.end(), {"cells", "figures"});
         root.push_back("digest");
         EXPECT_EQ(keys[""], root);
         EXPECT_EQ(keys["cells"], (std::vector<std::string>{"W", "O", "N", "Z"}));
