@@ -176,9 +176,12 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportButton->SetDesign([this] { return design_ ? design_() : ExportButton::Design{}; });
-    exportButton->AddFileEntry(
-        tr("&GIS\u2026"), QStringLiteral("gpkg"), tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
-        [this](const QString& path) { return screen_.ExportGis(path, placement_ ? placement_() : std::nullopt); });
+    exportButton->AddFileEntry(tr("&GIS\u2026"), QStringLiteral("gpkg"),
+                               tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
+                               [this](const QString& path) {
+                                   return screen_.ExportGis(path, placement_ ? placement_() : std::nullopt,
+                                                            design_ ? design_().name : QString());
+                               });
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,
             [this] { Act(tr("Click on the drawing"), [this] { screen_.ClickCanvas(); }); });
