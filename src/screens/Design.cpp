@@ -272,28 +272,21 @@ public:
     }
 
     void Write(QByteArray& out, int depth) const {
-        if (members_.empty()) {
-            out += "{}";
-            return;
-        }
-        out += "{\n";
-        for (size_t i = 0; i < members_.size(); ++i) {
+        WriteItems(out, "{}", members_.size(), depth, [&](size_t i) {
             const auto& [key, node] = members_[i];
-            Indent(out, depth + 1);
             out += Leaf(key) + ": ";
             if (node.object) {
                 node.object->Write(out, depth + 1);
             } else if (node.isList) {
-                WriteList(out, node.list, depth + 1);
+                WriteItems(out, "[]", node.list.size(), depth + 1,
+                           [&](size_t k) { node.list[k].Write(out, depth + 2); });
             } else if (node.leaf.isArray()) {
-                WriteArray(out, node.leaf.toArray(), depth + 1);
+                const QJsonArray values = node.leaf.toArray();
+                WriteItems(out, "[]", values.size(), depth + 1, [&](size_t k) { out += Leaf(values[k]); });
             } else {
                 out += Leaf(node.leaf);
             }
-            out += i + 1 < members_.size() ? ",\n" : "\n";
-        }
-        Indent(out, depth);
-        out += '}';
+        });
     }
 
 private:
@@ -311,34 +304,21 @@ private:
         return listed.mid(1, listed.size() - 2);
     }
 
-    static void WriteArray(QByteArray& out, const QJsonArray& values, int depth) {
-        if (values.isEmpty()) {
-            out += "[]";
-            return;
+    // count items between the brackets, each on a line of its own, written
+    // by item(i); "{}" or "[]" when there are none.
+    template <typename Item>
+    static void WriteItems(QByteArray& out, const char* brackets, size_t count, int depth, Item item) {
+        out += brackets[0];
+        if (count > 0) {
+            out += '\n';
+            for (size_t i = 0; i < count; ++i) {
+                Indent(out, depth + 1);
+                item(i);
+                out += i + 1 < count ? ",\n" : "\n";
+            }
+            Indent(out, depth);
         }
-        out += "[\n";
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            Indent(out, depth + 1);
-            out += Leaf(values[i]);
-            out += i + 1 < values.size() ? ",\n" : "\n";
-        }
-        Indent(out, depth);
-        out += ']';
-    }
-
-    static void WriteList(QByteArray& out, const std::vector<OrderedJson>& objects, int depth) {
-        if (objects.empty()) {
-            out += "[]";
-            return;
-        }
-        out += "[\n";
-        for (size_t i = 0; i < objects.size(); ++i) {
-            Indent(out, depth + 1);
-            objects[i].Write(out, depth + 1);
-            out += i + 1 < objects.size() ? ",\n" : "\n";
-        }
-        Indent(out, depth);
-        out += ']';
+        out += brackets[1];
     }
 
     std::vector<std::pair<QString, Node>> members_;
