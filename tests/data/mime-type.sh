@@ -2,7 +2,7 @@
 # The design file's type as a desktop's file dialogs see it, once installed:
 # by its name, by its first bytes under any name, and for a file an earlier
 # version wrote (its keys in alphabetical order, "cells" first, which the
-# notebook type sniffs).
+# notebook type sniffs); and --json's output kept in a file.
 # Arguments: the cmake program, the build folder, the program, an old file.
 set -eu
 cmake=$1 build=$2 gridvale=$3 old=$4
@@ -20,6 +20,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$work/design.gridvale" "$work/design"
 cp "$work/design.gridvale" "$work/design.json"
 cp "$old" "$work/earlier.gridvale"
+"$gridvale" block --json >"$work/state"
 
 failed=0
 expect() {
@@ -40,6 +41,7 @@ export XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME="$work/home"
 export XDG_DATA_DIRS=/usr/share
 expect design.gridvale text/plain
 expect design text/plain
+expect state text/plain
 
 "$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
 update-mime-database "$work/prefix/share/mime"
