@@ -85,6 +85,18 @@ QJsonObject BlockJson(const screens::BlockScreen& screen, const QStringList& mes
 
 namespace {
 
+// --json's object, "format" first and "cells" past the 256 bytes where a
+// notebook's file type looks for it: a desktop takes the output kept in a
+// file for what its first bytes say. QJsonObject would sort the keys.
+QByteArray BlockJsonText(const QJsonObject& object) {
+    QByteArray text = R"({"format":"gridvale-block")";
+    for (const char* key : {"messages", "norms", "labels", "values", "grid", "cells"}) {
+        const QByteArray value = QJsonDocument(QJsonArray{object.value(key)}).toJson(QJsonDocument::Compact);
+        text += ",\"" + QByteArray(key) + "\":" + value.mid(1, value.size() - 2);
+    }
+    return text + '}';
+}
+
 QString BlockTable(const screens::BlockScreen& screen) {
     QString text;
     QTextStream t(&text);
@@ -388,7 +400,7 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     QStringList shown;
     for (const std::string& message : session.messages.messages) shown.append(QString::fromStdString(message));
     if (json) {
-        out << QJsonDocument(BlockJson(screen, shown)).toJson(QJsonDocument::Compact) << '\n';
+        out << BlockJsonText(BlockJson(screen, shown)) << '\n';
     } else {
         PrintMessages(session.messages, err);
         if (!streams.dataOnOut) out << BlockTable(screen);

@@ -233,7 +233,7 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
             [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
             [&screen, &block](const QString& path) {
                 // Placed where the design opened places its block.
-                return screen.ExportGis(path, block.Placement());
+                return screen.ExportGis(path, block.Placement(), block.DesignName());
             }))
         return status;
     if (const int status = WriteDesignOutputs(block, actions, err)) return status;

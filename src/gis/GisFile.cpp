@@ -126,7 +126,7 @@ void SetValue(OGRFeature& feature, int index, const site::Value& value) {
 site::Layer Collection(const std::vector<site::Layer>& layers) {
     site::Layer all;
     all.name = "gridvale";
-    all.fields.push_back({"layer", site::FieldType::Text});
+    all.fields.push_back({"layer", site::FieldType::Text, "Layer"});
     for (const site::Layer& layer : layers)
         for (const site::Field& field : layer.fields)
             if (std::none_of(all.fields.begin(), all.fields.end(),
@@ -165,6 +165,63 @@ std::string InUsersNames(std::string text, const std::string& from, const std::s
     return text;
 }
 
+// SQL's spelling of text.
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
+}
+
+// The GeoPackage's schema tables, where a field's caption is its alias
+// (gpkg_data_columns.name; QGIS shows it). Made before GDAL would make
+// them: GDAL before 3.7 writes no alias and makes gpkg_data_columns.name
+// unique across all tables, as GeoPackage 1.0 did, which one caption on
+// every layer ("Design") cannot meet; these are the tables of GeoPackage
+// 1.2.1 and later.
+std::optional<std::string> CreateSchemaTables(GDALDataset& dataset, const QuietErrors& errors) {
+    const char* statements[] = {
+        "CREATE TABLE IF NOT EXISTS gpkg_extensions (table_name TEXT, column_name TEXT, "
+        "extension_name TEXT NOT NULL, definition TEXT NOT NULL, scope TEXT NOT NULL, "
+        "CONSTRAINT ge_tce UNIQUE (table_name, column_name, extension_name))",
+        "CREATE TABLE gpkg_data_columns (table_name TEXT NOT NULL, column_name TEXT NOT NULL, name TEXT, "
+        "title TEXT, description TEXT, mime_type TEXT, constraint_name TEXT, "
+        "CONSTRAINT pk_gdc PRIMARY KEY (table_name, column_name), CONSTRAINT gdc_tn UNIQUE (table_name, name))",
+        "CREATE TABLE gpkg_data_column_constraints (constraint_name TEXT NOT NULL, constraint_type TEXT NOT NULL, "
+        "value TEXT, min NUMERIC, min_is_inclusive BOOLEAN, max NUMERIC, max_is_inclusive BOOLEAN, "
+        "description TEXT, CONSTRAINT gdcc_ntv UNIQUE (constraint_name, constraint_type, value))",
+        "INSERT INTO gpkg_extensions (table_name, column_name, extension_name, definition, scope) VALUES "
+        "('gpkg_data_columns', NULL, 'gpkg_schema', 'http://www.geopackage.org/spec121/#extension_schema', "
+        "'read-write')",
+        "INSERT INTO gpkg_extensions (table_name, column_name, extension_name, definition, scope) VALUES "
+        "('gpkg_data_column_constraints', NULL, 'gpkg_schema', "
+        "'http://www.geopackage.org/spec121/#extension_schema', 'read-write')",
+    };
+    for (const char* statement : statements) {
+        CPLErrorReset();
+        dataset.ExecuteSQL(statement, nullptr, nullptr);
+        if (errors.Failed()) return errors.Last();
+    }
+    return std::nullopt;
+}
+
+// Each field's caption as its alias. GDAL from 3.7 on writes the alias
+// itself, which is then kept.
+std::optional<std::string> WriteAliases(GDALDataset& dataset, const std::vector<site::Layer>& layers,
+                                        const QuietErrors& errors) {
+    for (const site::Layer& layer : layers) {
+        for (const site::Field& field : layer.fields) {
+            if (field.caption.empty()) continue;
+            const std::string statement =
+                "INSERT OR IGNORE INTO gpkg_data_columns (table_name, column_name, name) VALUES (" +
+                Quoted(layer.name) + ", " + Quoted(field.name) + ", " + Quoted(field.caption) + ")";
+            CPLErrorReset();
+            dataset.ExecuteSQL(statement.c_str(), nullptr, nullptr);
+            if (errors.Failed()) return errors.Last();
+        }
+    }
+    return std::nullopt;
+}
+
 // Writes into the dataset, a driver's scratch files into the folder scratch
 // (as GDAL names it); on failure the reason.
 std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::Layer>& layers, const Placer& place,
@@ -176,6 +233,8 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
         srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     }
     const bool single = format != GisFormat::GeoPackage;
+    if (!single)
+        if (std::optional<std::string> failed = CreateSchemaTables(dataset, errors)) return failed;
     std::vector<site::Layer> targets = single ? std::vector<site::Layer>{Collection(layers)} : layers;
     std::vector<OGRLayer*> created;
     for (const site::Layer& target : targets) {
@@ -199,11 +258,14 @@ std::optional<std::string> Fill(GDALDataset& dataset, const std::vector<site::La
         for (const site::Field& field : target.fields) {
             OGRFieldDefn definition(field.name.c_str(),
                                     FieldTypeOf(field, single ? std::span(layers) : std::span(&target, 1)));
+            definition.SetAlternativeName(field.caption.c_str());
             if (layer->CreateField(&definition) != OGRERR_NONE) return errors.Last();
         }
         created.push_back(layer);
     }
     if (dataset.StartTransaction() != OGRERR_NONE && format == GisFormat::GeoPackage) return errors.Last();
+    if (!single)
+        if (std::optional<std::string> failed = WriteAliases(dataset, layers, errors)) return failed;
     for (const site::Layer& layer : layers) {
         // FlatGeobuf keeps no feature without a geometry: the key figures
         // would be dropped one by one, so they are left out whole.

@@ -56,6 +56,32 @@ std::string Number(double value) {
     return text;
 }
 
+std::string XmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// The fields' captions, which QGIS shows in place of their names.
+std::string Aliases(const site::Layer& layer) {
+    std::string aliases = "<aliases>";
+    for (size_t i = 0; i < layer.fields.size(); ++i) {
+        const site::Field& field = layer.fields[i];
+        if (field.caption.empty()) continue;
+        aliases += "<alias field=\"" + XmlText(field.name) + "\" index=\"" + std::to_string(i) + "\" name=\"" +
+                   XmlText(field.caption) + "\"/>";
+    }
+    return aliases + "</aliases>";
+}
+
 }  // namespace
 
 std::string LayerStyleQml(const site::Layer& layer) {
@@ -81,10 +107,10 @@ std::string LayerStyleQml(const site::Layer& layer) {
             Option("outline_width_unit", "MM") + Option("outline_style", "solid") + "</Option></layer></symbol>";
     }
     return "<!DOCTYPE qgis PUBLIC 'http://mrcc.com/qgis.dtd' 'SYSTEM'>\n"
-           "<qgis version=\"3.22.0\" styleCategories=\"Symbology\">"
+           "<qgis version=\"3.22.0\" styleCategories=\"Symbology|Fields\">"
            "<renderer-v2 type=\"singleSymbol\" symbollevels=\"0\" enableorderby=\"0\" forceraster=\"0\">"
            "<symbols>" +
-           symbol + "</symbols></renderer-v2></qgis>\n";
+           symbol + "</symbols></renderer-v2>" + Aliases(layer) + "</qgis>\n";
 }
 
 std::optional<std::string> WriteLayerStyles(GDALDataset& dataset, const std::vector<site::Layer>& layers) {

@@ -256,7 +256,9 @@ Status BlockScreen::ExportGis(const QString& path) const {
     if (!format)
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
-    return gis::plugin::WriteGisFile(path.toStdString(), site::BlockLayers(model_, prices_), placement_, *format);
+    std::vector<site::Layer> layers = site::BlockLayers(model_, prices_);
+    site::AddDesignName(layers, name_.toStdString());
+    return gis::plugin::WriteGisFile(path.toStdString(), layers, placement_, *format);
 }
 
 Status BlockScreen::ExportMassing(const QString& path) const {

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -256,6 +257,73 @@ bool Agree(const std::vector<double>& kept, const block::BlockModel& recalculate
     return true;
 }
 
+// A JSON object that keeps its keys in the order they were added, which
+// QJsonObject does not: a design file is compared line by line, and its
+// first key is what tells its type. Written indented as QJsonDocument
+// writes, its leaves in QJsonDocument's own spelling.
+class OrderedJson {
+public:
+    void Add(const QString& key, const QJsonValue& value) { members_.push_back({key, Node{value, {}, {}}}); }
+    void Add(const QString& key, OrderedJson object) {
+        members_.push_back({key, Node{{}, std::make_shared<OrderedJson>(std::move(object)), {}}});
+    }
+    void Add(const QString& key, std::vector<OrderedJson> objects) {
+        members_.push_back({key, Node{{}, nullptr, std::move(objects), true}});
+    }
+
+    void Write(QByteArray& out, int depth) const {
+        WriteItems(out, "{}", members_.size(), depth, [&](size_t i) {
+            const auto& [key, node] = members_[i];
+            out += Leaf(key) + ": ";
+            if (node.object) {
+                node.object->Write(out, depth + 1);
+            } else if (node.isList) {
+                WriteItems(out, "[]", node.list.size(), depth + 1,
+                           [&](size_t k) { node.list[k].Write(out, depth + 2); });
+            } else if (node.leaf.isArray()) {
+                const QJsonArray values = node.leaf.toArray();
+                WriteItems(out, "[]", values.size(), depth + 1, [&](size_t k) { out += Leaf(values[k]); });
+            } else {
+                out += Leaf(node.leaf);
+            }
+        });
+    }
+
+private:
+    struct Node {
+        QJsonValue leaf;
+        std::shared_ptr<OrderedJson> object;
+        std::vector<OrderedJson> list;
+        bool isList = false;
+    };
+
+    static void Indent(QByteArray& out, int depth) { out += QByteArray(4 * depth, ' '); }
+
+    static QByteArray Leaf(const QJsonValue& value) {
+        const QByteArray listed = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return listed.mid(1, listed.size() - 2);
+    }
+
+    // count items between the brackets, each on a line of its own, written
+    // by item(i); "{}" or "[]" when there are none.
+    template <typename Item>
+    static void WriteItems(QByteArray& out, const char* brackets, size_t count, int depth, Item item) {
+        out += brackets[0];
+        if (count > 0) {
+            out += '\n';
+            for (size_t i = 0; i < count; ++i) {
+                Indent(out, depth + 1);
+                item(i);
+                out += i + 1 < count ? ",\n" : "\n";
+            }
+            Indent(out, depth);
+        }
+        out += brackets[1];
+    }
+
+    std::vector<std::pair<QString, Node>> members_;
+};
+
 }  // namespace
 
 bool FiguresFollowFromCells(const block::BlockModel& model) {
@@ -265,50 +333,57 @@ bool FiguresFollowFromCells(const block::BlockModel& model) {
 
 QByteArray DesignToJson(const Design& design) {
     const block::BlockModel& m = design.model;
-    QJsonObject cells;
+    OrderedJson cells;
     for (int side = block::kLeft; side <= block::kBelow; ++side) {
         QJsonArray column;
         for (int row = 1; row <= block::kRows; ++row) column.append(Number(m.grid(side, row)));
-        cells[QString(QChar::fromLatin1(kColumns[side - 1]))] = column;
+        cells.Add(QString(QChar::fromLatin1(kColumns[side - 1])), column);
     }
-    QJsonObject figures;
-    ForEachKeptFigure([&](const block::ModelValue& value) { figures[value.key] = Number(value.of(m)); });
-    QJsonObject summary;
+    OrderedJson figures;
+    ForEachKeptFigure([&](const block::ModelValue& value) { figures.Add(value.key, Number(value.of(m))); });
+    OrderedJson summary;
     for (const block::SummaryFigure& figure : block::kSummaryFigures)
-        summary[figure.key] = Number(m.summary.*figure.value);
-    summary["perHouseValid"] = m.summary.perHouseValid;
-    figures["summary"] = summary;
-    const QJsonObject root{
-        {"format", kFormatName},
-        {"version", kDesignFormatVersion},
-        {"name", design.name},
-        {"notes", design.notes},
-        {"scale", block::ShownScale(m.scaleFactor)},
-        {"cells", cells},
-        {"figures", figures},
-        {"digest", KeptDigest(m)},
-    };
-    QJsonObject withNorms = root;
-    QJsonArray norms;
+        summary.Add(figure.key, Number(m.summary.*figure.value));
+    summary.Add("perHouseValid", m.summary.perHouseValid);
+    figures.Add("summary", std::move(summary));
+    std::vector<OrderedJson> norms;
     for (const block::Norm& norm : design.norms.All()) {
-        QJsonObject entry{{"key", QString::fromStdString(norm.key)}};
-        entry["min"] = norm.target.min ? QJsonValue(*norm.target.min) : QJsonValue();
-        entry["max"] = norm.target.max ? QJsonValue(*norm.target.max) : QJsonValue();
-        norms.append(entry);
+        OrderedJson entry;
+        entry.Add("key", QString::fromStdString(norm.key));
+        entry.Add("min", norm.target.min ? QJsonValue(*norm.target.min) : QJsonValue());
+        entry.Add("max", norm.target.max ? QJsonValue(*norm.target.max) : QJsonValue());
+        norms.push_back(std::move(entry));
     }
-    withNorms["norms"] = norms;
     // Every price, null where unknown, so a file lists what can be priced.
-    QJsonObject prices;
+    OrderedJson prices;
     for (const balance::PriceRow& row : balance::kPriceRows) {
         const std::optional<double>& price = design.prices.*row.value;
-        prices[row.key] = price ? QJsonValue(*price) : QJsonValue();
+        prices.Add(row.key, price ? QJsonValue(*price) : QJsonValue());
     }
-    withNorms["prices"] = prices;
+    // What a desktop sniffs is the first bytes: "format" first, and "cells"
+    // past the first 256, where a notebook's type looks for it.
+    OrderedJson root;
+    root.Add("format", kFormatName);
+    root.Add("version", kDesignFormatVersion);
+    root.Add("name", design.name);
+    root.Add("notes", design.notes);
+    root.Add("scale", block::ShownScale(m.scaleFactor));
+    root.Add("norms", std::move(norms));
+    root.Add("prices", std::move(prices));
     if (const std::optional<site::Placement>& p = design.placement) {
-        withNorms["placement"] = QJsonObject{
-            {"crs", QStringLiteral("EPSG:%1").arg(p->epsg)}, {"x", p->x}, {"y", p->y}, {"rotation", p->rotation}};
+        OrderedJson placement;
+        placement.Add("crs", QStringLiteral("EPSG:%1").arg(p->epsg));
+        placement.Add("x", p->x);
+        placement.Add("y", p->y);
+        placement.Add("rotation", p->rotation);
+        root.Add("placement", std::move(placement));
     }
-    return QJsonDocument(withNorms).toJson(QJsonDocument::Indented);
+    root.Add("cells", std::move(cells));
+    root.Add("figures", std::move(figures));
+    root.Add("digest", KeptDigest(m));
+    QByteArray out;
+    root.Write(out, 0);
+    return out + '\n';
 }
 
 Status DesignFromJson(const QByteArray& json, Design& design, FiguresRead* figuresRead) {

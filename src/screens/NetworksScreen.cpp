@@ -171,12 +171,15 @@ SaveOutcome NetworksScreen::Save(SaveNumbering& numbering, const QString& direct
     return SaveNetworks(canvas_, numbering, directory, writeBitmap);
 }
 
-Status NetworksScreen::ExportGis(const QString& path, const std::optional<site::Placement>& placement) const {
+Status NetworksScreen::ExportGis(const QString& path, const std::optional<site::Placement>& placement,
+                                 const QString& designName) const {
     const std::optional<gis::GisFormat> format = gis::GisFormatOfName(path.toStdString());
     if (!format)
         return Status::Error(Code::kNotWritten,
                              {Verbatim(path), Message::Text("the name must end in .gpkg, .geojson or .fgb")});
-    return gis::plugin::WriteGisFile(path.toStdString(), site::NetworkLayers(model_, canvas_), placement, *format);
+    std::vector<site::Layer> layers = site::NetworkLayers(model_, canvas_);
+    site::AddDesignName(layers, designName.toStdString());
+    return gis::plugin::WriteGisFile(path.toStdString(), layers, placement, *format);
 }
 
 }  // namespace screens

@@ -56,8 +56,10 @@ public:
     void Restore(const networks::NetworkModel& model);
     const canvas::Canvas& Picture1() const { return canvas_; }
     // --plan NAME.gpkg, .geojson or .fgb: one layer per level drawn, as
-    // site::NetworkLayers makes them, placed as the block's design is.
-    Status ExportGis(const QString& path, const std::optional<site::Placement>& placement) const;
+    // site::NetworkLayers makes them, placed as the block's design is and
+    // named after it.
+    Status ExportGis(const QString& path, const std::optional<site::Placement>& placement,
+                     const QString& designName) const;
     // Draws the networks as they stand onto another canvas, at that
     // canvas's finest detail: for files that show more than the screen.
     void DrawOn(canvas::Canvas& canvas) const;

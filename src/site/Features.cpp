@@ -331,7 +331,8 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Pr
     std::vector<Field> figureFields;
     std::vector<Value> figureValues;
     for (size_t i = block::kModelValues.size(); i < keys.size(); ++i) {
-        figureFields.push_back({keys[i], IsCount(keys[i]) ? FieldType::Integer : FieldType::Real});
+        figureFields.push_back(
+            {keys[i], IsCount(keys[i]) ? FieldType::Integer : FieldType::Real, block::NameOf(keys[i]).caption});
         figureValues.emplace_back(values[i]);
     }
     Layer outline = MakeLayer(layers::kBlock, GeometryType::MultiPolygon, figureFields);
@@ -340,27 +341,29 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Pr
     mesh.values = figureValues;
     if (!mesh.parts.empty()) outline.features.push_back(std::move(mesh));
 
-    const Field side{"side", FieldType::Text};
-    const Field lot{"lot", FieldType::Integer};
+    const Field side{"side", FieldType::Text, "Side"};
+    const Field lot{"lot", FieldType::Integer, "Lot"};
+    const Field surface{"surface_m2", FieldType::Real, "Surface (m2)"};
+    const Field part{"part", FieldType::Text, "Part"};
     Layer lots = MakeLayer(layers::kLots, GeometryType::MultiPolygon,
-                           {side, lot, {"surface_m2", FieldType::Real}, {"houses", FieldType::Integer}});
+                           {side, lot, surface, {"houses", FieldType::Integer, "Houses"}});
     Layer houses = MakeLayer(layers::kHouses, GeometryType::MultiPolygon,
                              {side,
                               lot,
-                              {"storeys", FieldType::Integer},
-                              {"ground_floor_m2", FieldType::Real},
-                              {"floor_space_m2", FieldType::Real},
-                              {"roof_height_m", FieldType::Real},
-                              {"eaves_height_m", FieldType::Real},
-                              {"volume_m3", FieldType::Real}});
-    Layer gardens = MakeLayer(layers::kGardens, GeometryType::MultiPolygon,
-                              {side, lot, {"part", FieldType::Text}, {"surface_m2", FieldType::Real}});
-    const std::vector<Field> surfaceFields = {side, {"part", FieldType::Text}, {"surface_m2", FieldType::Real}};
+                              {"storeys", FieldType::Integer, "Number of storeys"},
+                              {"ground_floor_m2", FieldType::Real, "Ground floor surface (m2)"},
+                              {"floor_space_m2", FieldType::Real, "Floor space (m2)"},
+                              {"roof_height_m", FieldType::Real, "Roof height (m)"},
+                              {"eaves_height_m", FieldType::Real, "Eaves height (m)"},
+                              {"volume_m3", FieldType::Real, "Volume (m3)"}});
+    Layer gardens = MakeLayer(layers::kGardens, GeometryType::MultiPolygon, {side, lot, part, surface});
+    const std::vector<Field> surfaceFields = {side, part, surface};
     Layer paved = MakeLayer(layers::kPaved, GeometryType::MultiPolygon, surfaceFields);
     Layer green = MakeLayer(layers::kGreen, GeometryType::MultiPolygon, surfaceFields);
-    Layer parking = MakeLayer(layers::kParking, GeometryType::MultiPolygon,
-                              {side, {"bay", FieldType::Integer}, {"spaces", FieldType::Integer}});
-    Layer kerbs = MakeLayer(layers::kKerbs, GeometryType::LineString, {side, {"kerb", FieldType::Text}});
+    Layer parking =
+        MakeLayer(layers::kParking, GeometryType::MultiPolygon,
+                  {side, {"bay", FieldType::Integer, "Parking bay"}, {"spaces", FieldType::Integer, "Parking spaces"}});
+    Layer kerbs = MakeLayer(layers::kKerbs, GeometryType::LineString, {side, {"kerb", FieldType::Text, "Kerb"}});
 
     AddLotsAndHouses(f, rows, local, lots, houses, gardens);
     SurfaceParts surfaces{paved, green, local};
@@ -368,10 +371,10 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Pr
     AddKerbs(f, local, kerbs, parking);
 
     Layer figures = MakeLayer(layers::kKeyFigures, GeometryType::None,
-                              {{"key", FieldType::Text},
-                               {"caption", FieldType::Text},
-                               {"unit", FieldType::Text},
-                               {"value", FieldType::Real}});
+                              {{"key", FieldType::Text, "Key"},
+                               {"caption", FieldType::Text, "Caption"},
+                               {"unit", FieldType::Text, "Unit"},
+                               {"value", FieldType::Real, "Value"}});
     for (size_t i = 0; i < keys.size(); ++i) {
         const block::ValueName name = block::NameOf(keys[i]);
         Feature row;
@@ -379,6 +382,13 @@ std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Pr
         figures.features.push_back(std::move(row));
     }
     return {outline, lots, houses, gardens, paved, green, parking, kerbs, figures};
+}
+
+void AddDesignName(std::vector<Layer>& layers, const std::string& name) {
+    for (Layer& layer : layers) {
+        layer.fields.push_back({"design", FieldType::Text, "Design"});
+        for (Feature& feature : layer.features) feature.values.emplace_back(name);
+    }
 }
 
 }  // namespace site

@@ -26,9 +26,13 @@ using Value = std::variant<std::int64_t, double, std::string>;
 // same: a count the design holds as a fraction (2.5 storeys typed), which a
 // writer keeps as it is.
 enum class FieldType { Integer, Real, Text };
+// name is the key scripts read; caption is how a reader names it, in
+// English as every data file (a figure's caption in its table), which GIS
+// files keep as the field's alias.
 struct Field {
     std::string name;
     FieldType type = FieldType::Real;
+    std::string caption;
 };
 
 enum class GeometryType { None, MultiPolygon, LineString };
@@ -68,6 +72,10 @@ inline constexpr const char* kKeyFigures = "key_figures";
 // recalculation, its balance at prices; repeated items are bounded as the
 // plan bounds them.
 std::vector<Layer> BlockLayers(const block::BlockModel& model, const balance::Prices& prices);
+
+// Adds the field "design", the design's name, to every layer and feature:
+// the layers of several designs can then lie in one map and be told apart.
+void AddDesignName(std::vector<Layer>& layers, const std::string& name);
 
 // The area a polygon feature covers, its parts added up.
 double Area(const Feature& feature);

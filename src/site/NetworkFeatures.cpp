@@ -19,11 +19,11 @@ std::vector<Layer> NetworkLayers(const networks::NetworkModel& model, const canv
         Layer layer;
         layer.name = "level_" + std::to_string(level);
         layer.colour = model.Levels().LevelColour(level);
-        layer.fields = {{"level", FieldType::Integer},
-                        {"name", FieldType::Text},
-                        {"mesh_m", FieldType::Real},
-                        {"spacing_m", FieldType::Real},
-                        {"width_m", FieldType::Real}};
+        layer.fields = {{"level", FieldType::Integer, "Level"},
+                        {"name", FieldType::Text, "Level name"},
+                        {"mesh_m", FieldType::Real, "Vertical mesh (m)"},
+                        {"spacing_m", FieldType::Real, "Horizontal mesh (m)"},
+                        {"width_m", FieldType::Real, "Band width (m)"}};
         // Each run drawn apart, so that every band carries its own width.
         for (const networkplan::LevelRun& run : networkplan::LevelBandRuns(model, drawn, level)) {
             canvas::Canvas bands(drawn.ScaleWidth(), drawn.ScaleHeight());

@@ -178,7 +178,10 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     exportButton->SetDesign([this] { return design_ ? design_() : ExportButton::Design{}; });
     exportButton->AddFileEntry(
         tr("&GIS\u2026"), QStringLiteral("gpkg"), tr("GeoPackage (*.gpkg);;GeoJSON (*.geojson);;FlatGeobuf (*.fgb)"),
-        [this](const QString& path) { return screen_.ExportGis(path, placement_ ? placement_() : std::nullopt); },
+        [this](const QString& path) {
+            return screen_.ExportGis(path, placement_ ? placement_() : std::nullopt,
+                                     design_ ? design_().name : QString());
+        },
         tr("Export GIS Layers"));
     picture1_->setFocusPolicy(Qt::ClickFocus);
     connect(picture1_, &CanvasWidget::clicked, this,

@@ -50,6 +50,8 @@ protected:
 TEST(CommandLine, BlockJsonRightAfterStartUp) {
     const Outcome run = Gridvale({"block", "--json"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    // Kept in a file, it says what it is in its first bytes.
+    EXPECT_TRUE(run.out.startsWith(R"({"format":"gridvale-block",)")) << run.out.left(80).toStdString();
     const QJsonObject json = run.json();
     EXPECT_EQ(json["labels"].toObject()["Won"].toString(), "34");
     EXPECT_EQ(json["labels"].toObject()["verhardinggemiddeld"].toString(), QLocale().toString(87.62, 'f', 2));

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -22,7 +23,10 @@
 #include <string>
 
 #include "block/BlockModel.h"
+#include "block/BlockValues.h"
 #include "gis/Crs.h"
+#include "screens/BlockScreen.h"
+#include "screens/MessageSink.h"
 #include "screens/NetworksScreen.h"
 #include "screens/NumberText.h"
 #include "site/Features.h"
@@ -519,6 +523,161 @@ TEST(GisCrs, AReferencePointLiesWithinItsSystemsAreaOfUse) {
               "including Waddenzee, Dutch Wadden Islands and 12-mile offshore coastal zone");
 }
 
+// What ogrinfo prints about a file.
+std::string OgrInfo(const std::string& arguments) {
+    std::string out;
+    if (FILE* pipe = popen(("ogrinfo " + arguments + " 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// The GeoPackage's aliases, layer by layer and field by field, as its
+// schema table holds them.
+std::map<std::string, std::map<std::string, std::string>> AliasesOf(GDALDataset& file) {
+    std::map<std::string, std::map<std::string, std::string>> aliases;
+    OGRLayer* rows = file.ExecuteSQL("SELECT table_name, column_name, name FROM gpkg_data_columns", nullptr, nullptr);
+    EXPECT_NE(rows, nullptr) << "no gpkg_data_columns";
+    if (!rows) return aliases;
+    while (OGRFeature* f = rows->GetNextFeature()) {
+        aliases[f->GetFieldAsString(0)][f->GetFieldAsString(1)] = f->GetFieldAsString(2);
+        OGRFeature::DestroyFeature(f);
+    }
+    file.ReleaseResultSet(rows);
+    return aliases;
+}
+
+// Every feature's design field holds the name.
+void ExpectDesignOnEveryFeature(GDALDataset& file, const std::string& name, const std::string& what) {
+    for (OGRLayer* layer : file.GetLayers()) {
+        if (std::string(layer->GetName()) == "layer_styles") continue;
+        ASSERT_GE(layer->GetLayerDefn()->GetFieldIndex("design"), 0) << what << " " << layer->GetName();
+        layer->ResetReading();
+        while (OGRFeature* f = layer->GetNextFeature()) {
+            EXPECT_EQ(f->GetFieldAsString("design"), name) << what << " " << layer->GetName();
+            OGRFeature::DestroyFeature(f);
+        }
+    }
+}
+
+// The block's fields keep their keys, and each has the caption its figure
+// table gives it as its alias, in the GeoPackage's schema table (which
+// QGIS shows), in the styles QGIS loads with a layer, and as FlatGeobuf's
+// column title; every layer of the block and the networks carries the
+// design's name, whatever its letters, or none.
+TEST(GisFile, FieldsHaveTheirCaptionsAsAliasesAndEveryFeatureItsDesign) {
+    QTemporaryDir dir;
+    const screens::NumberText numbers{QLocale::c()};
+    screens::RecordingMessageSink messages;
+    const site::Placement placement{28992, 155000, 463000, 0};
+    for (const std::string& name :
+         {std::string("Blok \"Oost\" 'fase' 2 – één & <ü>"), std::string(), std::string("West")}) {
+        SCOPED_TRACE(name);
+        screens::BlockScreen screen(messages, numbers);
+        screen.Load();
+        ASSERT_TRUE(screen.PlaceOnSite(placement).ok());
+        screen.SetDesignName(QString::fromStdString(name));
+        std::vector<site::Layer> expected = site::BlockLayers(screen.Model(), screen.Prices());
+        site::AddDesignName(expected, name);
+
+        const std::string gpkg = QDir(dir.path()).filePath("block.gpkg").toStdString();
+        ASSERT_TRUE(screen.ExportGis(QString::fromStdString(gpkg)).ok());
+        Dataset file = Open(gpkg);
+        ASSERT_TRUE(file);
+        ExpectDesignOnEveryFeature(*file, name, gpkg);
+        const auto aliases = AliasesOf(*file);
+        std::map<std::string, std::string> qml;
+        OGRLayer* styles = file->GetLayerByName("layer_styles");
+        ASSERT_NE(styles, nullptr);
+        while (OGRFeature* f = styles->GetNextFeature()) {
+            qml[f->GetFieldAsString("f_table_name")] = f->GetFieldAsString("styleQML");
+            OGRFeature::DestroyFeature(f);
+        }
+        for (const site::Layer& layer : expected) {
+            OGRLayer* written = file->GetLayerByName(layer.name.c_str());
+            ASSERT_NE(written, nullptr) << layer.name;
+            const OGRFeatureDefn* d = written->GetLayerDefn();
+            ASSERT_EQ(d->GetFieldCount(), static_cast<int>(layer.fields.size())) << layer.name;
+            for (int i = 0; i < d->GetFieldCount(); ++i) {
+                const std::string key = d->GetFieldDefn(i)->GetNameRef();
+                EXPECT_EQ(key, layer.fields[i].name) << layer.name;
+                // A figure under the caption its table gives it.
+                const std::string caption = layer.name == site::layers::kBlock && key != "design"
+                                                ? block::NameOf(key).caption
+                                                : layer.fields[i].caption;
+                EXPECT_FALSE(caption.empty()) << layer.name << "." << key;
+                const auto table = aliases.find(layer.name);
+                ASSERT_NE(table, aliases.end()) << layer.name;
+                const auto alias = table->second.find(key);
+                ASSERT_NE(alias, table->second.end()) << layer.name << "." << key;
+                EXPECT_EQ(alias->second, caption) << layer.name << "." << key;
+#if GDAL_VERSION_NUM >= 3070000
+                EXPECT_EQ(std::string(d->GetFieldDefn(i)->GetAlternativeNameRef()), caption)
+                    << layer.name << "." << key;
+#endif
+                if (qml.count(layer.name)) {
+                    EXPECT_NE(qml[layer.name].find("<alias field=\"" + key + "\" index=\"" + std::to_string(i) +
+                                                   "\" name=\"" + caption + "\"/>"),
+                              std::string::npos)
+                        << layer.name << "." << key;
+                }
+            }
+        }
+        EXPECT_EQ(std::system(ValidateCommand(gpkg).c_str()), 0) << ValidateCommand(gpkg);
+        // ogrinfo, as a planner would look: every layer has the field.
+        const std::string info = OgrInfo("-ro -al -so '" + gpkg + "'");
+        EXPECT_EQ(Occurrences(info, "\ndesign: String"), expected.size()) << info;
+
+        for (const char* ending : {"geojson", "fgb"}) {
+            const std::string path = QDir(dir.path()).filePath(QStringLiteral("block.%1").arg(ending)).toStdString();
+            ASSERT_TRUE(screen.ExportGis(QString::fromStdString(path)).ok()) << path;
+            Dataset collection = Open(path);
+            ASSERT_TRUE(collection);
+            ExpectDesignOnEveryFeature(*collection, name, path);
+            if (std::string(ending) != "fgb") continue;
+            const OGRFeatureDefn* d = collection->GetLayer(0)->GetLayerDefn();
+            for (int i = 0; i < d->GetFieldCount(); ++i) {
+                const std::string key = d->GetFieldDefn(i)->GetNameRef();
+                const std::string alias = d->GetFieldDefn(i)->GetAlternativeNameRef();
+                const block::ValueName figure = block::NameOf(key);
+                if (*figure.caption) {
+                    EXPECT_EQ(alias, figure.caption) << key;
+                }
+                EXPECT_FALSE(alias.empty()) << key;
+            }
+        }
+
+        screens::NetworksScreen networks(numbers);
+        networks.Activate(screen.Model());
+        networks.ClickCheck(2);
+        const std::string net = QDir(dir.path()).filePath("net.gpkg").toStdString();
+        ASSERT_TRUE(networks.ExportGis(QString::fromStdString(net), placement, QString::fromStdString(name)).ok());
+        Dataset levels = Open(net);
+        ASSERT_TRUE(levels);
+        ExpectDesignOnEveryFeature(*levels, name, net);
+        const auto levelAliases = AliasesOf(*levels);
+        for (OGRLayer* layer : levels->GetLayers()) {
+            if (std::string(layer->GetName()) == "layer_styles") continue;
+            for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i) {
+                const std::string key = layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+                const auto table = levelAliases.find(layer->GetName());
+                ASSERT_NE(table, levelAliases.end()) << layer->GetName();
+                EXPECT_TRUE(table->second.count(key) && !table->second.at(key).empty())
+                    << layer->GetName() << "." << key;
+            }
+        }
+        EXPECT_EQ(std::system(ValidateCommand(net).c_str()), 0) << ValidateCommand(net);
+    }
+}
+
 // The networks drawing's levels, each a layer, around the same reference
 // point: level 1's street patch is 600 m square about it.
 TEST(GisFile, NetworkLevelsAreLayersAboutTheReferencePoint) {
@@ -529,13 +688,14 @@ TEST(GisFile, NetworkLevelsAreLayersAboutTheReferencePoint) {
     networks.ClickCheck(2);
     const site::Placement placement{28992, 155000, 463000, 0};
     const std::string path = QDir(dir.path()).filePath("net.gpkg").toStdString();
-    const status::Status written = networks.ExportGis(QString::fromStdString(path), placement);
+    const status::Status written = networks.ExportGis(QString::fromStdString(path), placement, QStringLiteral("Oost"));
     ASSERT_TRUE(written.ok()) << written.message();
     Dataset file = Open(path);
     ASSERT_TRUE(file);
     OGRLayer* streets = file->GetLayerByName("level_1");
     ASSERT_NE(streets, nullptr);
-    EXPECT_EQ(FieldNames(streets), (std::vector<std::string>{"level", "name", "mesh_m", "spacing_m", "width_m"}));
+    EXPECT_EQ(FieldNames(streets),
+              (std::vector<std::string>{"level", "name", "mesh_m", "spacing_m", "width_m", "design"}));
     EXPECT_STREQ(streets->GetSpatialRef()->GetAuthorityCode(nullptr), "28992");
     OGREnvelope extent;
     ASSERT_EQ(streets->GetExtent(&extent), OGRERR_NONE);
@@ -573,7 +733,8 @@ TEST(GisFile, EveryNetworkBandCarriesItsOwnWidth) {
     networks.Activate(m);
     networks.ClickCheck(2);
     const std::string path = QDir(dir.path()).filePath("net.gpkg").toStdString();
-    ASSERT_TRUE(networks.ExportGis(QString::fromStdString(path), site::Placement{28992, 155000, 463000, 0}).ok());
+    ASSERT_TRUE(
+        networks.ExportGis(QString::fromStdString(path), site::Placement{28992, 155000, 463000, 0}, QString()).ok());
     Dataset file = Open(path);
     ASSERT_TRUE(file);
     const double eastWest = networks.Model().NorthWidth();

@@ -8,15 +8,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string_view>
 
 #include "QtApp.h"
 #include "TestFiles.h"
+#include "balance/Prices.h"
+#include "block/BlockValues.h"
 #include "render/ShapesJson.h"
 #include "screens/BlockScreen.h"
 #include "site/Features.h"
@@ -162,6 +166,82 @@ TEST_F(DesignTest, OpeningIsExactForRandomDesigns) {
         RandomActions(original, further, 8);
         RandomActions(opened, same, 8);
         EXPECT_EQ(Shown(opened), Shown(original));
+    }
+}
+
+// The keys of each object of an indented JSON text in the order they
+// stand, each object named by the path of keys that leads to it ("" the
+// root, "figures/summary"); lists' objects are named after their list.
+std::map<std::string, std::vector<std::string>> KeysInOrder(const QByteArray& json) {
+    std::map<std::string, std::vector<std::string>> keys;
+    std::vector<std::string> path;
+    const QRegularExpression member(QStringLiteral("^( *)\"([^\"]*)\": "));
+    for (const QByteArray& line : json.split('\n')) {
+        const QRegularExpressionMatch match = member.match(QString::fromUtf8(line));
+        if (!match.hasMatch()) continue;
+        const size_t depth = match.capturedLength(1) / 4;
+        const std::string key = match.captured(2).toStdString();
+        if (path.size() >= depth) path.resize(depth - 1);
+        std::string parent;
+        for (const std::string& step : path) parent += (parent.empty() ? "" : "/") + step;
+        keys[parent].push_back(key);
+        // Deeper than its parent by more than one: an object in a list.
+        if (path.size() + 1 == depth) path.push_back(key);
+    }
+    return keys;
+}
+
+// A design file begins with its format and lists its entries as the
+// format's description does, the figures as their tables do, whatever the
+// design: desktops tell its type from its first bytes, and a diff of two
+// files lines up.
+TEST_F(DesignTest, AFileListsItsEntriesInTheDescribedOrder) {
+    std::vector<std::string> figures;
+    for (const block::ModelValue& value : block::kModelValues)
+        if (value.kept) figures.push_back(value.key);
+    figures.push_back("summary");
+    std::vector<std::string> summary;
+    for (const block::SummaryFigure& figure : block::kSummaryFigures) summary.push_back(figure.key);
+    summary.push_back("perHouseValid");
+    std::vector<std::string> prices;
+    for (const balance::PriceRow& row : balance::kPriceRows) prices.push_back(row.key);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        BlockScreen screen(messages, numbers);
+        screen.Load();
+        RandomActions(screen, random, 6);
+        std::mt19937_64 placing(seed);
+        const std::optional<site::Placement> placement = checks::RandomPlacement(placing);
+        if (placement) {
+            ASSERT_TRUE(screen.PlaceOnSite(*placement).ok());
+        }
+        if (seed % 2) screen.SetNorm({"dichtheid", {40.0, std::nullopt}});
+        const QString path = Path(QStringLiteral("o%1.gridvale").arg(seed));
+        ASSERT_TRUE(screen.SaveDesignAs(path).ok());
+        const QByteArray saved = ReadAll(path);
+        EXPECT_TRUE(saved.startsWith("{\n    \"format\": \"gridvale-design\",\n")) << saved.left(80).toStdString();
+
+        std::map<std::string, std::vector<std::string>> keys = KeysInOrder(saved);
+        std::vector<std::string> root = {"format", "version", "name", "notes", "scale", "norms", "prices"};
+        if (placement) root.push_back("placement");
+        root.insert(root.end(), {"cells", "figures"});
+        root.push_back("digest");
+        EXPECT_EQ(keys[""], root);
+        EXPECT_EQ(keys["cells"], (std::vector<std::string>{"W", "O", "N", "Z"}));
+        EXPECT_EQ(keys["figures"], figures);
+        EXPECT_EQ(keys["figures/summary"], summary);
+        EXPECT_EQ(keys["prices"], prices);
+        if (placement) {
+            EXPECT_EQ(keys["placement"], (std::vector<std::string>{"crs", "x", "y", "rotation"}));
+        }
+        if (seed % 2) {
+            EXPECT_EQ(keys["norms"], (std::vector<std::string>{"key", "min", "max"}));
+        }
+        // The ordered text is JSON that says what the file always said.
+        QJsonParseError error{};
+        QJsonDocument::fromJson(saved, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError);
     }
 }
 
@@ -631,8 +711,10 @@ TEST_F(DesignTest, NormsAreKeptWithTheDesign) {
     // A file without norms holds none; a norm of an unknown figure is refused.
     QByteArray json = screens::DesignToJson(opened.CurrentDesign());
     screens::Design design;
-    QByteArray stripped = json;
-    stripped.replace(stripped.indexOf("\"norms\""), stripped.indexOf("\"notes\"") - stripped.indexOf("\"norms\""), "");
+    QJsonObject withoutNorms = QJsonDocument::fromJson(json).object();
+    ASSERT_TRUE(withoutNorms.contains("norms"));
+    withoutNorms.remove("norms");
+    const QByteArray stripped = QJsonDocument(withoutNorms).toJson();
     ASSERT_TRUE(screens::DesignFromJson(stripped, design).ok()) << stripped.toStdString();
     EXPECT_TRUE(design.norms.Empty());
     QByteArray unknown = json;
