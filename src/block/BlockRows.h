@@ -71,8 +71,8 @@ inline constexpr const char* kRowDescriptions[kRows + 1] = {
     "Common green per house, in m2",
     "Paved area per house, in m2",
     "Floor space over plot surface (floor space index)",
-    "Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole 200 "
-    "m3 of its volume (row 10)",
+    ("Houses on this side: houses per lot times lots (row 6); a lot has one house, above two storeys one per whole "
+     "200 m3 of its volume (row 10)"),
     "Number of parking spaces along this side's street",
 };
 

@@ -273,8 +273,10 @@ public:
 
     void Write(QByteArray& out, int depth) const {
         WriteItems(out, "{}", members_.size(), depth, [&](size_t i) {
-            const auto& [key, node] = members_[i];
-            out += Leaf(key) + ": ";
+            // A plain reference: clang 14 cannot capture a structured binding.
+            const auto& member = members_[i];
+            const Node& node = member.second;
+            out += Leaf(member.first) + ": ";
             if (node.object) {
                 node.object->Write(out, depth + 1);
             } else if (node.isList) {
