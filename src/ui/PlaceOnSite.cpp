@@ -55,6 +55,8 @@ void PlaceOnSiteDialog::ShowSystem() {
     const screens::SystemName system = screens::SystemNamed(epsg_->text());
     SetTextColour(system_, system.name ? QColor() : kMessageRed);
     system_->setText(system.name ? *system.name : ShownMessage(system.problem));
+    // A reason of a few lines is seen whole, as a refusal is.
+    adjustSize();
 }
 
 void PlaceOnSiteDialog::TryAccept() {
