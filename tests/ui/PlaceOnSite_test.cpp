@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "QtApp.h"
+#include "render/NorthArrow.h"
 #include "ui/BlockWindow.h"
 
 namespace {
@@ -118,5 +120,21 @@ TEST_P(PlacementLineTest, BlockWindowSaysWhereThePlanLies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PlacementLineTest, ::testing::Values("C", "nl_NL"));
+
+// What a placed plan's sheet says is translated, with a place for each
+// number, in every language the windows and drawings speak.
+TEST(PlacedSheet, WordsAreTranslated) {
+    for (const char* language : {"en", "nl"}) {
+        QTranslator translations;
+        ASSERT_TRUE(translations.load(QStringLiteral(":/i18n/gridvale_%1.qm").arg(language)));
+        for (const std::string& words : render::PlacementWords()) {
+            const QString translated = translations.translate("Texts", words.c_str());
+            EXPECT_FALSE(translated.isEmpty()) << language << " lacks " << words;
+            for (const char* place : {"%1", "%2"})
+                EXPECT_EQ(translated.contains(place), QString::fromStdString(words).contains(place))
+                    << language << ": " << words;
+        }
+    }
+}
 
 }  // namespace
