@@ -164,6 +164,14 @@
         <translation>the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4</translation>
     </message>
     <message>
+        <source>%1 (EPSG:%2)</source>
+        <translation>%1 (EPSG:%2)</translation>
+    </message>
+    <message>
+        <source>Placed in %1 at %2, %3, turned %4° counter-clockwise.</source>
+        <translation>Placed in %1 at %2, %3, turned %4° counter-clockwise.</translation>
+    </message>
+    <message>
         <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
         <translation>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</translation>
     </message>
@@ -525,6 +533,22 @@
     <message>
         <source>&quot;digest&quot; must be a text</source>
         <translation>&quot;digest&quot; must be a text</translation>
+    </message>
+    <message>
+        <source>System: %1</source>
+        <translation>System: %1</translation>
+    </message>
+    <message>
+        <source>Reference point: %1, %2</source>
+        <translation>Reference point: %1, %2</translation>
+    </message>
+    <message>
+        <source>Rotation: %1° counter-clockwise</source>
+        <translation>Rotation: %1° counter-clockwise</translation>
+    </message>
+    <message>
+        <source>North arrow: grid north</source>
+        <translation>North arrow: grid north</translation>
     </message>
     <message>
         <source>Give at least one input to vary.</source>

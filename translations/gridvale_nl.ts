@@ -164,6 +164,14 @@
         <translation>het referentiepunt %1, %2 ligt buiten het gebied waarvoor EPSG:%3 bedoeld is: %4</translation>
     </message>
     <message>
+        <source>%1 (EPSG:%2)</source>
+        <translation>%1 (EPSG:%2)</translation>
+    </message>
+    <message>
+        <source>Placed in %1 at %2, %3, turned %4° counter-clockwise.</source>
+        <translation>Geplaatst in %1 op %2, %3, %4° tegen de klok in gedraaid.</translation>
+    </message>
+    <message>
         <source>EPSG:%1 is not a projected system; a plan is placed in eastings and northings</source>
         <translation>EPSG:%1 is geen geprojecteerd systeem; een plan wordt geplaatst in oost- en noordwaarden</translation>
     </message>
@@ -525,6 +533,22 @@
     <message>
         <source>&quot;digest&quot; must be a text</source>
         <translation>&quot;digest&quot; moet een tekst zijn</translation>
+    </message>
+    <message>
+        <source>System: %1</source>
+        <translation>Systeem: %1</translation>
+    </message>
+    <message>
+        <source>Reference point: %1, %2</source>
+        <translation>Referentiepunt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Rotation: %1° counter-clockwise</source>
+        <translation>Rotatie: %1° tegen de klok in</translation>
+    </message>
+    <message>
+        <source>North arrow: grid north</source>
+        <translation>Noordpijl: kaartnoorden</translation>
     </message>
     <message>
         <source>Give at least one input to vary.</source>

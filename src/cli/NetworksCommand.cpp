@@ -229,8 +229,8 @@ int RunNetworksCommand(const QStringList& args, QTextStream& out, QTextStream& e
     screens::NetworksScreen& screen = session.screen;
     const bool json = HasOption(actions, "--json");
     if (const int status = WritePictureOutputs(
-            screen.Picture1(), screens::NetworksDrawingInfo(screen, block.DesignName()), actions, out, err,
-            [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
+            screen.Picture1(), screens::NetworksDrawingInfo(screen, block.DesignName(), block.Placement()), actions,
+            out, err, [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
             [&screen, &block](const QString& path) {
                 // Placed where the design opened places its block.
                 return screen.ExportGis(path, block.Placement(), block.DesignName());

@@ -58,6 +58,15 @@ std::optional<status::Message> CrsProblem(int epsg) {
     return std::nullopt;
 }
 
+std::variant<std::string, status::Message> CrsName(int epsg) {
+    if (std::optional<status::Message> problem = CrsProblem(epsg)) return *problem;
+    Context context;
+    proj_log_level(context.context, PJ_LOG_NONE);
+    const Object crs{FromDatabase(context.context, epsg)};
+    const char* name = crs.object ? proj_get_name(crs.object) : nullptr;
+    return std::string(name ? name : "");
+}
+
 std::optional<status::Message> AreaOfUseProblem(const site::Placement& placement) {
     Context context;
     proj_log_level(context.context, PJ_LOG_NONE);

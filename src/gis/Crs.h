@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "site/Placement.h"
 #include "status/Message.h"
@@ -21,6 +23,10 @@ inline constexpr double kAreaOfUseMarginDegrees = 1;
 // where PROJ knows no such area. A point PROJ cannot take back to latitude
 // and longitude lies outside. The system is taken to pass CrsProblem.
 std::optional<status::Message> AreaOfUseProblem(const site::Placement& placement);
+
+// The system's name as PROJ has it (EPSG:28992 is "Amersfoort / RD New"),
+// or why it cannot place a plan, as CrsProblem says.
+std::variant<std::string, status::Message> CrsName(int epsg);
 
 // Metres in one unit of the system's first axis; 1 where PROJ says none.
 double MetresPerUnit(int epsg);

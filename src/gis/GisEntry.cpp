@@ -6,7 +6,7 @@
 namespace {
 
 constexpr gis::GisFunctions kFunctions{&gis::WriteGisFile, &gis::CrsProblem, &gis::MetresPerUnit,
-                                       &gis::AreaOfUseProblem};
+                                       &gis::AreaOfUseProblem, &gis::CrsName};
 
 }  // namespace
 

@@ -42,6 +42,13 @@ std::optional<status::Message> AreaOfUseProblem(const site::Placement& placement
     return f->areaOfUseProblem(placement);
 }
 
+std::variant<std::string, status::Message> CrsName(int epsg) {
+    std::string error;
+    const GisFunctions* f = Functions(error);
+    if (f == nullptr) return Unavailable(error);
+    return f->crsName(epsg);
+}
+
 status::Status MetresPerUnit(int epsg, double& metres) {
     std::string error;
     const GisFunctions* f = Functions(error);

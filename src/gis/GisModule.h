@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "gis/GisFile.h"
@@ -25,6 +26,8 @@ std::optional<status::Message> CrsProblem(int epsg);
 
 std::optional<status::Message> AreaOfUseProblem(const site::Placement& placement);
 
+std::variant<std::string, status::Message> CrsName(int epsg);
+
 // Fills in metres (see gis::MetresPerUnit).
 status::Status MetresPerUnit(int epsg, double& metres);
 
@@ -39,6 +42,7 @@ struct GisFunctions {
     std::optional<status::Message> (*crsProblem)(int epsg);
     double (*metresPerUnit)(int epsg);
     std::optional<status::Message> (*areaOfUseProblem)(const site::Placement&);
+    std::variant<std::string, status::Message> (*crsName)(int epsg);
 };
 
 }  // namespace gis

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "render/NorthArrow.h"
 #include "render/ShapePainter.h"
 
 namespace render {
@@ -26,7 +27,6 @@ constexpr double kSampleWidthMm = 6;
 constexpr double kSampleHeightMm = 2.5;
 constexpr double kSampleGapMm = 2;
 constexpr double kColumnGapMm = 3;
-constexpr double kArrowRoomMm = 12;
 // Room beside the bar for its end label, and the longest bar drawn.
 constexpr double kBarRoomMm = 10;
 constexpr double kMaxBarMm = 60;
@@ -78,20 +78,6 @@ void DrawScaleBar(canvas::Canvas& marks, const screens::DrawingInfo& info, doubl
     marks.SetCurrent(0, top + kBarHeightMm + 1.5);
     const std::string scale = words ? words(kScaleWords) : kScaleWords;
     marks.Print(QString::fromStdString(scale).arg(info.scaleText).toStdString());
-}
-
-// An arrow up the drawing, which is north in every drawing of ground.
-void DrawNorthArrow(canvas::Canvas& marks, double widthMm) {
-    marks.SetLayer(kNorthArrowLayer);
-    const double x = widthMm - kArrowRoomMm / 2;
-    marks.SetCurrent(x - TextSizeMm("N").width() / 2 + 0.25, 0);
-    marks.Print("N");
-    const double tip = 4;
-    const double foot = kBarRowMm - 1;
-    marks.Line(x, foot, x, tip);
-    marks.LineTo(x - 1.6, tip + 3.5);
-    marks.Line(x, tip, x + 1.6, tip + 3.5);
-    marks.Line(x - 1.6, foot, x + 1.6, foot);
 }
 
 void DrawSample(canvas::Canvas& marks, const LegendEntry& entry, double x, double y) {
@@ -318,7 +304,7 @@ bool HasSheetMarks(const screens::DrawingInfo& info) {
 
 std::optional<double> SheetBarMetres(const screens::DrawingInfo& info, double widthMm) {
     if (!HasSheetMarks(info)) return std::nullopt;
-    const double most = std::min(kMaxBarMm, widthMm - kArrowRoomMm - kBarRoomMm) * info.metresPerMm;
+    const double most = std::min(kMaxBarMm, widthMm - ArrowRoomMm(info) - kBarRoomMm) * info.metresPerMm;
     if (!(most > 0) || !std::isfinite(most)) return std::nullopt;
     const double power = std::pow(10.0, std::floor(std::log10(most)));
     for (double leading : {5.0, 2.0, 1.0})
@@ -336,11 +322,27 @@ canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::Draw
     const double column = kSampleWidthMm + kSampleGapMm + widest + kColumnGapMm;
     const int columns = std::clamp(static_cast<int>((widthMm + kColumnGapMm) / column), 1, 4);
     const int rows = static_cast<int>((legend.size() + static_cast<std::size_t>(columns) - 1) / columns);
-    const double legendTop = kBarRowMm + 2;
+    // A placed plan's arrow turns in a taller room. The lines that say
+    // where the plan lies stand between the bar and the legend, beside the
+    // arrow's room where they leave it free, else below it.
+    const double arrowBottom = std::max(kBarRowMm, ArrowRoomMm(info));
+    const std::vector<std::string> placed = PlacementLines(info, words);
+    double widestLine = 0;
+    for (const std::string& line : placed) widestLine = std::max(widestLine, TextSizeMm(line).width());
+    const bool beside = widestLine + kColumnGapMm <= widthMm - ArrowRoomMm(info);
+    const double linesTop = (beside ? kBarRowMm : arrowBottom) + 2;
+    const double linesEnd = linesTop + static_cast<double>(placed.size()) * kLegendPitchMm + (placed.empty() ? 0 : 1);
+    const double legendTop = std::max(linesEnd, arrowBottom + 2);
 
-    canvas::Canvas marks(widthMm, legendTop + rows * kLegendPitchMm);
+    // A system's name longer than the strip widens it rather than be cut.
+    canvas::Canvas marks(std::max(widthMm, widestLine), legendTop + rows * kLegendPitchMm);
     DrawScaleBar(marks, info, widthMm, words);
-    DrawNorthArrow(marks, widthMm);
+    DrawNorthArrow(marks, widthMm, info);
+    marks.SetLayer(kPlacementLayer);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        marks.SetCurrent(0, linesTop + static_cast<double>(i) * kLegendPitchMm);
+        marks.Print(placed[i]);
+    }
     marks.SetLayer(kLegendLayer);
     const double textOffset = (kSampleHeightMm - TextSizeMm("Ag").height()) / 2;
     for (std::size_t i = 0; i < legend.size(); ++i) {
@@ -391,7 +393,8 @@ Sheet MakeSheet(const canvas::Canvas& drawing, const screens::DrawingInfo& info,
     sheet.frameAt = QPointF(kSheetMarginMm + (width - sheet.frame.width()) / 2, kSheetMarginMm);
     sheet.marks = DrawSheetMarks(drawing, info, width, words);
     sheet.marksAt = QPointF(kSheetMarginMm, kSheetMarginMm + sheet.frame.height() + kMarksGapMm);
-    sheet.size = QSizeF(width + 2 * kSheetMarginMm, sheet.marksAt.y() + sheet.marks.ScaleHeight() + kSheetMarginMm);
+    sheet.size = QSizeF(std::max(width, sheet.marks.ScaleWidth()) + 2 * kSheetMarginMm,
+                        sheet.marksAt.y() + sheet.marks.ScaleHeight() + kSheetMarginMm);
     return sheet;
 }
 

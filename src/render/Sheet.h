@@ -57,10 +57,12 @@ bool HasSheetMarks(const screens::DrawingInfo& info);
 std::optional<double> SheetBarMetres(const screens::DrawingInfo& info, double widthMm);
 
 // The scale bar (black and white segments over SheetBarMetres, its length
-// and the scale 1 : N written beside it), a north arrow pointing up the
-// drawing, and the legend in as many columns as the width takes, laid out
-// in a strip widthMm wide from its top-left corner. All canvas
-// millimetres; the canvas returned is as high as they take.
+// and the scale 1 : N written beside it), a north arrow (up the drawing,
+// or a placed plan's grid north; see NorthArrow.h) with, for a placed
+// plan, the lines that say where it lies, and the legend in as many
+// columns as the width takes, laid out in a strip widthMm wide from its
+// top-left corner. All canvas millimetres; the canvas returned is as high
+// as they take.
 canvas::Canvas DrawSheetMarks(const canvas::Canvas& drawing, const screens::DrawingInfo& info, double widthMm,
                               const SheetWords& words = {});
 

@@ -13,6 +13,7 @@
 #include "massing/Massing.h"
 #include "screens/AtomicFile.h"
 #include "screens/Comparison.h"
+#include "screens/SitePlacement.h"
 #include "site/Features.h"
 
 namespace screens {
@@ -228,12 +229,10 @@ Status BlockScreen::PlaceOnSite(const site::Placement& placement) {
 }
 
 Status BlockScreen::PlaceOnSite(const QString& epsg, const QString& x, const QString& y, const QString& rotation) {
-    bool whole = false;
-    const int code = epsg.trimmed().toInt(&whole);
-    if (!whole || code <= 0)
-        return Status::Error(Code::kPlacementNotNumber, {Message::Text("EPSG code"), Verbatim(epsg)});
+    std::variant<int, Message> code = ReadEpsgCode(epsg);
+    if (auto* refused = std::get_if<Message>(&code)) return Status::Error(std::move(*refused));
     site::Placement placement;
-    placement.epsg = code;
+    placement.epsg = std::get<int>(code);
     const std::pair<const char*, const QString*> texts[] = {{"x", &x}, {"y", &y}, {"rotation", &rotation}};
     double* targets[] = {&placement.x, &placement.y, &placement.rotation};
     for (size_t i = 0; i < 3; ++i) {

@@ -11,6 +11,7 @@
 #include "blockplan/PlanFrame.h"
 #include "screens/BlockScreen.h"
 #include "screens/NetworksScreen.h"
+#include "screens/SitePlacement.h"
 
 namespace screens {
 
@@ -18,6 +19,11 @@ namespace {
 
 QString ScaleText(const QString& caption) {
     return QStringLiteral("1 : %1").arg(caption);
+}
+
+std::optional<DrawingInfo::Site> SiteOf(const std::optional<site::Placement>& placement) {
+    if (!placement) return std::nullopt;
+    return DrawingInfo::Site{*placement, SystemNamed(placement->epsg).name.value_or(QString())};
 }
 
 }  // namespace
@@ -61,10 +67,12 @@ DrawingInfo BlockDrawingInfo(const BlockScreen& screen) {
     if (width > picture.ScaleWidth() || height > picture.ScaleHeight()) info.wholeMm = QSizeF(width, height);
     for (double factor : {block::kScaleFactor1000, block::kScaleFactor2500})
         info.scaleNumbers.push_back(QString::fromLatin1(blockplan::ScaleCaption(factor)).toDouble());
+    info.site = SiteOf(screen.Placement());
     return info;
 }
 
-DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen, const QString& designName) {
+DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen, const QString& designName,
+                                const std::optional<site::Placement>& placement) {
     const networks::NetworkModel& model = screen.Model();
     DrawingInfo info;
     info.title = designName;
@@ -76,6 +84,7 @@ DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen, const QString& des
         if ((n == 9 || n == 10) || !model.Check1(n)) continue;
         info.legend.emplace_back(QString::fromStdString(model.Levels().LevelName(n)), model.Levels().LevelColour(n));
     }
+    info.site = SiteOf(placement);
     return info;
 }
 

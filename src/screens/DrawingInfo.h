@@ -2,10 +2,12 @@
 
 #include <QSizeF>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "canvas/Colour.h"
+#include "site/Placement.h"
 
 namespace screens {
 
@@ -37,6 +39,14 @@ struct DrawingInfo {
     // The N of every scale 1 : N the screen offers, smallest first: where
     // a sheet does not fit its paper, another may.
     std::vector<double> scaleNumbers;
+    // Where the plan lies on its site, for the sheet's north arrow and the
+    // lines that say it: the placement and its system's name as PROJ has
+    // it, empty where the name could not be had. Nothing when not placed.
+    struct Site {
+        site::Placement placement;
+        QString systemName;
+    };
+    std::optional<Site> site;
 };
 
 // The block plan as its screen shows it: the figures are the summary
@@ -44,7 +54,9 @@ struct DrawingInfo {
 // density figures and the main balance figures that have a value.
 DrawingInfo BlockDrawingInfo(const BlockScreen& screen);
 // The networks drawing with a legend of the ticked levels it draws, titled
-// with the name of the design whose block it is seated on.
-DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen, const QString& designName = {});
+// with the name of the design whose block it is seated on and placed as
+// that design places its block.
+DrawingInfo NetworksDrawingInfo(const NetworksScreen& screen, const QString& designName = {},
+                                const std::optional<site::Placement>& placement = std::nullopt);
 
 }  // namespace screens

@@ -11,15 +11,33 @@ namespace site {
 using status::Code;
 using status::Message;
 
-Point Place(const Placement& placement, Point local, double metresPerUnit) {
+namespace {
+
+struct Turn {
+    double cosine;
+    double sine;
+};
+
+Turn TurnOf(const Placement& placement) {
     const double turn = placement.rotation * std::numbers::pi / 180;
     const double c = std::cos(turn), s = std::sin(turn);
     // Exact quarter turns stay exact, so a rotated grid stays on its lines.
-    const double cosine = std::fabs(c) < 1e-15 ? 0 : c;
-    const double sine = std::fabs(s) < 1e-15 ? 0 : s;
+    return {std::fabs(c) < 1e-15 ? 0 : c, std::fabs(s) < 1e-15 ? 0 : s};
+}
+
+}  // namespace
+
+Point Place(const Placement& placement, Point local, double metresPerUnit) {
+    const auto [cosine, sine] = TurnOf(placement);
     const double x = (local.x * cosine - local.y * sine) / metresPerUnit;
     const double y = (local.x * sine + local.y * cosine) / metresPerUnit;
     return {placement.x + x, placement.y + y};
+}
+
+Point GridNorth(const Placement& placement) {
+    // Place's turn undone on the system's (0, 1).
+    const auto [cosine, sine] = TurnOf(placement);
+    return {sine, cosine};
 }
 
 std::optional<Message> PlacementProblem(const Placement& p) {

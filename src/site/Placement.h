@@ -31,6 +31,12 @@ inline constexpr double kLargestRotation = 360;
 // scaled from metres and moved to the placement's x, y.
 Point Place(const Placement& placement, Point local, double metresPerUnit);
 
+// The way to the system's grid north in the plan's local metres (east,
+// north): the unit vector Place turns to the system's +Y. A plan turned
+// counter-clockwise has its grid north turned clockwise from the plan's
+// north by as much.
+Point GridNorth(const Placement& placement);
+
 // Why the numbers of a placement are refused (not finite, or past the
 // limits above), or nothing; the system is checked apart, by PROJ.
 std::optional<status::Message> PlacementProblem(const Placement& placement);

@@ -207,6 +207,9 @@ constexpr std::array kTemplates = {
     Template{
         Code::kPlacementOutsideArea,
         QT_TRANSLATE_NOOP("Messages", "the reference point %1, %2 lies outside the area EPSG:%3 is meant for: %4")},
+    Template{Code::kSystemNamed, QT_TRANSLATE_NOOP("Messages", "%1 (EPSG:%2)")},
+    Template{Code::kPlacedOnSite,
+             QT_TRANSLATE_NOOP("Messages", "Placed in %1 at %2, %3, turned %4° counter-clockwise.")},
 };
 
 // The table in the order of the codes, so a lookup is an index.

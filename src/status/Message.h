@@ -160,6 +160,9 @@ enum class Code {
     kPlacementNotObject,
     kCrsNotCode,
     kPlacementOutsideArea,
+    // Where the plan lies, as the block screen says it.
+    kSystemNamed,
+    kPlacedOnSite,
 
     kEnd
 };

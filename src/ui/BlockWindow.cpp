@@ -18,6 +18,7 @@
 #include "block/Plausible.h"
 #include "screens/Comparison.h"
 #include "screens/DrawingInfo.h"
+#include "screens/SitePlacement.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ChartWindow.h"
 #include "ui/CompareDialog.h"
@@ -186,9 +187,10 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
         caption(figure.after);
         x += Px(120);
     }
-    // The main balance figures on two lines under the density figures, on
-    // a page made taller for them; "-" until the design has its prices.
-    page_->setFixedHeight(Px(9500));
+    // The main balance figures on two lines under the density figures, and
+    // where the plan is placed on a line under them, on a page made taller
+    // for them; "-" until the design has its prices.
+    page_->setFixedHeight(Px(9780));
     line = 5;
     x = Px(120);
     int onLine = 0;
@@ -210,6 +212,9 @@ BlockWindow::BlockWindow(const screens::NumberText& numbers, QWidget* parent)
     schaal_->installEventFilter(this);
 
     AddStatusLine(page_)->setGeometry(Px(120), Px(8540), Px(10140), Px(285));
+    placementLine_ = new QLabel(page_);
+    placementLine_->setObjectName(QStringLiteral("placement"));
+    placementLine_->setGeometry(Px(120), Px(9480), Px(10140), Px(285));
 
     screen_.Load();
     BuildMenus();
@@ -286,6 +291,7 @@ void BlockWindow::Refresh() {
         const QString mark = holds ? verdict.left(1) + QChar(0x2009) : QString();
         ShowFitted(label, mark + screen_.Label(key), tip);
     }
+    ShowFitted(placementLine_, ShownMessage(screens::PlacementLine(screen_.Placement(), screen_.Numbers())), QString());
     picture1_->PictureChanged();
     if (planView_ != nullptr) planView_->PictureChanged();
     if (massingWindow_ != nullptr && massingWindow_->isVisible()) massingWindow_->DesignChanged();

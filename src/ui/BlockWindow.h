@@ -35,6 +35,9 @@ public:
     QPushButton* command1(int index) const { return command1_[index]; }
     CanvasWidget* picture1() const { return picture1_; }
     QLabel* summaryLabel(const QString& name) const;
+    // Where the plan lies on its site, on a line of its own under the
+    // figures; empty while it is not placed.
+    QLabel* placementLine() const { return placementLine_; }
     QUndoStack* undoStack() { return &undo_; }
     // The design file shown; empty while untitled.
     const QString& designPath() const { return screen_.DesignPath(); }
@@ -90,6 +93,7 @@ private:
     std::array<QPushButton*, 2> command1_{};
     CanvasWidget* picture1_ = nullptr;
     QLabel* schaal_ = nullptr;
+    QLabel* placementLine_ = nullptr;
     std::vector<std::pair<QString, QLabel*>> summary_;
     QWidget* page_ = nullptr;
     QUndoStack undo_;

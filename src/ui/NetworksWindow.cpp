@@ -171,8 +171,7 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     picture1_->SetCanvas(&screen_.Picture1());
     picture1_->move(Px(5220), Px(480));
     auto* exportButton = new ExportButton(
-        &screen_.Picture1(),
-        [this] { return screens::NetworksDrawingInfo(screen_, design_ ? design_().name : QString()); }, page_);
+        &screen_.Picture1(), [this] { return SheetInfo(); }, page_);
     exportButton->setGeometry(TwipsRect(5220, 120, 1215, 255));
     exportButton->SetRedraw([this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); });
     exportButton->SetDesign([this] { return design_ ? design_() : ExportButton::Design{}; });
@@ -200,16 +199,20 @@ NetworksWindow::NetworksWindow(const screens::NumberText& numbers, QWidget* pare
     status->setGeometry(Px(120), Px(8040), Px(5000), Px(480));
     status->setWordWrap(true);
 
-    AddScreenMenus(
-        this, {.undo = &undo_,
-               .exportMenu = exportButton->menu(),
-               .planTitle = tr("Networks"),
-               .canvas = &screen_.Picture1(),
-               .planView = &planView_,
-               .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
-               .info = [this] { return screens::NetworksDrawingInfo(screen_, design_ ? design_().name : QString()); }});
+    AddScreenMenus(this, {.undo = &undo_,
+                          .exportMenu = exportButton->menu(),
+                          .planTitle = tr("Networks"),
+                          .canvas = &screen_.Picture1(),
+                          .planView = &planView_,
+                          .redraw = [this](canvas::Canvas& canvas) { screen_.DrawOn(canvas); },
+                          .info = [this] { return SheetInfo(); }});
     FitCaptions(QList<QLabel*>(label1_.begin() + 1, label1_.end()));
     FitScreenWindow(this, page_->size());
+}
+
+screens::DrawingInfo NetworksWindow::SheetInfo() const {
+    return screens::NetworksDrawingInfo(screen_, design_ ? design_().name : QString(),
+                                        placement_ ? placement_() : std::nullopt);
 }
 
 QPushButton* NetworksWindow::button(int n, screens::NetworksScreen::Button which) const {

@@ -67,6 +67,8 @@ private:
     bool Act(const QString& text, const std::function<void()>& action, const std::function<bool()>& changed = {});
     // Everything the screen shows, to tell whether a reset changed it.
     QString ShownState() const;
+    // The drawing's title and placement: the block window's design's.
+    screens::DrawingInfo SheetInfo() const;
     bool opened_ = false;
 
     screens::NetworksScreen screen_;

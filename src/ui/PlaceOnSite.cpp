@@ -4,6 +4,8 @@
 #include <QFormLayout>
 #include <QLocale>
 
+#include "screens/SitePlacement.h"
+#include "ui/ScreenColours.h"
 #include "ui/Translation.h"
 
 namespace ui {
@@ -16,6 +18,7 @@ PlaceOnSiteDialog::PlaceOnSiteDialog(const std::optional<site::Placement>& place
       y_(new QLineEdit(this)),
       rotation_(new QLineEdit(this)),
       error_(new QLabel(this)),
+      system_(new QLabel(this)),
       place_(std::move(place)) {
     setWindowTitle(tr("Place on site"));
     // Without group separators, which typed numbers refuse.
@@ -34,6 +37,8 @@ PlaceOnSiteDialog::PlaceOnSiteDialog(const std::optional<site::Placement>& place
     form->addRow(
         new QLabel(tr("The crossing of the left and bottom streets' centre lines, in the system's units."), this));
     form->addRow(tr("&EPSG code:"), epsg_);
+    system_->setWordWrap(true);
+    form->addRow(QString(), system_);
     form->addRow(tr("&X (east):"), x_);
     form->addRow(tr("&Y (north):"), y_);
     form->addRow(tr("&Rotation (degrees, counter-clockwise):"), rotation_);
@@ -42,6 +47,16 @@ PlaceOnSiteDialog::PlaceOnSiteDialog(const std::optional<site::Placement>& place
     connect(buttons, &QDialogButtonBox::accepted, this, &PlaceOnSiteDialog::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+    connect(epsg_, &QLineEdit::textChanged, this, &PlaceOnSiteDialog::ShowSystem);
+    ShowSystem();
+}
+
+void PlaceOnSiteDialog::ShowSystem() {
+    const screens::SystemName system = screens::SystemNamed(epsg_->text());
+    SetTextColour(system_, system.name ? QColor() : kMessageRed);
+    system_->setText(system.name ? *system.name : ShownMessage(system.problem));
+    // A reason of a few lines is seen whole, as a refusal is.
+    adjustSize();
 }
 
 void PlaceOnSiteDialog::TryAccept() {

@@ -5,9 +5,9 @@ import sys
 import ezdxf
 from ezdxf import bbox, recover
 
-# The layers of the legend, north arrow and scale bar set beside a drawing;
-# the drawing's own lines, circles and texts are on the others.
-SHEET_LAYERS = {"legend", "north arrow", "sheet scale bar"}
+# The layers of the legend, north arrow, scale bar and placement lines set
+# beside a drawing; the drawing's own lines, circles and texts are on the others.
+SHEET_LAYERS = {"legend", "north arrow", "sheet scale bar", "placement"}
 
 
 def own(entities):

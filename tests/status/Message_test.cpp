@@ -229,6 +229,10 @@ std::vector<Case> Cases() {
         {Code::kPlacementOutsideArea,
          {V("1e+09"), V("-1e+09"), V("28992"), V("Netherlands")},
          "the reference point 1e+09, -1e+09 lies outside the area EPSG:28992 is meant for: Netherlands"},
+        {Code::kSystemNamed, {V("Amersfoort / RD New"), V("28992")}, "Amersfoort / RD New (EPSG:28992)"},
+        {Code::kPlacedOnSite,
+         {Of(Code::kSystemNamed, {V("Amersfoort / RD New"), V("28992")}), V("155000"), V("463000.5"), V("-30")},
+         "Placed in Amersfoort / RD New (EPSG:28992) at 155000, 463000.5, turned -30° counter-clockwise."},
     };
 }
 
