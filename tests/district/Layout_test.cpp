@@ -9,6 +9,7 @@
 #include <string>
 
 #include "district/Figures.h"
+#include "district/Shapes.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ using district::Point;
 using district::Polygon;
 using district::Ring;
 
-Ring Rect(double x0, double y0, double x1, double y1) {
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using district::test::Rect;
 
 Layout Placed(const std::vector<Polygon>& site, const Exclusions& exclusions, const Grid& grid) {
     auto result = district::PlaceBlocks(site, exclusions, grid);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "district/Shapes.h"
 namespace {
 
 using district::Point;
@@ -13,9 +14,7 @@ using district::Polygon;
 using district::Quad;
 using district::Ring;
 
-Ring Rect(double x0, double y0, double x1, double y1) {
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using district::test::Rect;
 Quad QuadOf(double x0, double y0, double x1, double y1) {
     return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
 }
