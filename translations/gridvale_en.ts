@@ -503,6 +503,54 @@
         <source>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</source>
         <translation>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</translation>
     </message>
+    <message>
+        <source>polygon %1's outer ring</source>
+        <translation>polygon %1's outer ring</translation>
+    </message>
+    <message>
+        <source>hole %2 of polygon %1</source>
+        <translation>hole %2 of polygon %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 distinct points; a ring needs at least 3</source>
+        <translation>%1 has %2 distinct points; a ring needs at least 3</translation>
+    </message>
+    <message>
+        <source>%1: point %2 has a coordinate that is not a finite number</source>
+        <translation>%1: point %2 has a coordinate that is not a finite number</translation>
+    </message>
+    <message>
+        <source>%1 crosses itself: its edge from point %2 meets its edge from point %3</source>
+        <translation>%1 crosses itself: its edge from point %2 meets its edge from point %3</translation>
+    </message>
+    <message>
+        <source>%1 encloses no area</source>
+        <translation>%1 encloses no area</translation>
+    </message>
+    <message>
+        <source>the site holds no polygon</source>
+        <translation>the site holds no polygon</translation>
+    </message>
+    <message>
+        <source>the block's mesh must be finite and larger than 0 m, not %1 x %2 m</source>
+        <translation>the block's mesh must be finite and larger than 0 m, not %1 x %2 m</translation>
+    </message>
+    <message>
+        <source>the grid's origin and rotation must be finite numbers</source>
+        <translation>the grid's origin and rotation must be finite numbers</translation>
+    </message>
+    <message>
+        <source>the buffer must be a finite distance of 0 m or more, not %1</source>
+        <translation>the buffer must be a finite distance of 0 m or more, not %1</translation>
+    </message>
+    <message>
+        <source>the grid lays %1 cells over the site, more than the %2 a district may hold</source>
+        <translation>the grid lays %1 cells over the site, more than the %2 a district may hold</translation>
+    </message>
+    <message>
+        <source>the site lies more than %1 cells from the grid's origin</source>
+        <translation>the site lies more than %1 cells from the grid's origin</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

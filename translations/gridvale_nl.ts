@@ -503,6 +503,54 @@
         <source>--plan %1: GeoJSON holds longitudes and latitudes, so the design needs a placement on its site; %2</source>
         <translation>--plan %1: GeoJSON bevat lengte- en breedtegraden, dus het ontwerp heeft een plaats op zijn terrein nodig; %2</translation>
     </message>
+    <message>
+        <source>polygon %1's outer ring</source>
+        <translation>de buitenring van polygoon %1</translation>
+    </message>
+    <message>
+        <source>hole %2 of polygon %1</source>
+        <translation>gat %2 van polygoon %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 distinct points; a ring needs at least 3</source>
+        <translation>%1 heeft %2 verschillende punten; een ring heeft er minstens 3 nodig</translation>
+    </message>
+    <message>
+        <source>%1: point %2 has a coordinate that is not a finite number</source>
+        <translation>%1: punt %2 heeft een coördinaat die geen eindig getal is</translation>
+    </message>
+    <message>
+        <source>%1 crosses itself: its edge from point %2 meets its edge from point %3</source>
+        <translation>%1 snijdt zichzelf: de zijde vanaf punt %2 raakt de zijde vanaf punt %3</translation>
+    </message>
+    <message>
+        <source>%1 encloses no area</source>
+        <translation>%1 omsluit geen oppervlakte</translation>
+    </message>
+    <message>
+        <source>the site holds no polygon</source>
+        <translation>het terrein bevat geen polygoon</translation>
+    </message>
+    <message>
+        <source>the block's mesh must be finite and larger than 0 m, not %1 x %2 m</source>
+        <translation>de maaswijdte van het bouwblok moet eindig en groter dan 0 m zijn, niet %1 x %2 m</translation>
+    </message>
+    <message>
+        <source>the grid's origin and rotation must be finite numbers</source>
+        <translation>de oorsprong en de draaiing van het raster moeten eindige getallen zijn</translation>
+    </message>
+    <message>
+        <source>the buffer must be a finite distance of 0 m or more, not %1</source>
+        <translation>de bufferafstand moet eindig zijn en 0 m of meer, niet %1</translation>
+    </message>
+    <message>
+        <source>the grid lays %1 cells over the site, more than the %2 a district may hold</source>
+        <translation>het raster legt %1 cellen over het terrein, meer dan de %2 die een wijk mag bevatten</translation>
+    </message>
+    <message>
+        <source>the site lies more than %1 cells from the grid's origin</source>
+        <translation>het terrein ligt meer dan %1 cellen van de oorsprong van het raster</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -210,6 +210,27 @@ constexpr std::array kTemplates = {
     Template{Code::kSystemNamed, QT_TRANSLATE_NOOP("Messages", "%1 (EPSG:%2)")},
     Template{Code::kPlacedOnSite,
              QT_TRANSLATE_NOOP("Messages", "Placed in %1 at %2, %3, turned %4° counter-clockwise.")},
+    Template{Code::kRingNamedOuter, QT_TRANSLATE_NOOP("Messages", "polygon %1's outer ring")},
+    Template{Code::kRingNamedHole, QT_TRANSLATE_NOOP("Messages", "hole %2 of polygon %1")},
+    Template{Code::kRingTooFewPoints,
+             QT_TRANSLATE_NOOP("Messages", "%1 has %2 distinct points; a ring needs at least 3")},
+    Template{Code::kRingNotFinite,
+             QT_TRANSLATE_NOOP("Messages", "%1: point %2 has a coordinate that is not a finite number")},
+    Template{Code::kRingCrossesItself,
+             QT_TRANSLATE_NOOP("Messages", "%1 crosses itself: its edge from point %2 meets its edge from point %3")},
+    Template{Code::kRingNoArea, QT_TRANSLATE_NOOP("Messages", "%1 encloses no area")},
+    Template{Code::kSiteEmpty, QT_TRANSLATE_NOOP("Messages", "the site holds no polygon")},
+    Template{Code::kMeshNotPositive,
+             QT_TRANSLATE_NOOP("Messages", "the block's mesh must be finite and larger than 0 m, not %1 x %2 m")},
+    Template{Code::kGridNotFinite,
+             QT_TRANSLATE_NOOP("Messages", "the grid's origin and rotation must be finite numbers")},
+    Template{Code::kBufferRefused,
+             QT_TRANSLATE_NOOP("Messages", "the buffer must be a finite distance of 0 m or more, not %1")},
+    Template{
+        Code::kTooManyCells,
+        QT_TRANSLATE_NOOP("Messages", "the grid lays %1 cells over the site, more than the %2 a district may hold")},
+    Template{Code::kSiteTooFar,
+             QT_TRANSLATE_NOOP("Messages", "the site lies more than %1 cells from the grid's origin")},
 };
 
 // The table in the order of the codes, so a lookup is an index.

@@ -164,6 +164,20 @@ enum class Code {
     kSystemNamed,
     kPlacedOnSite,
 
+    // The site of a district and the grid that lays blocks on it.
+    kRingNamedOuter,
+    kRingNamedHole,
+    kRingTooFewPoints,
+    kRingNotFinite,
+    kRingCrossesItself,
+    kRingNoArea,
+    kSiteEmpty,
+    kMeshNotPositive,
+    kGridNotFinite,
+    kBufferRefused,
+    kTooManyCells,
+    kSiteTooFar,
+
     kEnd
 };
 
