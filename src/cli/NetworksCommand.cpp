@@ -182,20 +182,26 @@ struct NetworksSession {
 // and its actions follow. A rehearsal leaves out --save (see
 // RunBlockActions).
 int RunNetworksActions(NetworksSession& session, const QList<Action>& actions, const Streams& streams, bool rehearsal) {
+    // The block actions before the first one out of order run first, so
+    // that mistakes are named in the order the actions are given.
     QList<Action> blockActions;
+    const Action* outOfOrder = nullptr;
     bool networksStarted = false;
     for (const Action& action : actions) {
         if (IsOutput(action.option)) continue;
-        if (IsBlockAction(action.option)) {
-            if (networksStarted)
-                return Refuse(streams.err, QStringLiteral("%1 %2: block actions come before the networks actions")
-                                               .arg(action.option, action.value));
-            blockActions.append(action);
-        } else {
+        if (!IsBlockAction(action.option)) {
             networksStarted = true;
+        } else if (networksStarted) {
+            outOfOrder = &action;
+            break;
+        } else {
+            blockActions.append(action);
         }
     }
     if (const int status = RunBlockActions(session.block, blockActions, streams, rehearsal)) return status;
+    if (outOfOrder != nullptr)
+        return Refuse(streams.err, QStringLiteral("%1 %2: block actions come before the networks actions")
+                                       .arg(outOfOrder->option, outOfOrder->value));
     session.screen.Activate(session.block.screen.Model());
     for (const Action& action : actions) {
         if (IsOutput(action.option) || IsBlockAction(action.option)) continue;
