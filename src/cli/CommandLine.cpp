@@ -354,16 +354,15 @@ int CheckGisPlacement(const QList<Action>& actions, const screens::BlockScreen& 
 namespace {
 
 // The actions run first on a screen of their own, leaving out those that
-// write, and the chart's tables are read: a mistake anywhere, or a file
-// that cannot be read, is found before anything is written.
-int RehearseBlockActions(const QList<Action>& actions, const Streams& streams) {
+// write, and the chart's tables are read into clouds: a mistake anywhere,
+// or a file that cannot be read, is found before anything is written.
+int RehearseBlockActions(const QList<Action>& actions, const Streams& streams, chart::DensityChartData& clouds) {
     BlockSession rehearsal;
     if (const int status = RunBlockActions(rehearsal, actions, streams, true)) return status;
     if (const int status =
             CheckGisPlacement(actions, rehearsal.screen,
                               QStringLiteral("add --place EPSG:CODE,X,Y or open a design that has one"), streams.err))
         return status;
-    chart::DensityChartData clouds;
     return ReadChartClouds(actions, clouds, streams.err);
 }
 
@@ -375,14 +374,17 @@ int RunBlockCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const status::Status parsed = ParseActions(args, syntax, actions); !parsed.ok()) return Refuse(err, parsed);
     if (const status::Status checked = CheckCommandLine(syntax, actions); !checked.ok()) return Refuse(err, checked);
     const Streams streams{out, err, WritesDataToStandardOutput(actions)};
-    if (const int status = RehearseBlockActions(actions, streams)) return status;
+    // The tables, which may be long, are read once, here.
+    chart::DensityChartData clouds;
+    if (const int status = RehearseBlockActions(actions, streams, clouds)) return status;
 
     BlockSession session;
     screens::BlockScreen& screen = session.screen;
     if (const int status = RunBlockActions(session, actions, streams, false)) return status;
     const bool json = HasOption(actions, "--json");
     chart::DensityChartData chartData = screens::DesignChartData(screen);
-    if (const int status = ReadChartClouds(actions, chartData, err)) return status;
+    chartData.cloud.insert(chartData.cloud.end(), clouds.cloud.begin(), clouds.cloud.end());
+    chartData.hasNorms = chartData.hasNorms || clouds.hasNorms;
     if (const int status = WritePictureOutputs(
             screen.Picture1(), screens::BlockDrawingInfo(screen), actions, out, err,
             [&screen](canvas::Canvas& canvas) { screen.DrawOn(canvas); },
