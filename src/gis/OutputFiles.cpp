@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/FileSystem.h"
+
 namespace gis {
 
 namespace {
@@ -313,7 +315,8 @@ status::Message ReasonOfError(int error) {
         case EMFILE:
         case ENFILE: return Message::Text("too many files are open");
         case ENOMEM: return Message::Text("there is not enough memory");
-        default: return Message::Verbatim(std::strerror(error));
+        // strerror is not safe on the threads GDAL calls back from.
+        default: return Message::Verbatim(files::Reason(error));
     }
 }
 

@@ -76,19 +76,19 @@ double Dot(Vec3 a, Vec3 b) {
 Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+// Divided, not multiplied by the inverse, so the files' normals keep their
+// last digits.
 Vec3 Unit(Vec3 a) {
-    const double length = std::sqrt(Dot(a, a));
-    return length > 0 ? Times(a, 1 / length) : Vec3{};
+    const double length = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return length > 0 ? Vec3{a.x / length, a.y / length, a.z / length} : Vec3{};
 }
 
 // Each face with its own vertices, for flat shading; faces are convex, so
 // a fan covers them.
 void AddSolid(Mesh& mesh, const Solid& s) {
     for (const Face& f : s.faces) {
-        Vec3 n = Normal(s, f);
-        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        if (!(length > 0)) continue;
-        n = {n.x / length, n.y / length, n.z / length};
+        const Vec3 n = Unit(Normal(s, f));
+        if (n.x == 0 && n.y == 0 && n.z == 0) continue;
         const unsigned first = static_cast<unsigned>(mesh.positions.size() / 3);
         for (int i : f.ring) {
             AddVertex(mesh, s.vertices[i]);

@@ -10,8 +10,7 @@ SheetWords WordsIn(const QString& language) {
     auto translations = std::make_shared<QTranslator>();
     if (!translations->load(QStringLiteral(":/i18n/gridvale_%1.qm").arg(language))) return {};
     return [translations](const std::string& text) {
-        // The context the windows look the lower layers' texts up in.
-        const QString shown = translations->translate("Texts", text.c_str());
+        const QString shown = translations->translate(kTextsContext, text.c_str());
         return shown.isEmpty() ? text : shown.toStdString();
     };
 }

@@ -9,6 +9,10 @@ namespace render {
 
 // The languages a drawing's texts can be written in: "en", the program's
 // own texts, and "nl". Data files keep the program's texts in every one.
+// The translation context of the lower layers' texts, the windows' and the
+// drawings' alike.
+inline constexpr char kTextsContext[] = "Texts";
+
 inline const QStringList kDrawingLanguages = {QStringLiteral("en"), QStringLiteral("nl")};
 
 // The words of a drawing in language, the windows' own: each text drawn

@@ -1,5 +1,6 @@
 #include "render/NorthArrow.h"
 
+#include "render/DrawingWords.h"
 #include "render/ShapePainter.h"
 
 namespace render {
@@ -79,9 +80,7 @@ void DrawNorthArrow(canvas::Canvas& marks, double widthMm, const screens::Drawin
 std::vector<std::string> PlacementLines(const screens::DrawingInfo& info, const SheetWords& words) {
     if (!info.site) return {};
     const site::Placement& p = info.site->placement;
-    const auto worded = [&words](const char* english) {
-        return QString::fromStdString(words ? words(english) : std::string(english));
-    };
+    const auto worded = [&words](const char* english) { return Worded(words, QString::fromUtf8(english)); };
     const QString code = QStringLiteral("EPSG:%1").arg(p.epsg);
     const QString system =
         info.site->systemName.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(info.site->systemName, code);

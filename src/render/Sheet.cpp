@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "render/DrawingWords.h"
 #include "render/NorthArrow.h"
 #include "render/ShapePainter.h"
 
@@ -76,8 +77,7 @@ void DrawScaleBar(canvas::Canvas& marks, const screens::DrawingInfo& info, doubl
     marks.SetCurrent(length - TextSizeMm(end).width() / 2, 0.5);
     marks.Print(end);
     marks.SetCurrent(0, top + kBarHeightMm + 1.5);
-    const std::string scale = words ? words(kScaleWords) : kScaleWords;
-    marks.Print(QString::fromStdString(scale).arg(info.scaleText).toStdString());
+    marks.Print(Worded(words, QString::fromLatin1(kScaleWords)).arg(info.scaleText).toStdString());
 }
 
 void DrawSample(canvas::Canvas& marks, const LegendEntry& entry, double x, double y) {

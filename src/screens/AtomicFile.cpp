@@ -13,14 +13,15 @@
 #endif
 
 namespace screens {
+
+Message ReasonOf(files::Error error) {
+    return Verbatim(QString::fromStdString(files::Reason(error)));
+}
+
 namespace {
 
 std::string Native(const QString& path) {
     return QFile::encodeName(path).toStdString();
-}
-
-Message ReasonOf(files::Error error) {
-    return Verbatim(QString::fromStdString(files::Reason(error)));
 }
 
 // Opens a new file of a fresh hidden name in directory: "." + stem + "." +

@@ -26,6 +26,9 @@ OutputTarget OutputTargetAt(const QString& path);
 // write alone gives none) instead of "Unknown error".
 bool WriteAllOf(QFileDevice& file, const QByteArray& bytes);
 
+// The system's words for a failed call's error number, as a message part.
+Message ReasonOf(int error);
+
 // A file put in place whole or not at all, written in pieces: the pieces go
 // to a hidden temporary file beside it, which takes the file's place on
 // Commit only, keeping the permissions of a file it replaces; a symbolic

@@ -69,11 +69,6 @@ QString PathIn(const QString& directory, const QString& name) {
     return QDir::cleanPath(QDir(directory).filePath(name));
 }
 
-// The system's words for error.
-Message Reason(files::Error error) {
-    return Verbatim(QString::fromStdString(files::Reason(error)));
-}
-
 Status AppendFailure(const QString& path, Message reason) {
     return Status::Error(Code::kReportNotAdded, {Verbatim(QDir::toNativeSeparators(path)), std::move(reason)});
 }
@@ -172,7 +167,7 @@ Status AppendReport(const QString& path, const QByteArray& report) {
     // begins, whatever other saves append meanwhile.
     std::unique_ptr<files::WritableFile> file;
     if (const files::Error error = fs.Open(native, files::OpenMode::kAppend, file)) {
-        return AppendFailure(path, Reason(error));
+        return AppendFailure(path, ReasonOf(error));
     }
     std::uint64_t oldSize = 0;
     files::Error error = fs.Size(native, oldSize);
@@ -193,8 +188,8 @@ Status AppendReport(const QString& path, const QByteArray& report) {
         undo = "part of the report may have been added";
     }
     file.reset();
-    if (undo == nullptr) return AppendFailure(path, Reason(error));
-    return AppendFailure(path, Message::Of(Code::kReasonAndUndo, {Reason(error), Message::Text(undo)}));
+    if (undo == nullptr) return AppendFailure(path, ReasonOf(error));
+    return AppendFailure(path, Message::Of(Code::kReasonAndUndo, {ReasonOf(error), Message::Text(undo)}));
 }
 
 namespace {

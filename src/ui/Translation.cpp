@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "block/BlockValues.h"
+#include "render/DrawingWords.h"
 
 namespace ui {
 
 namespace {
 
-constexpr char kTextsContext[] = "Texts";
 constexpr char kMessagesContext[] = "Messages";
 // How the windows name a cell: "Number of storeys, left".
 constexpr char kCellWords[] = QT_TRANSLATE_NOOP("Messages", "%1, %2");
@@ -79,11 +79,11 @@ bool InstallTranslations(const QString& language) {
 }
 
 QString Shown(const QString& text) {
-    return QCoreApplication::translate(kTextsContext, text.toUtf8().constData());
+    return QCoreApplication::translate(render::kTextsContext, text.toUtf8().constData());
 }
 
 QString Shown(const char* text) {
-    return QCoreApplication::translate(kTextsContext, text);
+    return QCoreApplication::translate(render::kTextsContext, text);
 }
 
 render::SheetWords ShownWords() {
